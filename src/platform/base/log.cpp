@@ -1,0 +1,67 @@
+#include "platform/base/log.hpp"
+
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace vt::log {
+namespace {
+
+struct LogState {
+  std::function<double()> timeSource;
+  Level minimum = Level::Info;
+  bool stdoutEnabled = true;
+  Capture* capture = nullptr;
+  std::shared_ptr<spdlog::logger> out;
+
+  LogState() {
+    out = std::make_shared<spdlog::logger>("voltrane", std::make_shared<spdlog::sinks::stdout_sink_st>());
+    out->set_pattern("%v");
+    out->set_level(spdlog::level::trace);
+    out->flush_on(spdlog::level::trace);
+  }
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+std::string_view levelTag(Level level) {
+  switch (level) {
+    case Level::Debug: return "[debug] ";
+    case Level::Info: return "";
+    case Level::Warn: return "[warn] ";
+    case Level::Error: return "[error] ";
+  }
+  return "";
+}
+
+}  // namespace
+
+void setTimeSource(std::function<double()> source) { state().timeSource = std::move(source); }
+void setMinimumLevel(Level level) { state().minimum = level; }
+void setStdoutEnabled(bool enabled) { state().stdoutEnabled = enabled; }
+
+void write(Level level, std::string_view message) {
+  LogState& s = state();
+  if (level < s.minimum) return;
+  if (s.capture) s.capture->lines_.emplace_back(message);
+  if (!s.stdoutEnabled) return;
+  const double t = s.timeSource ? s.timeSource() : 0.0;
+  s.out->info("{:.3f} {}{}", t, levelTag(level), message);
+}
+
+Capture::Capture() : previous_(state().capture) { state().capture = this; }
+Capture::~Capture() { state().capture = previous_; }
+
+bool Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+
+std::size_t Capture::count(std::string_view fragment) const {
+  std::size_t n = 0;
+  for (const auto& line : lines_) {
+    if (line.find(fragment) != std::string::npos) ++n;
+  }
+  return n;
+}
+
+}  // namespace vt::log

@@ -1,0 +1,24 @@
+#pragma once
+// The one seedable random generator behind every draw of the game.
+#include <cstdint>
+
+namespace vt {
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 0x5eed'0f'f00dULL) { reseed(seed); }
+
+  void reseed(std::uint64_t seed);
+
+  /// Uniform integer in [min, maxExclusive); returns min when the range is empty.
+  int range(int min, int maxExclusive);
+
+  /// Uniform float in [min, max], both ends included.
+  float value(float min, float max);
+
+ private:
+  std::uint64_t next();
+  std::uint64_t state_[4];
+};
+
+}  // namespace vt
