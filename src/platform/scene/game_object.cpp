@@ -1,0 +1,195 @@
+#include "platform/scene/game_object.hpp"
+
+#include "platform/scene/scene.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+namespace {
+
+float wrapDegrees(float degrees) {
+  float d = std::fmod(degrees, 360.f);
+  if (d < 0) d += 360.f;
+  if (d >= 360.f) d -= 360.f;
+  return d;
+}
+
+// Rotation applied about z, then x, then y, as the Euler angles of the editor read.
+glm::quat quatFromEuler(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 eulerFromQuat(const glm::quat& q) {
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // m[col][row]; R = Ry * Rx * Rz.
+  const float r12 = m[2][1];
+  const float x = std::asin(std::clamp(-r12, -1.f, 1.f));
+  float y, z;
+  if (std::abs(r12) < 0.99999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0;
+  }
+  const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
+  return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
+}
+
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+  // Children go first, last-first, then our own components.
+  while (!children_.empty()) children_.pop_back();
+  for (auto it = components_.rbegin(); it != components_.rend(); ++it) scene_->forgetComponent(it->get());
+  components_.clear();
+}
+
+void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (!o->activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = active;
+  propagateActive(was);
+}
+
+void GameObject::propagateActive(bool wasActive) {
+  const bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  scene_->onActiveChanged(*this, now);
+}
+
+GameObject* GameObject::child(std::size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+GameObject* GameObject::findChild(const std::string& name) const {
+  for (const auto& c : children_) {
+    if (c->name_ == name) return c.get();
+  }
+  return nullptr;
+}
+
+bool GameObject::isDescendantOf(const GameObject* ancestor) const {
+  for (const GameObject* o = parent_; o; o = o->parent_) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+  const glm::vec3 worldPos = position();
+  const glm::quat worldRot = rotation();
+  const glm::vec3 worldScale = lossyScale();
+  const bool wasActive = activeInHierarchy();
+
+  std::shared_ptr<GameObject> self = shared_from_this();
+  auto& oldSiblings = parent_ ? parent_->children_ : scene_->roots_;
+  std::erase(oldSiblings, self);
+  parent_ = parent;
+  (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+
+  if (worldPositionStays) {
+    const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.f);
+    localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.f,
+                            parentScale.y != 0 ? worldScale.y / parentScale.y : 0.f,
+                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0.f);
+    localRotation_ = parent ? glm::inverse(parent->rotation()) * worldRot : worldRot;
+    markWorldDirty();
+    setPosition(worldPos);
+  } else {
+    markWorldDirty();
+  }
+  propagateActive(wasActive);
+}
+
+void GameObject::setLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  markWorldDirty();
+}
+
+void GameObject::setLocalRotation(const glm::quat& q) {
+  localRotation_ = glm::normalize(q);
+  markWorldDirty();
+}
+
+void GameObject::setLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  markWorldDirty();
+}
+
+glm::vec3 GameObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+void GameObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(quatFromEuler(degrees)); }
+
+const glm::mat4& GameObject::worldMatrix() const {
+  if (worldDirty_) {
+    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.f), localScale_);
+    world_ = parent_ ? parent_->worldMatrix() * local : local;
+    worldDirty_ = false;
+  }
+  return world_;
+}
+
+void GameObject::setPosition(const glm::vec3& world) {
+  if (parent_) {
+    localPosition_ = glm::vec3(glm::inverse(parent_->worldMatrix()) * glm::vec4(world, 1.f));
+  } else {
+    localPosition_ = world;
+  }
+  markWorldDirty();
+}
+
+glm::quat GameObject::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void GameObject::setRotation(const glm::quat& world) {
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
+
+glm::vec3 GameObject::eulerAngles() const { return eulerFromQuat(rotation()); }
+void GameObject::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+
+glm::vec3 GameObject::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void GameObject::markWorldDirty() {
+  // Children may hold a clean matrix made from an older one of ours even when we are dirty.
+  worldDirty_ = true;
+  for (const auto& c : children_) c->markWorldDirty();
+}
+
+void GameObject::attachComponent(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component* raw = component.get();
+  components_.push_back(std::move(component));
+  scene_->onComponentAdded(*raw);
+}
+
+void GameObject::collectComponents(std::vector<Component*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return;
+  for (const auto& c : components_) out.push_back(c.get());
+  for (const auto& child : children_) {
+    if (includeInactive || child->activeSelf_) child->collectComponents(out, includeInactive);
+  }
+}
+
+}  // namespace vt

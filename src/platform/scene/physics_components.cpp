@@ -1,0 +1,138 @@
+#include "platform/scene/physics_components.hpp"
+
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+namespace {
+
+physics::BodyType toPhysics(BodyKind kind) {
+  return kind == BodyKind::Dynamic ? physics::BodyType::Dynamic : physics::BodyType::Fixed;
+}
+
+CircleCollider2D* colliderOf(const Component& c) { return c.gameObject().getComponent<CircleCollider2D>(); }
+
+}  // namespace
+
+glm::vec2 Rigidbody2D::velocity() const {
+  auto* collider = colliderOf(*this);
+  return collider ? scene().physics().velocity(collider->body()) : glm::vec2(0.f);
+}
+
+void Rigidbody2D::setVelocity(glm::vec2 v) {
+  if (auto* collider = colliderOf(*this)) {
+    collider->pushPose();
+    scene().physics().setVelocity(collider->body(), v);
+  }
+}
+
+void Rigidbody2D::addImpulse(glm::vec2 impulse) {
+  if (auto* collider = colliderOf(*this)) {
+    collider->pushPose();
+    scene().physics().applyImpulse(collider->body(), impulse);
+  }
+}
+
+float Rigidbody2D::mass() const {
+  auto* collider = colliderOf(*this);
+  return collider ? scene().physics().mass(collider->body()) : 0.f;
+}
+
+CircleCollider2D::~CircleCollider2D() {
+  if (id_ == 0) return;
+  Scene& s = scene();
+  s.unregisterCollider(id_);
+  s.physics().destroyBody(body_);
+}
+
+void CircleCollider2D::awake() {
+  physics::BodyDef def;
+  def.type = toPhysics(kind());
+  const glm::vec3 p = gameObject().position();
+  def.position = {p.x, p.y};
+  def.radius = worldRadius();
+  def.density = density;
+  def.layer = gameObject().layer();
+  def.colliderEnabled = enabled && gameObject().activeInHierarchy();
+  if (auto* rb = gameObject().getComponent<Rigidbody2D>()) def.continuous = rb->continuous;
+  id_ = scene().registerCollider(this);
+  def.userData = id_;
+  body_ = scene().physics().createBody(def);
+  physicsEnabled_ = def.colliderEnabled;
+  layer_ = def.layer;
+  appliedRadius_ = def.radius;
+  appliedKind_ = def.type == physics::BodyType::Dynamic ? BodyKind::Dynamic : BodyKind::Fixed;
+  lastPulled_ = def.position;
+  havePose_ = true;
+}
+
+void CircleCollider2D::onDisable() {
+  // An inactive object takes no part in the simulation.
+  if (id_ == 0) return;
+  scene().physics().setColliderEnabled(body_, false);
+  scene().physics().setVelocity(body_, glm::vec2(0.f));
+  physicsEnabled_ = false;
+}
+
+BodyKind CircleCollider2D::kind() const {
+  auto* rb = gameObject().getComponent<Rigidbody2D>();
+  return rb ? rb->bodyType : BodyKind::Fixed;
+}
+
+float CircleCollider2D::worldRadius() const {
+  const glm::vec3 s = gameObject().lossyScale();
+  return radius * std::max(std::abs(s.x), std::abs(s.y));
+}
+
+void CircleCollider2D::pushPose() {
+  if (id_ == 0) return;
+  physics::World& world = scene().physics();
+  const bool active = gameObject().activeInHierarchy();
+  const bool want = enabled && active;
+  if (want != physicsEnabled_) {
+    world.setColliderEnabled(body_, want);
+    physicsEnabled_ = want;
+  }
+  if (!active) return;
+  if (gameObject().layer() != layer_) {
+    layer_ = gameObject().layer();
+    world.setLayer(body_, layer_);
+  }
+  const BodyKind k = kind();
+  if (k != appliedKind_) {
+    world.setType(body_, toPhysics(k));
+    appliedKind_ = k;
+  }
+  const float r = worldRadius();
+  if (r != appliedRadius_) {
+    world.setRadius(body_, r);
+    appliedRadius_ = r;
+  }
+  const glm::vec3 p = gameObject().position();
+  const glm::vec2 pos{p.x, p.y};
+  const float angle = glm::radians(gameObject().eulerAngles().z);
+  if (k == BodyKind::Fixed) {
+    if (!havePose_ || pos != lastPulled_ || angle != lastAngle_) world.setPose(body_, pos, angle);
+  } else if (!havePose_ || glm::length(pos - lastPulled_) > 1e-5f) {
+    // Game code moved a dynamic body: teleport it there.
+    world.setPose(body_, pos, world.angle(body_));
+  }
+  lastPulled_ = pos;
+  lastAngle_ = angle;
+  havePose_ = true;
+}
+
+void CircleCollider2D::pullPose() {
+  if (id_ == 0 || appliedKind_ != BodyKind::Dynamic || !gameObject().activeInHierarchy()) return;
+  const glm::vec2 p = scene().physics().position(body_);
+  const float z = gameObject().position().z;
+  gameObject().setPosition({p.x, p.y, z});
+  lastPulled_ = glm::vec2(gameObject().position());
+}
+
+}  // namespace vt
