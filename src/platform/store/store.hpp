@@ -1,0 +1,102 @@
+#pragma once
+// The saved state: a flat map of named ints and strings, kept on disk in one SQLite file.
+//
+// The in-memory map is the truth while the game runs; writes land there at once and reach the
+// file on flush(), which writes only the changed keys in one transaction. tick() flushes on its
+// own about a second after the first unflushed write, so a crash costs at most that second and
+// never damages the file. Not thread-safe: call it from the game thread only.
+#include "platform/store/save_file.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vt {
+
+class Store {
+ public:
+  /// The save's file name inside the data dir.
+  static constexpr std::string_view kSaveFileName = "save.db";
+  /// How old the first unflushed write may grow before tick() flushes.
+  static constexpr double kAutoFlushDelaySeconds = 1.0;
+
+  /// One stored key, as listed by entries().
+  struct Entry {
+    std::string key;
+    /// Which of the two values below holds the data.
+    bool isInt = false;
+    int intValue = 0;
+    std::string stringValue;
+  };
+
+  /// Opens the save at `file`, creating it and its parent dirs when absent. A file that is not a
+  /// readable save is moved aside (the log names where) and a fresh one is started. If the file
+  /// cannot be used at all (no permission, held by another process), the log says so and the
+  /// store runs in memory for this session.
+  static std::unique_ptr<Store> open(const std::filesystem::path& file);
+  /// A store with no file behind it, for tests of game code.
+  static std::unique_ptr<Store> inMemory();
+
+  /// Flushes whatever is still unwritten.
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  /// The int under `key`, or `defaultValue` when absent or holding a string.
+  int getInt(std::string_view key, int defaultValue) const;
+  /// Stores an int under `key`, replacing any value of either type.
+  void setInt(std::string_view key, int value);
+  /// The string under `key`, or `defaultValue` when absent or holding an int.
+  std::string getString(std::string_view key, std::string_view defaultValue) const;
+  /// Stores a string under `key`, replacing any value of either type.
+  void setString(std::string_view key, std::string_view value);
+  /// True when `key` holds a value of either type.
+  bool has(std::string_view key) const;
+  /// Deletes `key`; nothing happens when it is absent.
+  void remove(std::string_view key);
+  /// Deletes every key.
+  void removeAll();
+
+  /// Writes the changed keys (deletions included) in one transaction. A failure is logged and the
+  /// changes are kept for the next try; it never throws.
+  void flush();
+  /// Called every frame with the current real time; flushes once the oldest unflushed write is
+  /// kAutoFlushDelaySeconds old (and retries a failed flush at the same pace).
+  void tick(double realTimeSeconds);
+
+  /// Every key with its value, sorted by key.
+  std::vector<Entry> entries() const;
+  /// True when some change has not reached the file yet.
+  bool hasUnflushedChanges() const { return clearAllPending_ || !dirty_.empty(); }
+  /// False for an in-memory store, including the fallback when the file could not be used.
+  bool isPersistent() const { return file_ != nullptr; }
+  /// The save's path; empty for an in-memory store.
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  Store(std::unique_ptr<SaveFile> file, StoreMap values, std::filesystem::path path);
+
+  template <typename T>
+  void set(std::string_view key, T value);
+  void markDirty(std::string_view key);
+
+  std::unique_ptr<SaveFile> file_;
+  std::filesystem::path path_;
+  StoreMap values_;
+  /// Keys changed or deleted since the last successful flush.
+  std::set<std::string, std::less<>> dirty_;
+  /// removeAll() ran since the last flush: the table is wiped before the dirty keys are written.
+  bool clearAllPending_ = false;
+  /// Real time of the latest tick; unknown before the first one.
+  std::optional<double> lastTick_;
+  /// When the auto-flush timer started; unset while everything is flushed.
+  std::optional<double> pendingSince_;
+  /// Flushes that failed in a row, so a lasting problem is logged once rather than every second.
+  int failedFlushes_ = 0;
+};
+
+}  // namespace vt
