@@ -51,6 +51,7 @@ class Component {
 
  private:
   friend class GameObject;
+  friend class Scene;
   GameObject* owner_ = nullptr;
   bool started_ = false;
 };

@@ -202,8 +202,10 @@ void Scene::stepPhysics() {
 }
 
 void Scene::deliverContacts() {
-  const auto contacts = physics_.contacts();  // copy: handlers may create or destroy bodies
-  for (const auto& contact : contacts) {
+  // Creating or destroying bodies leaves the contact list alone, so handlers may do either.
+  const auto& contacts = physics_.contacts();
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    const physics::Contact contact = contacts[i];
     auto a = colliders_.find(contact.userA);
     auto b = colliders_.find(contact.userB);
     if (a == colliders_.end() || b == colliders_.end()) continue;

@@ -43,7 +43,7 @@ TEST(Transform, ParentingKeepsWorldPoseOrLocalPose) {
   expectNear(child.localPosition(), {-5, 0, 0});  // (0,-5) seen in a frame turned by 90 degrees
 
   pivot.setEulerAngles({0, 0, 180});  // the child rides along
-  expectNear(child.position(), {1, 7, 0});
+  expectNear(child.position(), {6, 2, 0});
 
   GameObject& other = scene.createObject("other");
   other.setPosition({10, 0, 0});

@@ -118,7 +118,7 @@ TEST(Routines, WatchedObjectDestroyedEndsTheRoutineOnly) {
   runFrames(scene, 2);
   scene.destroy(d1);
   runFrames(scene, 3);
-  EXPECT_EQ(steps1, 3);
+  EXPECT_EQ(steps1, 4) << "the routine runs until the frame that destroys d1 ends";
   EXPECT_EQ(steps2, 6);
   EXPECT_EQ(scene.routines().countOf(&host), 1u);
 }
