@@ -1,0 +1,65 @@
+#include "platform/engine/headless_runner.hpp"
+
+#include "platform/base/log.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/scene/scene.hpp"
+
+#include <cmath>
+
+namespace vt {
+
+bool HeadlessRunner::limitReached() const {
+  return app_.quitting() || (limit_ && app_.scene().clock().gameTime() >= *limit_ - 1e-9);
+}
+
+bool HeadlessRunner::runFor(double seconds) {
+  const auto frames = static_cast<long long>(std::llround(seconds / kFrameSeconds));
+  for (long long i = 0; i < frames; ++i) {
+    if (limitReached()) return false;
+    app_.frame(kFrameSeconds);
+  }
+  return !limitReached();
+}
+
+void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional<double> maxGameSeconds) {
+  limit_ = maxGameSeconds;
+  using Kind = ScriptCommand::Kind;
+  for (const auto& command : script) {
+    if (limitReached()) break;
+    switch (command.kind) {
+      case Kind::Wait:
+        runFor(command.seconds);
+        break;
+      case Kind::Tap:
+        app_.scene().input().pushPress({command.x, command.y});
+        break;
+      case Kind::Click:
+        if (!hooks_.click || !hooks_.click(command.text)) log::info("click: no visible button \"{}\"", command.text);
+        break;
+      case Kind::Key:
+        if (hooks_.key) hooks_.key(command.text);
+        break;
+      case Kind::Screenshot:
+        if (hooks_.screenshot) {
+          hooks_.screenshot(command.text);
+        } else {
+          log::warn("screenshot: this run draws nothing, \"{}\" not written", command.text);
+        }
+        break;
+      case Kind::Background:
+        app_.setPaused(true);
+        runFor(command.seconds);
+        app_.setPaused(false);
+        break;
+      case Kind::Quit:
+        app_.quit();
+        break;
+    }
+  }
+  // A press queued by the script's last command still reaches the game.
+  if (!limitReached()) app_.frame(kFrameSeconds);
+  while (limit_ && !limitReached()) app_.frame(kFrameSeconds);
+  if (!app_.quitting()) app_.quit();
+}
+
+}  // namespace vt

@@ -1,0 +1,41 @@
+#pragma once
+// Runs a script against the game without a window: fixed 1/60 s frames, as fast as the CPU allows.
+#include "platform/engine/script.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+class Application;
+
+struct HeadlessHooks {
+  /// Presses a UI button by name; false when there is none to press.
+  std::function<bool(const std::string&)> click;
+  std::function<void(const std::string&)> key;
+  std::function<void(const std::string&)> screenshot;
+};
+
+class HeadlessRunner {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  HeadlessRunner(Application& app, HeadlessHooks hooks = {}) : app_(app), hooks_(std::move(hooks)) {}
+
+  /// Runs `script`, then frames until `maxGameSeconds` of game time (when given). The run also
+  /// ends at `quit` or once game time reaches the limit, whichever comes first.
+  void run(const std::vector<ScriptCommand>& script, std::optional<double> maxGameSeconds);
+
+ private:
+  /// Runs frames for `seconds` of real time; false once the run must end.
+  bool runFor(double seconds);
+  bool limitReached() const;
+
+  Application& app_;
+  HeadlessHooks hooks_;
+  std::optional<double> limit_;
+};
+
+}  // namespace vt

@@ -1,0 +1,82 @@
+#include "platform/engine/script.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace vt {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+double number(const std::string& word, const std::string& where, const char* what) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    throw ScriptError(fmt::format("{}: expected {} but found \"{}\"", where, what, word));
+  }
+  return value;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> parseScript(const std::string& text, const std::string& source) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream in(text);
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    const auto w = words(line);
+    if (w.empty()) continue;
+    const std::string where = fmt::format("{}:{}", source, lineNumber);
+    auto expectArgs = [&](std::size_t n, const char* usage) {
+      if (w.size() != n + 1) throw ScriptError(fmt::format("{}: usage: {}", where, usage));
+    };
+    ScriptCommand c;
+    c.line = lineNumber;
+    const std::string& verb = w[0];
+    if (verb == "wait" || verb == "background") {
+      expectArgs(1, verb == "wait" ? "wait SECONDS" : "background SECONDS");
+      c.kind = verb == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::Background;
+      c.seconds = number(w[1], where, "seconds");
+      if (c.seconds < 0) throw ScriptError(fmt::format("{}: seconds must not be negative", where));
+    } else if (verb == "tap") {
+      expectArgs(2, "tap X Y");
+      c.kind = ScriptCommand::Kind::Tap;
+      c.x = static_cast<float>(number(w[1], where, "a pixel x"));
+      c.y = static_cast<float>(number(w[2], where, "a pixel y"));
+    } else if (verb == "click" || verb == "key" || verb == "screenshot") {
+      expectArgs(1, verb == "click" ? "click NAME" : verb == "key" ? "key NAME" : "screenshot FILE");
+      c.kind = verb == "click" ? ScriptCommand::Kind::Click
+               : verb == "key" ? ScriptCommand::Kind::Key
+                               : ScriptCommand::Kind::Screenshot;
+      c.text = w[1];
+    } else if (verb == "quit") {
+      expectArgs(0, "quit");
+      c.kind = ScriptCommand::Kind::Quit;
+    } else {
+      throw ScriptError(fmt::format("{}: unknown command \"{}\"", where, verb));
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+std::vector<ScriptCommand> loadScript(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(fmt::format("{}: cannot read the script", file.string()));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseScript(text.str(), file.string());
+}
+
+}  // namespace vt

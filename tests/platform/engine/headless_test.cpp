@@ -1,0 +1,107 @@
+#include "platform/base/log.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/headless_runner.hpp"
+#include "platform/engine/script.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/store.hpp"
+#include "testkit/temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+  const auto script = parseScript("# start\nwait 0.5\n\ntap 270 800  # shoot\nclick GameStart\nkey F11\n"
+                                  "screenshot out.png\nbackground 2\nquit\n",
+                                  "s.txt");
+  ASSERT_EQ(script.size(), 7u);
+  EXPECT_EQ(script[0].kind, ScriptCommand::Kind::Wait);
+  EXPECT_DOUBLE_EQ(script[0].seconds, 0.5);
+  EXPECT_EQ(script[1].kind, ScriptCommand::Kind::Tap);
+  EXPECT_FLOAT_EQ(script[1].x, 270);
+  EXPECT_FLOAT_EQ(script[1].y, 800);
+  EXPECT_EQ(script[1].line, 4);
+  EXPECT_EQ(script[2].text, "GameStart");
+  EXPECT_EQ(script[5].kind, ScriptCommand::Kind::Background);
+  EXPECT_EQ(script[6].kind, ScriptCommand::Kind::Quit);
+}
+
+TEST(Script, ErrorsNameTheFileLineAndProblem) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"wait\n", "s.txt:1: usage: wait SECONDS"},
+      {"wait 1\ntap 1\n", "s.txt:2: usage: tap X Y"},
+      {"tap 1 y\n", "s.txt:1: expected a pixel y but found \"y\""},
+      {"jump 3\n", "s.txt:1: unknown command \"jump\""},
+      {"wait -1\n", "s.txt:1: seconds must not be negative"},
+      {"wait nan\n", "s.txt:1: expected seconds but found \"nan\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      parseScript(c.text, "s.txt");
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const ScriptError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+struct PauseListener : Component {
+  std::vector<bool>* seen;
+  explicit PauseListener(std::vector<bool>* s) : seen(s) {}
+  void onApplicationPause(bool paused) override {
+    seen->push_back(paused);
+    scene().clock().setTimeScale(paused ? 0 : 1);
+  }
+};
+
+TEST(HeadlessRunner, RunsFramesPausesAndFlushesAroundTheBackground) {
+  testkit::TempDir dir;
+  auto store = Store::open(dir / "save.db");
+  Scene scene;
+  std::vector<bool> pauses;
+  scene.createObject("listener").addComponent<PauseListener>(&pauses);
+  Application app(scene, *store);
+  HeadlessRunner runner(app);
+
+  store->setInt("Coins", 5);
+  runner.run(parseScript("wait 0.5\nbackground 2\nwait 0.5\n", "s"), std::nullopt);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_NEAR(scene.clock().gameTime(), 1.0 + 1.0 / 60, 1e-9) << "game time stood still in the background";
+  EXPECT_TRUE(app.quitting());
+  EXPECT_FALSE(store->hasUnflushedChanges());
+}
+
+TEST(HeadlessRunner, StopsAtTheGameTimeLimitOrAtQuit) {
+  auto store = Store::inMemory();
+  {
+    Scene scene;
+    Application app(scene, *store);
+    HeadlessRunner(app).run({}, 2.0);
+    EXPECT_EQ(scene.frameCount(), 120);
+  }
+  {
+    Scene scene;
+    Application app(scene, *store);
+    HeadlessRunner(app).run(parseScript("wait 1\nquit\nwait 5\n", "s"), 10.0);
+    EXPECT_EQ(scene.frameCount(), 60);
+  }
+}
+
+TEST(HeadlessRunner, ClickWithoutAButtonIsLoggedAndIgnored) {
+  auto store = Store::inMemory();
+  Scene scene;
+  Application app(scene, *store);
+  log::Capture capture;
+  HeadlessHooks hooks;
+  hooks.click = [](const std::string& name) { return name == "GameStart"; };
+  HeadlessRunner(app, hooks).run(parseScript("click GameStart\nclick Nowhere\n", "s"), std::nullopt);
+  EXPECT_EQ(capture.count("click: no visible button"), 1u);
+  EXPECT_TRUE(capture.contains("\"Nowhere\""));
+}
+
+}  // namespace
+}  // namespace vt
