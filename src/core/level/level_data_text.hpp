@@ -1,0 +1,63 @@
+#pragma once
+// The level data text: a tab-separated design table whose rows overwrite level table entries.
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vt {
+
+/// One row of the level data text.
+struct EditLevelData {
+  int levelNumber = 0;
+  int ballNumber = 0;
+  int playerNumber = 0;
+  int keeper = 0;
+  int wind = 0;
+};
+
+/// A level data text together with the file it came from, which error messages name.
+struct LevelDataText {
+  /// File name shown in messages.
+  std::string name;
+  /// The whole text.
+  std::string content;
+};
+
+/// Malformed level data text; what() reads "<file>:<line>: <problem>".
+class LevelDataError : public std::runtime_error {
+ public:
+  LevelDataError(std::string file, int line, std::string problem);
+
+  /// The file the text came from.
+  const std::string& file() const { return file_; }
+  /// Physical line of the file, from 1.
+  int line() const { return line_; }
+  /// What is wrong, without file and line.
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string file_;
+  int line_;
+  std::string problem_;
+};
+
+/// A non-empty piece of a design table and the physical line (from 1) it stands on.
+struct TableLine {
+  int number = 0;
+  std::string_view text;
+};
+
+/// Splits `text` at every CR and LF, skipping empty pieces; CR LF counts as one line end.
+std::vector<TableLine> SplitTableLines(std::string_view text);
+
+/// Parses one row: nothing for an empty line, otherwise the first five tab-separated fields
+/// as decimal integers (later fields ignored). Throws std::invalid_argument naming the problem.
+std::optional<EditLevelData> ParseLevelDataRow(std::string_view line);
+
+/// Reads a level data text from `path`; throws std::runtime_error naming the file if it cannot.
+LevelDataText LoadLevelDataText(const std::filesystem::path& path);
+
+}  // namespace vt
