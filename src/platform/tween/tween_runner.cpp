@@ -69,8 +69,9 @@ void TweenRunner::advance(double dt) {
     cycleTime_ -= cycleDuration_;
     ++cycle_;
     finishedSteps_ = 0;
-    // An empty cycle ends once per update, or an endless one would never return.
-    if (cycleDuration_ <= 0) return;
+    // An empty cycle ends once per update, or an endless one would never return. With nothing
+    // left over, the next cycle waits for the next update so that this one's end value shows.
+    if (cycleDuration_ <= 0 || cycleTime_ <= 0) return;
     if (ownerGone()) {
       markDead();
       return;
