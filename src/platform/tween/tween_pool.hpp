@@ -16,10 +16,13 @@ class TweenPool : public std::enable_shared_from_this<TweenPool> {
   /// Advances every runner that existed when the update began, in creation order, then frees
   /// the slots of the dead ones.
   void update(double gameDelta, double realDelta);
+  /// Kills the runner behind a handle if it is still that handle's runner.
   void kill(std::uint32_t index, std::uint32_t generation, bool complete);
   /// Kills the runners of `owner` that exist when the call begins.
   void killAll(const OwnerToken& owner, bool complete);
+  /// Runners alive whose owner (if any) is alive.
   std::size_t activeCount() const;
+  /// The same, for one owner.
   std::size_t activeCount(const OwnerToken& owner) const;
   /// The live runner behind a handle, or null.
   const TweenRunner* find(std::uint32_t index, std::uint32_t generation) const;

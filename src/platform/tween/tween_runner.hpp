@@ -25,14 +25,14 @@ struct TweenStep {
 
 /// Everything a runner is made from, before it plays.
 struct RunnerSpec {
-  std::vector<TweenStep> steps;
-  OwnerToken owner;
-  int loops = 1;
-  LoopType loopType = LoopType::Restart;
-  double delay = 0;
-  TimeBase timeBase = TimeBase::Game;
-  std::function<void()> onComplete;
-  std::function<void()> onStepComplete;
+  std::vector<TweenStep> steps;          ///< the timeline of one cycle, in play order
+  OwnerToken owner;                      ///< empty: owned by nobody
+  int loops = 1;                         ///< total cycles; negative loops forever
+  LoopType loopType = LoopType::Restart;  ///< how cycles after the first begin
+  double delay = 0;                      ///< seconds before the first cycle
+  TimeBase timeBase = TimeBase::Game;    ///< clock that drives it
+  std::function<void()> onComplete;      ///< after the last cycle
+  std::function<void()> onStepComplete;  ///< after every cycle
 };
 
 class TweenRunner {
@@ -48,15 +48,20 @@ class TweenRunner {
   /// Drops closures and steps so the slot can be reused; only once the runner is dead.
   void release();
 
+  /// Not finished or killed.
   bool alive() const { return alive_; }
+  /// Changes whenever the runner dies, so handles of an earlier life no longer match.
   std::uint32_t generation() const { return generation_; }
+  /// Alive, and still the life that `generation` was taken from.
   bool isCurrent(std::uint32_t generation) const { return alive_ && generation_ == generation; }
+  /// Alive and past its delay.
   bool playing() const { return alive_ && playing_; }
+  /// Seconds played since the delay ended.
   double elapsed() const { return elapsed_; }
+  /// Cycles completed so far.
   int completedLoops() const { return completedCycles_; }
+  /// Clock that drives it.
   TimeBase timeBase() const { return timeBase_; }
-  const OwnerToken& owner() const { return owner_; }
-  bool hasOwner() const { return hasOwner_; }
   /// Owned by `owner` (compared by identity, so it works after expiry too).
   bool ownedBy(const OwnerToken& owner) const;
   /// An owner was given and it has gone.

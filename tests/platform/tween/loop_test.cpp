@@ -19,6 +19,8 @@ struct LoopCase {
   std::vector<float> expected;  // value after each update of 0.25 s; the tween lasts 1 s per cycle
 };
 
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
+
 class TweenLoops : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(TweenLoops, ValuesAcrossCyclesAndCallbackCounts) {
