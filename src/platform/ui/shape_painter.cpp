@@ -1,0 +1,146 @@
+#include "platform/ui/shape_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace vt::ui {
+namespace {
+
+struct Outline {
+  std::vector<SDL_FPoint> points;
+  std::vector<SDL_FPoint> normals;
+};
+
+int segmentsFor(float radius) { return std::clamp(static_cast<int>(radius / 1.5f), 2, 32); }
+
+// The edge of a rounded rect, clockwise from the top-left corner. Every corner gets the same
+// number of points (even when the radius is 0) so that outlines of one rect at different insets
+// match point for point; the normals fan out round square corners as well.
+Outline outlineOf(const SDL_FRect& r, float radius, int segments) {
+  radius = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
+  const SDL_FPoint centres[4] = {
+      {r.x + radius, r.y + radius}, {r.x + r.w - radius, r.y + radius},
+      {r.x + r.w - radius, r.y + r.h - radius}, {r.x + radius, r.y + r.h - radius}};
+  constexpr float pi = std::numbers::pi_v<float>;
+  const float startAngles[4] = {pi, 1.5f * pi, 0.f, 0.5f * pi};
+  Outline o;
+  for (int c = 0; c < 4; ++c) {
+    for (int s = 0; s <= segments; ++s) {
+      const float a = startAngles[c] + 0.5f * pi * static_cast<float>(s) / static_cast<float>(segments);
+      const SDL_FPoint n{std::cos(a), std::sin(a)};
+      o.normals.push_back(n);
+      o.points.push_back({centres[c].x + n.x * radius, centres[c].y + n.y * radius});
+    }
+  }
+  return o;
+}
+
+SDL_FRect inset(const SDL_FRect& r, float by) {
+  return {r.x + by, r.y + by, std::max(0.f, r.w - 2 * by), std::max(0.f, r.h - 2 * by)};
+}
+
+SDL_Color mix(SDL_Color a, SDL_Color b, float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  auto channel = [t](Uint8 x, Uint8 y) {
+    return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+  };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+class Mesh {
+ public:
+  int vertex(SDL_FPoint p, SDL_Color c) {
+    vertices_.push_back(SDL_Vertex{p, c, {0, 0}});
+    return static_cast<int>(vertices_.size()) - 1;
+  }
+  void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+
+  // Strip between two outlines of equal length; each point brings its own colour.
+  void ring(const std::vector<int>& outer, const std::vector<int>& inner) {
+    const std::size_t n = outer.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t j = (i + 1) % n;
+      triangle(outer[i], outer[j], inner[i]);
+      triangle(inner[i], outer[j], inner[j]);
+    }
+  }
+
+  void draw(SDL_Renderer* renderer) const {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+
+ private:
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+// Vertices for the outline of `r` pushed out by `push` pixels along the normals.
+std::vector<int> addOutline(Mesh& mesh, const Outline& o, float push, const auto& colourAt) {
+  std::vector<int> ids;
+  ids.reserve(o.points.size());
+  for (std::size_t i = 0; i < o.points.size(); ++i) {
+    const SDL_FPoint p{o.points[i].x + o.normals[i].x * push, o.points[i].y + o.normals[i].y * push};
+    ids.push_back(mesh.vertex(p, colourAt(p)));
+  }
+  return ids;
+}
+
+}  // namespace
+
+void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color top, SDL_Color bottom,
+                     float feather) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  feather = std::max(0.f, feather);
+  // The solid part stops half a feather inside the edge, the fade ends half a feather outside.
+  const SDL_FRect core = inset(rect, feather / 2);
+  const float coreRadius = std::max(0.f, radius - feather / 2);
+  const Outline o = outlineOf(core, coreRadius, segmentsFor(radius));
+  auto gradient = [&](SDL_FPoint p) { return mix(top, bottom, (p.y - rect.y) / rect.h); };
+  auto clear = [&](SDL_FPoint p) {
+    SDL_Color c = gradient(p);
+    c.a = 0;
+    return c;
+  };
+
+  Mesh mesh;
+  const int centre = mesh.vertex({core.x + core.w / 2, core.y + core.h / 2}, gradient({0, core.y + core.h / 2}));
+  const std::vector<int> edge = addOutline(mesh, o, 0, gradient);
+  for (std::size_t i = 0; i < edge.size(); ++i) mesh.triangle(centre, edge[i], edge[(i + 1) % edge.size()]);
+  if (feather > 0) mesh.ring(addOutline(mesh, o, feather, clear), edge);
+  mesh.draw(renderer);
+}
+
+void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width, SDL_Color color) {
+  if (width <= 0 || rect.w <= 0 || rect.h <= 0) return;
+  const int segments = segmentsFor(radius);
+  const SDL_FRect outerRect = inset(rect, 0.5f);
+  const Outline outer = outlineOf(outerRect, std::max(0.f, radius - 0.5f), segments);
+  const SDL_FRect innerRect = inset(rect, width);
+  const Outline inner = outlineOf(innerRect, std::max(0.f, radius - width), segments);
+  SDL_Color clear = color;
+  clear.a = 0;
+  auto solid = [&](SDL_FPoint) { return color; };
+  auto none = [&](SDL_FPoint) { return clear; };
+
+  Mesh mesh;
+  const auto outerEdge = addOutline(mesh, outer, 0, solid);
+  const auto innerEdge = addOutline(mesh, inner, 0, solid);
+  mesh.ring(outerEdge, innerEdge);
+  mesh.ring(addOutline(mesh, outer, 1, none), outerEdge);
+  mesh.ring(innerEdge, addOutline(mesh, inner, -1, none));
+  mesh.draw(renderer);
+}
+
+void softShadow(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float blur, SDL_Color color) {
+  if (blur <= 1) {
+    fillRoundedRect(renderer, rect, radius, color, color);
+    return;
+  }
+  fillRoundedRect(renderer, rect, radius + blur / 2, color, color, blur);
+}
+
+}  // namespace vt::ui

@@ -1,0 +1,237 @@
+#include "platform/ui/ui_renderer.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/base/log.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/shape_painter.hpp"
+
+#ifndef VT_FONT_DIR
+#define VT_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace vt::ui {
+namespace {
+
+// Bounds the fit cache; a new text every frame (a timer, say) must not grow it for ever.
+constexpr std::size_t kMaxFitEntries = 1024;
+
+SDL_Color toSdl(const Color& c, float alpha = 1) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+SDL_FRect inPixels(const Rect& r, float s) { return {r.x * s, r.y * s, r.w * s, r.h * s}; }
+
+SDL_Rect outerPixels(const SDL_FRect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool isImageLike(WidgetKind kind) {
+  return kind == WidgetKind::Image || kind == WidgetKind::Button || kind == WidgetKind::Cell;
+}
+
+}  // namespace
+
+std::filesystem::path UiRenderer::fontDirectory() { return VT_FONT_DIR; }
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def) : renderer_(renderer) {
+  if (TTF_Init() != 0) throw std::runtime_error(fmt::format("ui: SDL_ttf does not start: {}", TTF_GetError()));
+  const auto regular = def.fontPath.empty() ? fontDirectory() / "DejaVuSans.ttf" : def.fontPath;
+  const auto bold = def.boldFontPath.empty() ? fontDirectory() / "DejaVuSans-Bold.ttf" : def.boldFontPath;
+  try {
+    fonts_ = std::make_unique<FontSet>(regular, bold);
+  } catch (...) {
+    TTF_Quit();
+    throw;
+  }
+  texts_ = std::make_unique<TextCache>(renderer_, *fonts_, std::max(1, def.evictAfterFrames));
+}
+
+UiRenderer::~UiRenderer() {
+  for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
+  texts_.reset();
+  fonts_.reset();
+  TTF_Quit();
+}
+
+bool UiRenderer::addTexture(const std::string& name, SDL_Surface* surface) {
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (!texture) {
+    log::warn("ui: cannot make texture {}: {}", name, SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (auto old = textures_.find(name); old != textures_.end()) SDL_DestroyTexture(old->second);
+  textures_[name] = texture;
+  return true;
+}
+
+bool UiRenderer::loadTexture(const std::string& name, const std::filesystem::path& file) {
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) {
+    log::warn("ui: cannot load image {}: {}", file.string(), IMG_GetError());
+    return false;
+  }
+  const bool made = addTexture(name, surface);
+  SDL_FreeSurface(surface);
+  return made;
+}
+
+void UiRenderer::draw(const Canvas& canvas) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  drawWidget(canvas.root(), canvas.scaleFactor());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_->endFrame();
+}
+
+void UiRenderer::drawWidget(const Widget& widget, float scaleFactor) {
+  if (!widget.activeSelf()) return;
+  const SDL_FRect rect = inPixels(widget.worldRect(), scaleFactor);
+  if (widget.worldAlpha() > 0.001f) {
+    if (isImageLike(widget.kind())) drawImage(static_cast<const Image&>(widget), rect, scaleFactor);
+    else if (widget.kind() == WidgetKind::Label) drawLabel(static_cast<const Label&>(widget), rect, scaleFactor);
+  }
+  for (const auto& child : widget.children()) drawWidget(*child, scaleFactor);
+}
+
+void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor) {
+  if (image.fillAmount() <= 0 || rect.w <= 0 || rect.h <= 0) return;
+  const ImageStyle& style = image.style();
+  const float unit = scaleFactor * image.worldScale().x;
+  const float alpha = image.worldAlpha();
+  Color face = image.color();
+  if (image.kind() != WidgetKind::Image) {
+    const auto& button = static_cast<const Button&>(image);
+    if (button.isPressed()) face = face * button.pressedTint();
+  }
+  const float radius = style.cornerRadius * unit;
+
+  // The shadow stays whole: a half-filled bar still sits on its full base.
+  if (style.shadowColor.a > 0) {
+    const SDL_FRect shadow{rect.x + style.shadowOffset.x * unit, rect.y + style.shadowOffset.y * unit, rect.w, rect.h};
+    softShadow(renderer_, shadow, radius, style.shadowBlur * unit, toSdl(style.shadowColor, alpha));
+  }
+
+  const bool clipped = image.fillAmount() < 1;
+  if (clipped) {
+    SDL_Rect clip = outerPixels(rect);
+    clip.w = static_cast<int>(std::lround(rect.x + rect.w * image.fillAmount())) - clip.x;
+    if (clip.w <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+
+  if (!style.texture.empty()) {
+    auto texture = textures_.find(style.texture);
+    if (texture != textures_.end()) {
+      const SDL_Color tint = toSdl(face, alpha);
+      SDL_SetTextureColorMod(texture->second, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture->second, tint.a);
+      SDL_Rect source{};
+      if (style.textureRect) {
+        const Rect& s = *style.textureRect;
+        source = {static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.w), static_cast<int>(s.h)};
+      }
+      SDL_RenderCopyF(renderer_, texture->second, style.textureRect ? &source : nullptr, &rect);
+    }
+  } else {
+    const Color bottom = style.gradientBottom ? *style.gradientBottom : face;
+    fillRoundedRect(renderer_, rect, radius, toSdl(face, alpha), toSdl(bottom, alpha));
+  }
+  if (style.outlineColor.a > 0 && style.outlineWidth > 0) {
+    strokeRoundedRect(renderer_, rect, radius, style.outlineWidth * unit, toSdl(style.outlineColor, alpha));
+  }
+  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+LabelMetrics UiRenderer::fit(const Label& label, const SDL_FRect& rect, float scaleFactor) {
+  const float unit = scaleFactor * label.worldScale().y;
+  const int largest = std::max(1, static_cast<int>(std::lround(label.fontSize() * unit)));
+  const int smallest = std::clamp(static_cast<int>(std::lround(label.minFontSize() * unit)), 1, largest);
+  const int boxW = static_cast<int>(rect.w), boxH = static_cast<int>(rect.h);
+  const int wrapWidth = label.wrap() ? boxW : 0;
+
+  auto layoutAt = [&](int px) {
+    LabelMetrics m;
+    m.pixelSize = px;
+    m.lines = fonts_->breakLines(label.text(), px, label.bold(), wrapWidth);
+    for (const auto& line : m.lines) m.width = std::max(m.width, fonts_->lineWidth(line, px, label.bold()));
+    m.height = static_cast<int>(m.lines.size()) * fonts_->lineSkip(px, label.bold());
+    return m;
+  };
+  if (!label.shrinkToFit()) return layoutAt(largest);
+
+  const std::string key =
+      fmt::format("{}|{}|{}|{}|{}|{}|{}", largest, smallest, boxW, boxH, label.bold(), label.wrap(), label.text());
+  if (auto cached = fitCache_.find(key); cached != fitCache_.end()) return layoutAt(cached->second);
+
+  auto fits = [&](const LabelMetrics& m) { return m.width <= boxW && m.height <= boxH; };
+  int best = smallest;
+  if (fits(layoutAt(largest))) {
+    best = largest;
+  } else {
+    int lo = smallest, hi = largest - 1;  // find the largest size that fits
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      if (fits(layoutAt(mid))) {
+        best = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+  }
+  if (fitCache_.size() >= kMaxFitEntries) fitCache_.clear();
+  fitCache_.emplace(key, best);
+  return layoutAt(best);
+}
+
+LabelMetrics UiRenderer::measure(const Label& label, const Canvas& canvas) {
+  return fit(label, inPixels(label.worldRect(), canvas.scaleFactor()), canvas.scaleFactor());
+}
+
+void UiRenderer::drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor) {
+  if (label.text().empty()) return;
+  const LabelMetrics m = fit(label, rect, scaleFactor);
+  const int skip = fonts_->lineSkip(m.pixelSize, label.bold());
+  float y = rect.y;
+  if (label.vAlign() == VAlign::Middle) y += (rect.h - static_cast<float>(m.height)) / 2;
+  if (label.vAlign() == VAlign::Bottom) y += rect.h - static_cast<float>(m.height);
+  const float alpha = label.worldAlpha();
+  const float unit = scaleFactor * label.worldScale().y;
+
+  for (const std::string& line : m.lines) {
+    auto place = [&](const TextTexture& t) {
+      float x = rect.x;
+      if (label.hAlign() == HAlign::Center) x += (rect.w - static_cast<float>(t.width)) / 2;
+      if (label.hAlign() == HAlign::Right) x += rect.w - static_cast<float>(t.width);
+      return SDL_FRect{std::round(x), std::round(y), static_cast<float>(t.width), static_cast<float>(t.height)};
+    };
+    auto blit = [&](const TextTexture& t, SDL_FRect at, float a) {
+      SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(a, 0.f, 1.f) * 255)));
+      SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+    };
+    if (label.shadowColor().a > 0) {
+      if (const TextTexture* shadow = texts_->get(line, m.pixelSize, toSdl(label.shadowColor()), label.bold())) {
+        SDL_FRect at = place(*shadow);
+        at.x += std::round(label.shadowOffset().x * unit);
+        at.y += std::round(label.shadowOffset().y * unit);
+        blit(*shadow, at, label.shadowColor().a * alpha);
+      }
+    }
+    if (const TextTexture* text = texts_->get(line, m.pixelSize, toSdl(label.color()), label.bold())) {
+      blit(*text, place(*text), label.color().a * alpha);
+    }
+    y += static_cast<float>(skip);
+  }
+}
+
+}  // namespace vt::ui

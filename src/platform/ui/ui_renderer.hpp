@@ -1,0 +1,77 @@
+#pragma once
+// Draws a laid-out canvas on an SDL renderer (a window's, or a software one on a surface).
+// It only reads the widget tree: lay the canvas out with Canvas::update() before drawing.
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/font_set.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/text_cache.hpp"
+
+namespace vt::ui {
+
+struct UiRendererDef {
+  /// Regular face; empty picks DejaVuSans.ttf in the configured font folder.
+  std::filesystem::path fontPath{};
+  /// Bold face; empty picks DejaVuSans-Bold.ttf there.
+  std::filesystem::path boldFontPath{};
+  /// Text textures unused for this many frames are dropped.
+  int evictAfterFrames = 120;
+};
+
+/// How a label's text is set in its rect.
+struct LabelMetrics {
+  /// Font size in pixels after shrink-to-fit.
+  int pixelSize = 0;
+  /// The lines after wrapping.
+  std::vector<std::string> lines;
+  /// Size of the text block in pixels.
+  int width = 0;
+  int height = 0;
+};
+
+class UiRenderer {
+ public:
+  /// Throws std::runtime_error when a font cannot be opened.
+  explicit UiRenderer(SDL_Renderer* renderer, UiRendererDef def = {});
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  /// Draws every active widget of `canvas` over what the renderer holds, then ends the frame.
+  void draw(const Canvas& canvas);
+
+  /// Makes `surface` drawable as the image texture `name` (the surface stays the caller's).
+  bool addTexture(const std::string& name, SDL_Surface* surface);
+  /// Loads a PNG as the image texture `name`.
+  bool loadTexture(const std::string& name, const std::filesystem::path& file);
+
+  /// Font size and lines `label` is drawn with on `canvas` (after the canvas's last layout).
+  LabelMetrics measure(const Label& label, const Canvas& canvas);
+
+  /// The text texture cache, for inspection.
+  const TextCache& textCache() const { return *texts_; }
+
+  /// Where the default fonts are looked for.
+  static std::filesystem::path fontDirectory();
+
+ private:
+  void drawWidget(const Widget& widget, float scaleFactor);
+  void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
+  void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);
+  LabelMetrics fit(const Label& label, const SDL_FRect& rect, float scaleFactor);
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<TextCache> texts_;
+  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::unordered_map<std::string, int> fitCache_;
+};
+
+}  // namespace vt::ui

@@ -1,0 +1,174 @@
+#include "platform/ui/ui_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/log.hpp"
+#include "platform/ui/progress_bar.hpp"
+#include "software_target.hpp"
+
+namespace vt::ui {
+namespace {
+
+constexpr SDL_Color kBackground{10, 20, 30, 255};
+
+// A 540 x 960 window showing a 1080 x 1920 canvas: one reference unit is half a pixel.
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { log::setStdoutEnabled(false); }
+  void draw() {
+    target.clear(kBackground);
+    canvas.update();
+    renderer.draw(canvas);
+  }
+  bool isBackground(int x, int y) {
+    const SDL_Color c = target.pixel(x, y);
+    return c.r == kBackground.r && c.g == kBackground.g && c.b == kBackground.b;
+  }
+
+  testing::SoftwareTarget target{540, 960};
+  Canvas canvas{{.screenSize = {540, 960}}};
+  UiRenderer renderer{target.renderer()};
+};
+
+TEST_F(RenderTest, ALabelDrawsInsideItsRectOnly) {
+  canvas.root().add<Label>(LabelDef{.widget = {.name = "Title", .rect = RectDef::at(Anchor::TopLeft, {100, 200}, {600, 120})},
+                                    .text = "Voltrane",
+                                    .fontSize = 80});
+  draw();
+  const int inside = target.countDifferent(50, 100, 350, 160, kBackground);
+  EXPECT_GT(inside, 300) << "glyph pixels inside the label's rect (50,100)-(350,160)";
+  EXPECT_EQ(target.countDifferent(0, 0, 540, 95, kBackground), 0);
+  EXPECT_EQ(target.countDifferent(0, 165, 540, 960, kBackground), 0);
+}
+
+TEST_F(RenderTest, AHalfFilledImageColoursOnlyItsLeftHalf) {
+  auto& bar = canvas.root().add<Image>(ImageDef{
+      .widget = {.name = "Bar", .rect = RectDef::at(Anchor::TopLeft, {200, 400}, {600, 100}), .color = Color::hex(0xff0000)},
+      .fillAmount = 0.5f});
+  draw();
+  // In pixels the image spans x 100..400, y 200..250; half of it ends at x = 250.
+  for (int x : {102, 180, 247}) {
+    const SDL_Color c = target.pixel(x, 225);
+    EXPECT_EQ(c.r, 255) << "x " << x;
+    EXPECT_EQ(c.g, 0) << "x " << x;
+  }
+  for (int x : {252, 300, 398}) EXPECT_TRUE(isBackground(x, 225)) << "x " << x;
+  EXPECT_EQ(target.countDifferent(250, 190, 540, 260, kBackground), 0);
+
+  bar.setFillAmount(0);
+  draw();
+  EXPECT_EQ(target.countDifferent(90, 190, 410, 260, kBackground), 0);
+}
+
+TEST_F(RenderTest, RoundedGradientShapesWithShadowAndOutline) {
+  canvas.root().add<Image>(ImageDef{
+      .widget = {.name = "Card", .rect = RectDef::at(Anchor::TopLeft, {100, 100}, {400, 400}), .color = Color::hex(0xffffff)},
+      .style = {.cornerRadius = 80,
+                .gradientBottom = Color::hex(0x0000ff),
+                .shadowColor = Color::hex(0x000000, 1),
+                .shadowOffset = {0, 40},
+                .outlineColor = Color::hex(0x00ff00),
+                .outlineWidth = 10}});
+  draw();
+  // Pixels: the card spans 50..250; the corner is cut by a 40 px radius, the shadow 20 px lower.
+  EXPECT_TRUE(isBackground(52, 52)) << "rounded corner";
+  const SDL_Color top = target.pixel(150, 70), bottom = target.pixel(150, 230);
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(bottom.r, 60) << "the gradient runs to blue";
+  EXPECT_GT(bottom.b, 200);
+  const SDL_Color edge = target.pixel(52, 150);
+  EXPECT_GT(edge.g, 200) << "outline inside the edge";
+  EXPECT_LT(edge.r, 60);
+  const SDL_Color shadow = target.pixel(150, 262);
+  EXPECT_LT(shadow.r + shadow.g + shadow.b, 20) << "black shadow below the card";
+}
+
+TEST_F(RenderTest, PressedButtonsLookDarker) {
+  auto& button = canvas.root().add<Button>(ButtonDef{
+      .widget = {.name = "GameStart", .rect = RectDef::at(Anchor::Center, {0, 0}, {400, 200}), .color = Color::hex(0xffffff)}});
+  draw();
+  const SDL_Color up = target.pixel(270, 480);
+  button.setPressed(true);
+  draw();
+  const SDL_Color down = target.pixel(270, 480);
+  EXPECT_EQ(up.r, 255);
+  EXPECT_LT(down.r, 230);
+}
+
+TEST_F(RenderTest, TextureImagesShowTheirSubRect) {
+  SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
+  SDL_FillRect(atlas, &left, SDL_MapRGB(atlas->format, 255, 0, 0));
+  SDL_FillRect(atlas, &right, SDL_MapRGB(atlas->format, 0, 255, 0));
+  ASSERT_TRUE(renderer.addTexture("icons", atlas));
+  SDL_FreeSurface(atlas);
+  canvas.root().add<Image>(ImageDef{.widget = {.name = "Icon", .rect = RectDef::at(Anchor::TopLeft, {0, 0}, {200, 200})},
+                                    .style = {.texture = "icons", .textureRect = Rect{2, 0, 2, 2}}});
+  draw();
+  const SDL_Color c = target.pixel(50, 50);
+  EXPECT_EQ(c.g, 255);
+  EXPECT_EQ(c.r, 0);
+}
+
+TEST_F(RenderTest, TextTexturesAreCachedAndEvictedWhenUnused) {
+  UiRenderer quick(target.renderer(), {.evictAfterFrames = 3});
+  auto& label = canvas.root().add<Label>(
+      LabelDef{.widget = {.name = "Count", .rect = RectDef::at(Anchor::Center, {0, 0}, {600, 120})}, .text = "Level 12"});
+  auto frame = [&] {
+    canvas.update();
+    quick.draw(canvas);
+  };
+  frame();
+  frame();
+  EXPECT_EQ(quick.textCache().renders(), 1u) << "the same line is rendered once";
+  label.setColor(Color::hex(0xffcc00));
+  frame();
+  EXPECT_EQ(quick.textCache().renders(), 2u) << "another colour is another texture";
+  label.setActive(false);
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_EQ(quick.textCache().size(), 0u);
+}
+
+TEST_F(RenderTest, ShrinkToFitKeepsLongTranslationsInsideTheirRect) {
+  auto& button = canvas.root().add<Label>(LabelDef{
+      .widget = {.name = "BtnText", .rect = RectDef::at(Anchor::Center, {0, 0}, {300, 100})},
+      .text = "Подписаться на новости",
+      .fontSize = 60,
+      .minFontSize = 10});
+  auto& wrapped = canvas.root().add<Label>(LabelDef{
+      .widget = {.name = "Detail", .rect = RectDef::at(Anchor::Top, {0, 100}, {500, 400})},
+      .text = "Ouvre la boîte pour gagner des pièces et des fragments de skin !",
+      .fontSize = 60,
+      .wrap = true});
+  auto& fixed = canvas.root().add<Label>(LabelDef{
+      .widget = {.name = "Fixed", .rect = RectDef::at(Anchor::Bottom, {0, -100}, {100, 50})},
+      .text = "Much too long",
+      .fontSize = 40,
+      .shrinkToFit = false});
+  canvas.update();
+
+  const LabelMetrics one = renderer.measure(button, canvas);
+  EXPECT_LT(one.pixelSize, 30) << "60 units would be 30 px";
+  EXPECT_LE(one.width, 150);
+  EXPECT_LE(one.height, 50);
+  EXPECT_EQ(one.lines.size(), 1u);
+
+  const LabelMetrics many = renderer.measure(wrapped, canvas);
+  EXPECT_GT(many.lines.size(), 1u);
+  EXPECT_LE(many.width, 250);
+  EXPECT_LE(many.height, 200);
+  EXPECT_EQ(renderer.measure(fixed, canvas).pixelSize, 20);
+}
+
+TEST(UiRendererFonts, AMissingFontNamesThePath) {
+  testing::SoftwareTarget target(16, 16);
+  try {
+    UiRenderer renderer(target.renderer(), {.fontPath = "/nonexistent/Font.ttf"});
+    ADD_FAILURE() << "opened a missing font";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/Font.ttf"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vt::ui
