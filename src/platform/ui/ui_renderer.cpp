@@ -141,6 +141,8 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
         source = {static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.w), static_cast<int>(s.h)};
       }
       SDL_RenderCopyF(renderer_, texture->second, style.textureRect ? &source : nullptr, &rect);
+    } else if (missingTextures_.insert(style.texture).second) {
+      log::warn("ui: image {} wants texture {}, which is not loaded", image.name(), style.texture);
     }
   } else {
     const Color bottom = style.gradientBottom ? *style.gradientBottom : face;

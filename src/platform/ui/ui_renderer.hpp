@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -72,6 +73,7 @@ class UiRenderer {
   std::unique_ptr<TextCache> texts_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::unordered_map<std::string, int> fitCache_;
+  std::set<std::string, std::less<>> missingTextures_;
 };
 
 }  // namespace vt::ui

@@ -104,10 +104,16 @@ TEST_F(RenderTest, TextureImagesShowTheirSubRect) {
   SDL_FreeSurface(atlas);
   canvas.root().add<Image>(ImageDef{.widget = {.name = "Icon", .rect = RectDef::at(Anchor::TopLeft, {0, 0}, {200, 200})},
                                     .style = {.texture = "icons", .textureRect = Rect{2, 0, 2, 2}}});
+  auto& missing = canvas.root().add<Image>(ImageDef{
+      .widget = {.name = "Badge", .rect = RectDef::at(Anchor::TopLeft, {300, 0}, {100, 100})}, .style = {.texture = "nope"}});
+  log::Capture capture;
+  draw();
   draw();
   const SDL_Color c = target.pixel(50, 50);
   EXPECT_EQ(c.g, 255);
   EXPECT_EQ(c.r, 0);
+  EXPECT_EQ(capture.count("wants texture nope"), 1u);
+  EXPECT_TRUE(isBackground(175, 25)) << missing.name() << " draws nothing without its texture";
 }
 
 TEST_F(RenderTest, TextTexturesAreCachedAndEvictedWhenUnused) {
