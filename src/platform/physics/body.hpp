@@ -21,13 +21,21 @@ enum class BodyType {
   Fixed,    ///< moved only by setPose, never pushed; touches dynamic bodies only
 };
 
-/// Everything needed to create a body with one circle collider.
+/// The shape of a body's one collider.
+enum class ShapeType {
+  Circle,  ///< a disc of `radius`
+  Box,     ///< an axis-aligned rectangle (before the body's rotation) of `halfExtents`
+};
+
+/// Everything needed to create a body with one collider.
 struct BodyDef {
   BodyType type = BodyType::Dynamic;  ///< how the body moves
   glm::vec2 position{0.0f};           ///< world position of the centre
   float angleRadians = 0.0f;          ///< world rotation
+  ShapeType shape = ShapeType::Circle; ///< which collider the body gets
   float radius = 0.5f;                ///< circle collider radius, > 0
-  float density = 1.0f;               ///< mass per area; mass = density * pi * radius^2
+  glm::vec2 halfExtents{0.5f};        ///< box collider half width and half height, both > 0
+  float density = 1.0f;               ///< mass per area; mass = density * area
   bool colliderEnabled = true;        ///< a disabled collider touches nothing
   int layer = 0;                      ///< collision layer, 0..31
   bool continuous = false;            ///< sweep against dynamic bodies too (fast balls)

@@ -16,7 +16,9 @@ struct BodySlot {
   BodyType type = BodyType::Dynamic;   ///< Dynamic or Fixed
   int layer = 0;                       ///< collision layer, 0..31
   bool colliderEnabled = true;         ///< false: the collider touches nothing
+  ShapeType shape = ShapeType::Circle; ///< circle or box
   float radius = 0.5f;                 ///< circle radius
+  glm::vec2 halfExtents{0.5f};         ///< box half width and half height
   float density = 1.0f;                ///< mass per area
   std::uint64_t userData = 0;          ///< the caller's tag
 };

@@ -8,6 +8,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include <cmath>
@@ -26,12 +27,15 @@ b2BodyType toB2(BodyType type) {
 }
 
 bool validRadius(float radius) { return std::isfinite(radius) && radius > 0.0f; }
+bool validExtents(glm::vec2 e) { return validRadius(e.x) && validRadius(e.y); }
 
-void attachCircle(b2Body& body, const BodySlot& slot) {
+void attachShape(b2Body& body, const BodySlot& slot) {
   b2CircleShape circle;
   circle.m_radius = slot.radius;
+  b2PolygonShape box;
+  box.SetAsBox(slot.halfExtents.x, slot.halfExtents.y);
   b2FixtureDef fixture;
-  fixture.shape = &circle;
+  fixture.shape = slot.shape == ShapeType::Box ? static_cast<const b2Shape*>(&box) : &circle;
   fixture.density = slot.density;
   // Balls end their flight on the first touch; friction and bounce would only blur the result.
   fixture.friction = 0.0f;
@@ -71,9 +75,16 @@ World::World() : impl_(std::make_unique<Impl>()) {}
 World::~World() = default;
 
 BodyId World::createBody(const BodyDef& def) {
-  if (!validRadius(def.radius) || !(def.density >= 0.0f) || !LayerMatrix::valid(def.layer)) {
-    log::warn("physics: body not created (radius {} must be > 0, density {} >= 0, layer {} in 0..31)",
-              def.radius, def.density, def.layer);
+  const bool box = def.shape == ShapeType::Box;
+  if (!(box ? validExtents(def.halfExtents) : validRadius(def.radius)) || !(def.density >= 0.0f) ||
+      !LayerMatrix::valid(def.layer)) {
+    if (box) {
+      log::warn("physics: body not created (half extents {}x{} must be > 0, density {} >= 0, layer {} in 0..31)",
+                def.halfExtents.x, def.halfExtents.y, def.density, def.layer);
+    } else {
+      log::warn("physics: body not created (radius {} must be > 0, density {} >= 0, layer {} in 0..31)",
+                def.radius, def.density, def.layer);
+    }
     return {};
   }
   b2BodyDef bodyDef;
@@ -90,13 +101,15 @@ BodyId World::createBody(const BodyDef& def) {
   slot.type = def.type;
   slot.layer = def.layer;
   slot.colliderEnabled = def.colliderEnabled;
+  slot.shape = def.shape;
   slot.radius = def.radius;
+  slot.halfExtents = def.halfExtents;
   slot.density = def.density;
   slot.userData = def.userData;
   const BodyId id = impl_->bodies.add(slot);
   // The filter finds the slot through this index, so it must be set before the first step.
   slot.body->GetUserData().pointer = id.index;
-  attachCircle(*slot.body, slot);
+  attachShape(*slot.body, slot);
   return id;
 }
 
@@ -170,7 +183,7 @@ bool World::colliderEnabled(BodyId id) const {
 
 void World::setRadius(BodyId id, float radius) {
   BodySlot* slot = impl_->bodies.find(id);
-  if (slot == nullptr || slot->radius == radius) return;
+  if (slot == nullptr || slot->shape != ShapeType::Circle || slot->radius == radius) return;
   if (!validRadius(radius)) {
     log::warn("physics: radius {} must be > 0", radius);
     return;
@@ -178,12 +191,34 @@ void World::setRadius(BodyId id, float radius) {
   slot->radius = radius;
   // A new fixture rather than an edited shape: Box2D then rebuilds the bounds, pairs and mass.
   slot->body->DestroyFixture(slot->body->GetFixtureList());
-  attachCircle(*slot->body, *slot);
+  attachShape(*slot->body, *slot);
 }
 
 float World::radius(BodyId id) const {
   const BodySlot* slot = impl_->bodies.find(id);
   return slot != nullptr ? slot->radius : 0.0f;
+}
+
+void World::setHalfExtents(BodyId id, glm::vec2 halfExtents) {
+  BodySlot* slot = impl_->bodies.find(id);
+  if (slot == nullptr || slot->shape != ShapeType::Box || slot->halfExtents == halfExtents) return;
+  if (!validExtents(halfExtents)) {
+    log::warn("physics: half extents {}x{} must be > 0", halfExtents.x, halfExtents.y);
+    return;
+  }
+  slot->halfExtents = halfExtents;
+  slot->body->DestroyFixture(slot->body->GetFixtureList());
+  attachShape(*slot->body, *slot);
+}
+
+glm::vec2 World::halfExtents(BodyId id) const {
+  const BodySlot* slot = impl_->bodies.find(id);
+  return slot != nullptr ? slot->halfExtents : glm::vec2{0.0f};
+}
+
+ShapeType World::shape(BodyId id) const {
+  const BodySlot* slot = impl_->bodies.find(id);
+  return slot != nullptr ? slot->shape : ShapeType::Circle;
 }
 
 std::uint64_t World::userData(BodyId id) const {

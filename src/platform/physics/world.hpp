@@ -1,5 +1,5 @@
 #pragma once
-// The match's 2D physics world: circle bodies on Box2D with zero gravity, collision layers,
+// The match's 2D physics world: circle and box bodies on Box2D with zero gravity, collision layers,
 // switchable colliders and begin-contacts handed out after each step.
 #include "platform/physics/body.hpp"
 
@@ -22,7 +22,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// Adds a body with one circle collider; an empty id (and a warning) for a bad definition.
+  /// Adds a body with one collider; an empty id (and a warning) for a bad definition.
   BodyId createBody(const BodyDef& def);
   /// Removes the body; its id and every copy go stale. Safe while walking contacts().
   void destroyBody(BodyId id);
@@ -51,10 +51,16 @@ class World {
   /// Whether the body's collider is enabled; false for a stale id.
   bool colliderEnabled(BodyId id) const;
 
-  /// Resizes the circle collider (> 0); a dynamic body's mass follows.
+  /// Resizes a circle collider (> 0); a dynamic body's mass follows. Ignored for a box.
   void setRadius(BodyId id, float radius);
   /// The circle collider's radius.
   float radius(BodyId id) const;
+  /// Resizes a box collider (both > 0); a dynamic body's mass follows. Ignored for a circle.
+  void setHalfExtents(BodyId id, glm::vec2 halfExtents);
+  /// The box collider's half width and half height.
+  glm::vec2 halfExtents(BodyId id) const;
+  /// The collider's shape; Circle for a stale id.
+  ShapeType shape(BodyId id) const;
 
   /// The tag given at creation.
   std::uint64_t userData(BodyId id) const;
@@ -73,7 +79,7 @@ class World {
 
   /// Pushes a dynamic body at its centre: velocity changes by impulse / mass.
   void applyImpulse(BodyId id, glm::vec2 impulse);
-  /// Mass of a dynamic body (density * pi * radius^2); 0 for a fixed body.
+  /// Mass of a dynamic body (density * area); 0 for a fixed body.
   float mass(BodyId id) const;
 
   /// Advances the world by one fixed step and collects its begin-contacts.

@@ -15,7 +15,7 @@ physics::BodyType toPhysics(BodyKind kind) {
   return kind == BodyKind::Dynamic ? physics::BodyType::Dynamic : physics::BodyType::Fixed;
 }
 
-CircleCollider2D* colliderOf(const Component& c) { return c.gameObject().getComponent<CircleCollider2D>(); }
+Collider2D* colliderOf(const Component& c) { return c.gameObject().getComponent<Collider2D>(); }
 
 }  // namespace
 
@@ -43,19 +43,19 @@ float Rigidbody2D::mass() const {
   return collider ? scene().physics().mass(collider->body()) : 0.f;
 }
 
-CircleCollider2D::~CircleCollider2D() {
+Collider2D::~Collider2D() {
   if (id_ == 0) return;
   Scene& s = scene();
   s.unregisterCollider(id_);
   s.physics().destroyBody(body_);
 }
 
-void CircleCollider2D::awake() {
+void Collider2D::awake() {
   physics::BodyDef def;
   def.type = toPhysics(kind());
   const glm::vec3 p = gameObject().position();
   def.position = {p.x, p.y};
-  def.radius = worldRadius();
+  describeShape(def);
   def.density = density;
   def.layer = gameObject().layer();
   def.colliderEnabled = enabled && gameObject().activeInHierarchy();
@@ -65,13 +65,12 @@ void CircleCollider2D::awake() {
   body_ = scene().physics().createBody(def);
   physicsEnabled_ = def.colliderEnabled;
   layer_ = def.layer;
-  appliedRadius_ = def.radius;
   appliedKind_ = def.type == physics::BodyType::Dynamic ? BodyKind::Dynamic : BodyKind::Fixed;
   lastPulled_ = def.position;
   havePose_ = true;
 }
 
-void CircleCollider2D::onDisable() {
+void Collider2D::onDisable() {
   // An inactive object takes no part in the simulation.
   if (id_ == 0) return;
   scene().physics().setColliderEnabled(body_, false);
@@ -79,17 +78,12 @@ void CircleCollider2D::onDisable() {
   physicsEnabled_ = false;
 }
 
-BodyKind CircleCollider2D::kind() const {
+BodyKind Collider2D::kind() const {
   auto* rb = gameObject().getComponent<Rigidbody2D>();
   return rb ? rb->bodyType : BodyKind::Fixed;
 }
 
-float CircleCollider2D::worldRadius() const {
-  const glm::vec3 s = gameObject().lossyScale();
-  return radius * std::max(std::abs(s.x), std::abs(s.y));
-}
-
-void CircleCollider2D::pushPose() {
+void Collider2D::pushPose() {
   if (id_ == 0) return;
   physics::World& world = scene().physics();
   const bool active = gameObject().activeInHierarchy();
@@ -108,11 +102,7 @@ void CircleCollider2D::pushPose() {
     world.setType(body_, toPhysics(k));
     appliedKind_ = k;
   }
-  const float r = worldRadius();
-  if (r != appliedRadius_) {
-    world.setRadius(body_, r);
-    appliedRadius_ = r;
-  }
+  syncShape(world);
   const glm::vec3 p = gameObject().position();
   const glm::vec2 pos{p.x, p.y};
   const float angle = glm::radians(gameObject().eulerAngles().z);
@@ -127,12 +117,48 @@ void CircleCollider2D::pushPose() {
   havePose_ = true;
 }
 
-void CircleCollider2D::pullPose() {
+void Collider2D::pullPose() {
   if (id_ == 0 || appliedKind_ != BodyKind::Dynamic || !gameObject().activeInHierarchy()) return;
   const glm::vec2 p = scene().physics().position(body_);
   const float z = gameObject().position().z;
   gameObject().setPosition({p.x, p.y, z});
   lastPulled_ = glm::vec2(gameObject().position());
+}
+
+float CircleCollider2D::worldRadius() const {
+  const glm::vec3 s = gameObject().lossyScale();
+  return radius * std::max(std::abs(s.x), std::abs(s.y));
+}
+
+void CircleCollider2D::describeShape(physics::BodyDef& def) {
+  def.shape = physics::ShapeType::Circle;
+  def.radius = worldRadius();
+  appliedRadius_ = def.radius;
+}
+
+void CircleCollider2D::syncShape(physics::World& world) {
+  const float r = worldRadius();
+  if (r == appliedRadius_) return;
+  world.setRadius(body(), r);
+  appliedRadius_ = r;
+}
+
+glm::vec2 BoxCollider2D::worldHalfExtents() const {
+  const glm::vec3 s = gameObject().lossyScale();
+  return 0.5f * size * glm::vec2(std::abs(s.x), std::abs(s.y));
+}
+
+void BoxCollider2D::describeShape(physics::BodyDef& def) {
+  def.shape = physics::ShapeType::Box;
+  def.halfExtents = worldHalfExtents();
+  appliedHalfExtents_ = def.halfExtents;
+}
+
+void BoxCollider2D::syncShape(physics::World& world) {
+  const glm::vec2 e = worldHalfExtents();
+  if (e == appliedHalfExtents_) return;
+  world.setHalfExtents(body(), e);
+  appliedHalfExtents_ = e;
 }
 
 }  // namespace vt

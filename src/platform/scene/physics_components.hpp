@@ -24,21 +24,26 @@ class Rigidbody2D : public Component {
   float mass() const;
 };
 
-class CircleCollider2D : public Component {
+/// What every collider shares: the body it owns, its switch, layer and pose syncing. A shape
+/// subclass only says how big it is in the world.
+class Collider2D : public Component {
  public:
-  explicit CircleCollider2D(float radius = 0.5f, float density = 1.f) : radius(radius), density(density) {}
-  ~CircleCollider2D() override;
+  ~Collider2D() override;
 
-  /// Radius in local units; the object's scale applies on top.
-  float radius;
+  /// Mass per area of a dynamic body.
   float density;
 
   void awake() override;
   void onDisable() override;
 
   physics::BodyId body() const { return body_; }
-  /// The radius in world units, after scaling.
-  float worldRadius() const;
+
+ protected:
+  explicit Collider2D(float density) : density(density) {}
+  /// Fills the shape fields of a body definition from the current world size.
+  virtual void describeShape(physics::BodyDef& def) = 0;
+  /// Resizes the body when the world size changed since the last step.
+  virtual void syncShape(physics::World& world) = 0;
 
  private:
   friend class Scene;
@@ -51,11 +56,47 @@ class CircleCollider2D : public Component {
   std::uint64_t id_ = 0;
   bool physicsEnabled_ = true;
   int layer_ = -1;
-  float appliedRadius_ = -1;
   BodyKind appliedKind_ = BodyKind::Fixed;
   glm::vec2 lastPulled_{0.f};
   float lastAngle_ = 0;
   bool havePose_ = false;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  explicit CircleCollider2D(float radius = 0.5f, float density = 1.f) : Collider2D(density), radius(radius) {}
+
+  /// Radius in local units; the object's scale applies on top.
+  float radius;
+
+  /// The radius in world units, after scaling.
+  float worldRadius() const;
+
+ protected:
+  void describeShape(physics::BodyDef& def) override;
+  void syncShape(physics::World& world) override;
+
+ private:
+  float appliedRadius_ = -1;
+};
+
+/// A rectangle centred on the object, such as a goal mouth strip.
+class BoxCollider2D : public Collider2D {
+ public:
+  explicit BoxCollider2D(glm::vec2 size = {1.f, 1.f}, float density = 1.f) : Collider2D(density), size(size) {}
+
+  /// Full width and height in local units; the object's scale applies on top.
+  glm::vec2 size;
+
+  /// Half width and half height in world units, after scaling.
+  glm::vec2 worldHalfExtents() const;
+
+ protected:
+  void describeShape(physics::BodyDef& def) override;
+  void syncShape(physics::World& world) override;
+
+ private:
+  glm::vec2 appliedHalfExtents_{-1.f};
 };
 
 }  // namespace vt

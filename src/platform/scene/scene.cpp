@@ -196,9 +196,9 @@ void Scene::runFrame(double realSeconds) {
 }
 
 void Scene::stepPhysics() {
-  for (CircleCollider2D* collider : colliderOrder_) collider->pushPose();
+  for (Collider2D* collider : colliderOrder_) collider->pushPose();
   physics_.step(static_cast<float>(Clock::kFixedStep));
-  for (CircleCollider2D* collider : colliderOrder_) collider->pullPose();
+  for (Collider2D* collider : colliderOrder_) collider->pullPose();
 }
 
 void Scene::deliverContacts() {
@@ -224,7 +224,7 @@ void Scene::deliverContacts() {
   }
 }
 
-std::uint64_t Scene::registerCollider(CircleCollider2D* collider) {
+std::uint64_t Scene::registerCollider(Collider2D* collider) {
   const std::uint64_t id = nextColliderId_++;
   colliders_[id] = collider;
   colliderOrder_.push_back(collider);

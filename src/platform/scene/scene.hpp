@@ -22,7 +22,7 @@
 
 namespace vt {
 
-class CircleCollider2D;
+class Collider2D;
 
 /// A named factory that builds one kind of object; `instantiate` runs it.
 struct ObjectTemplate {
@@ -74,7 +74,7 @@ class Scene {
 
  private:
   friend class GameObject;
-  friend class CircleCollider2D;
+  friend class Collider2D;
 
   void onComponentAdded(Component& component);
   void forgetComponent(Component* component);
@@ -87,7 +87,7 @@ class Scene {
   void notifyDestroy(GameObject& object);
   void forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
 
-  std::uint64_t registerCollider(CircleCollider2D* collider);
+  std::uint64_t registerCollider(Collider2D* collider);
   void unregisterCollider(std::uint64_t id);
 
   Clock clock_;
@@ -101,8 +101,8 @@ class Scene {
   std::map<std::string, ObjectTemplate> templates_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
   std::vector<Component*> frameComponents_;
-  std::unordered_map<std::uint64_t, CircleCollider2D*> colliders_;
-  std::vector<CircleCollider2D*> colliderOrder_;
+  std::unordered_map<std::uint64_t, Collider2D*> colliders_;
+  std::vector<Collider2D*> colliderOrder_;
   std::uint64_t nextColliderId_ = 1;
   int constructing_ = 0;  // > 0 while a template factory runs: callbacks wait until it is done
   std::vector<Component*> awaitingAwake_;
