@@ -1,0 +1,183 @@
+#include "platform/render/batcher.hpp"
+
+#include "platform/base/log.hpp"
+#include "platform/render/color.hpp"
+
+#include <SDL2/SDL_error.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt::render {
+namespace {
+
+constexpr glm::vec2 kNoUv[3] = {{0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}};
+constexpr int kSoftDotSize = 64;
+
+glm::vec3 faceNormal(const glm::vec3 (&p)[3]) { return glm::cross(p[1] - p[0], p[2] - p[0]); }
+
+// The camera looks along +z: a face whose outside points to +z shows its back.
+bool facesAway(glm::vec3 normal) { return normal.z >= 0.f; }
+
+SDL_BlendMode sdlBlend(Blend blend, bool opaque) {
+  if (blend == Blend::Additive) return SDL_BLENDMODE_ADD;
+  return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Batcher::~Batcher() {
+  if (softDot_) SDL_DestroyTexture(softDot_);
+  if (roundDot_) SDL_DestroyTexture(roundDot_);
+}
+
+void Batcher::begin(const Camera& camera, const Light& light) {
+  camera_ = camera;
+  light_ = light;
+  triangles_.clear();
+  groups_.clear();
+}
+
+void Batcher::beginGroup(const GroupDef& def) {
+  groups_.push_back({def, triangles_.size(), 0, groups_.size()});
+}
+
+void Batcher::ensureGroup(const glm::vec3 (&p)[3]) {
+  if (!groups_.empty()) return;
+  GroupDef def;
+  def.anchor = (p[0] + p[1] + p[2]) / 3.f;
+  beginGroup(def);
+}
+
+void Batcher::push(const glm::vec3 (&p)[3], const glm::vec4 (&colors)[3], const glm::vec2 (&uv)[3]) {
+  ensureGroup(p);
+  Triangle tri{};
+  tri.opaque = true;
+  for (int i = 0; i < 3; ++i) {
+    const glm::vec3 pixel = camera_.worldToPixel(p[i]);
+    tri.v[i].position = {pixel.x, pixel.y};
+    tri.v[i].color = toSdlColor(colors[i]);
+    tri.v[i].tex_coord = {uv[i].x, uv[i].y};
+    tri.opaque = tri.opaque && tri.v[i].color.a == 255;
+  }
+  tri.depth = (p[0].z + p[1].z + p[2].z) / 3.f;
+  triangles_.push_back(tri);
+  ++groups_.back().count;
+}
+
+bool Batcher::addLit(const glm::vec3 (&p)[3], const Surface& surface) {
+  const glm::vec3 normal = faceNormal(p);
+  if (facesAway(normal)) return false;
+  const glm::vec4 color = shadePoint(light_, surface, normal);
+  push(p, {color, color, color}, kNoUv);
+  return true;
+}
+
+bool Batcher::addLitSmooth(const glm::vec3 (&p)[3], const glm::vec3 (&normals)[3], const Surface& surface) {
+  if (facesAway(faceNormal(p))) return false;
+  push(p, {shadePoint(light_, surface, normals[0]), shadePoint(light_, surface, normals[1]),
+           shadePoint(light_, surface, normals[2])},
+       kNoUv);
+  return true;
+}
+
+void Batcher::addFlat(const glm::vec3 (&p)[3], const glm::vec4 (&colors)[3], const glm::vec2 (&uv)[3]) {
+  push(p, colors, uv);
+}
+
+void Batcher::addFlat(const glm::vec3 (&p)[3], glm::vec4 color) { push(p, {color, color, color}, kNoUv); }
+
+void Batcher::flush() {
+  std::vector<Group> order = groups_;
+  std::stable_sort(order.begin(), order.end(), [](const Group& a, const Group& b) {
+    if (a.def.layer != b.def.layer) return a.def.layer < b.def.layer;
+    if (a.def.layer != Layer::World) return a.order < b.order;
+    if (a.def.anchor.z != b.def.anchor.z) return a.def.anchor.z > b.def.anchor.z;
+    if (a.def.anchor.y != b.def.anchor.y) return a.def.anchor.y > b.def.anchor.y;
+    return a.order < b.order;
+  });
+
+  lastDrawCalls_ = 0;
+  std::vector<SDL_Vertex> run;
+  SDL_Texture* runTexture = nullptr;
+  Blend runBlend = Blend::Alpha;
+  bool runOpaque = true;
+  for (const Group& group : order) {
+    const auto first = triangles_.begin() + static_cast<std::ptrdiff_t>(group.first);
+    const auto last = first + static_cast<std::ptrdiff_t>(group.count);
+    if (group.def.sortTriangles) {
+      std::stable_sort(first, last, [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    }
+    for (auto tri = first; tri != last; ++tri) {
+      const bool opaque = tri->opaque && group.def.texture == nullptr;
+      const bool sameState = group.def.texture == runTexture && group.def.blend == runBlend && opaque == runOpaque;
+      if (!sameState && !run.empty()) {
+        drawRun(run, runTexture, runBlend, runOpaque);
+        run.clear();
+      }
+      runTexture = group.def.texture;
+      runBlend = group.def.blend;
+      runOpaque = opaque;
+      run.insert(run.end(), std::begin(tri->v), std::end(tri->v));
+    }
+  }
+  if (!run.empty()) drawRun(run, runTexture, runBlend, runOpaque);
+  triangles_.clear();
+  groups_.clear();
+}
+
+void Batcher::drawRun(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, Blend blend, bool opaque) {
+  const SDL_BlendMode mode = sdlBlend(blend, opaque);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+  if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0) != 0) {
+    log::warn("render: SDL_RenderGeometry failed: {}", SDL_GetError());
+  }
+  ++lastDrawCalls_;
+}
+
+SDL_Texture* Batcher::softDotTexture() {
+  // A squared falloff keeps a bright core and a long soft edge.
+  if (!softDot_) softDot_ = makeDot([](float r) { return (1.f - r * r) * (1.f - r * r); });
+  return softDot_;
+}
+
+SDL_Texture* Batcher::roundDotTexture() {
+  // Solid to 80% of the radius, then a smooth edge instead of jagged pixels.
+  if (!roundDot_) {
+    roundDot_ = makeDot([](float r) {
+      const float t = std::clamp((1.f - r) / 0.2f, 0.f, 1.f);
+      return t * t * (3.f - 2.f * t);
+    });
+  }
+  return roundDot_;
+}
+
+SDL_Texture* Batcher::makeDot(float (*alphaAt)(float radius)) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSoftDotSize, kSoftDotSize);
+  if (!texture) {
+    log::warn("render: cannot create a dot texture: {}", SDL_GetError());
+    return nullptr;
+  }
+  std::vector<Uint32> pixels(kSoftDotSize * kSoftDotSize);
+  const float half = kSoftDotSize * 0.5f;
+  for (int y = 0; y < kSoftDotSize; ++y) {
+    for (int x = 0; x < kSoftDotSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+      const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+      const float r = std::min(1.f, std::sqrt(dx * dx + dy * dy));
+      const auto a = static_cast<Uint32>(std::lround(std::clamp(alphaAt(r), 0.f, 1.f) * 255.f));
+      pixels[static_cast<std::size_t>(y * kSoftDotSize + x)] = (a << 24) | 0x00ffffffu;
+    }
+  }
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), kSoftDotSize * static_cast<int>(sizeof(Uint32)));
+  return texture;
+}
+
+}  // namespace vt::render
