@@ -1,0 +1,99 @@
+#include "platform/engine/window.hpp"
+
+#include "platform/base/log.hpp"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace vt {
+
+Window::Window(const WindowDef& def) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(fmt::format("window: no video: {}", SDL_GetError()));
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.size.x, def.size.y,
+                             flags);
+  if (!window_) {
+    const std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(fmt::format("window: cannot open a {}x{} window: {}", def.size.x, def.size.y, why));
+  }
+  try {
+    createRenderer(def);
+  } catch (...) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw;
+  }
+  const glm::ivec2 drawable = drawableSize();
+  log::info("window: {}x{} ({}x{} pixels), renderer {}{}", windowSize().x, windowSize().y, drawable.x, drawable.y,
+            driverName_, vsync_ ? " with vsync" : "");
+}
+
+Window::~Window() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::createRenderer(const WindowDef& def) {
+  // Best first: accelerated with vsync, accelerated, then software, which always exists (and whose
+  // presents never wait for the display, so it is not asked for vsync).
+  struct Attempt {
+    Uint32 flags;
+    bool wanted;
+  };
+  const Uint32 vsync = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  const Attempt attempts[] = {
+      {SDL_RENDERER_ACCELERATED | vsync, !def.software && def.vsync},
+      {SDL_RENDERER_ACCELERATED, !def.software},
+      {SDL_RENDERER_SOFTWARE, true},
+  };
+  std::string lastError;
+  for (const Attempt& attempt : attempts) {
+    if (!attempt.wanted) continue;
+    renderer_ = SDL_CreateRenderer(window_, -1, attempt.flags);
+    if (renderer_) break;
+    lastError = SDL_GetError();
+  }
+  if (!renderer_) throw std::runtime_error(fmt::format("window: no renderer: {}", lastError));
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  vsync_ = accelerated_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  driverName_ = info.name ? info.name : "unknown";
+}
+
+glm::ivec2 Window::windowSize() const {
+  glm::ivec2 size{0};
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 Window::drawableSize() const {
+  glm::ivec2 size{0};
+  if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) return windowSize();
+  return size;
+}
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::setFullscreen(bool fullscreen) {
+  if (fullscreen == this->fullscreen()) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::warn("window: cannot {} fullscreen: {}", fullscreen ? "enter" : "leave", SDL_GetError());
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,75 @@
+#pragma once
+// The game's window: an SDL2 window with a renderer on it, portrait by default and HiDPI-aware
+// (the renderer draws at the drawable size, which may be larger than the window's own size).
+#include <SDL2/SDL.h>
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace vt {
+
+struct WindowDef {
+  /// Title bar text.
+  std::string title = "Voltrane";
+  /// Size in window units; on a HiDPI screen the drawable has more pixels.
+  glm::ivec2 size{540, 960};
+  /// Start fullscreen at the desktop's resolution.
+  bool fullscreen = false;
+  /// Ask for presents in step with the display's refresh.
+  bool vsync = true;
+  /// Use the software renderer even when an accelerated one exists.
+  bool software = false;
+  /// Keep the window hidden (tests and benchmarks that only need a renderer on a window).
+  bool hidden = false;
+};
+
+class Window {
+ public:
+  /// Opens the window and its renderer (accelerated when there is one, software otherwise);
+  /// throws std::runtime_error with SDL's message when neither works.
+  explicit Window(const WindowDef& def = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// The SDL window.
+  SDL_Window* sdlWindow() const { return window_; }
+  /// The renderer drawing into the window.
+  SDL_Renderer* renderer() const { return renderer_; }
+  /// SDL's id of the window, as window events carry it.
+  std::uint32_t id() const { return SDL_GetWindowID(window_); }
+
+  /// Size in window units (what mouse positions are measured in).
+  glm::ivec2 windowSize() const;
+  /// Size in drawable pixels (what the renderer draws into).
+  glm::ivec2 drawableSize() const;
+
+  /// True when the renderer is hardware accelerated.
+  bool accelerated() const { return accelerated_; }
+  /// True when presents wait for the display's refresh.
+  bool vsync() const { return vsync_; }
+  /// The display's refresh rate in Hz, 0 when unknown.
+  int refreshRate() const;
+  /// The renderer driver's name ("opengl", "software", …).
+  const std::string& driverName() const { return driverName_; }
+
+  /// Fullscreen at the desktop's resolution.
+  bool fullscreen() const;
+  void setFullscreen(bool fullscreen);
+  void toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+  /// Shows what has been drawn since the last present.
+  void present() { SDL_RenderPresent(renderer_); }
+
+ private:
+  void createRenderer(const WindowDef& def);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool accelerated_ = false;
+  bool vsync_ = false;
+  std::string driverName_;
+};
+
+}  // namespace vt

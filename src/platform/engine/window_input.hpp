@@ -1,0 +1,62 @@
+#pragma once
+// What the window's SDL events mean to the game, one event at a time.
+//
+//   event                                         becomes
+//   left mouse button down / up                   Press / Release at the pointer
+//   finger down while no other finger is down     Press at that finger (the first finger)
+//   that first finger up                          Release at it
+//   other fingers; mouse events made from touches,
+//   touches made from the mouse                   nothing (each press arrives once)
+//   minimised or focus lost                       Pause, once; restored and focused again: Resume
+//   window size changed                           Resize
+//   window closed, quit request                   Quit
+//   F11 down                                      ToggleFullscreen; other keys: Key with SDL's name
+//
+// Positions are drawable pixels, origin top left: window units scaled by the HiDPI factor.
+#include <SDL2/SDL_events.h>
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace vt {
+
+struct WindowAction {
+  enum class Kind { Press, Release, Pause, Resume, Resize, Quit, ToggleFullscreen, Key };
+  Kind kind = Kind::Press;
+  /// Press and Release: where, in drawable pixels from the top left.
+  glm::vec2 position{0.f};
+  /// Key: SDL's name of the key ("Escape", "F5", …).
+  std::string key;
+};
+
+class WindowInput {
+ public:
+  /// The window's size in window units and in drawable pixels, to scale pointer positions.
+  void setSizes(glm::ivec2 windowSize, glm::ivec2 drawableSize);
+
+  /// What `event` means to the game, if anything.
+  std::optional<WindowAction> translate(const SDL_Event& event);
+
+  /// Minimised or without focus: the application should be paused.
+  bool paused() const { return minimized_ || !focused_; }
+  /// Minimised: nothing is seen, so nothing needs drawing.
+  bool minimized() const { return minimized_; }
+  /// Fingers currently on the screen.
+  int fingersDown() const { return static_cast<int>(fingers_.size()); }
+
+ private:
+  std::optional<WindowAction> windowEvent(const SDL_WindowEvent& event);
+  std::optional<WindowAction> pauseChange(bool wasPaused) const;
+  glm::vec2 fromWindowUnits(int x, int y) const;
+
+  glm::vec2 scale_{1.f};
+  glm::vec2 drawable_{540.f, 960.f};
+  std::set<SDL_FingerID> fingers_;
+  std::optional<SDL_FingerID> primaryFinger_;
+  bool minimized_ = false;
+  bool focused_ = true;
+};
+
+}  // namespace vt

@@ -1,0 +1,135 @@
+#include "platform/engine/window_loop.hpp"
+
+#include "platform/base/log.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/window.hpp"
+#include "platform/scene/scene.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+
+void FramePacer::setTarget(int fps) {
+  const double period = 1.0 / std::max(1, fps);
+  if (period != period_) next_.reset();
+  period_ = period;
+}
+
+double FramePacer::waitAfterFrame(double now) {
+  if (!next_ || now - *next_ > period_) {
+    // First frame, or so late that its slot is gone: count the slots from here.
+    next_ = now + period_;
+    return 0.0;
+  }
+  const double wait = std::max(0.0, *next_ - now);
+  *next_ += period_;
+  return wait;
+}
+
+WindowLoop::WindowLoop(Window& window, Application& app, WindowLoopHooks hooks)
+    : window_(window), app_(app), hooks_(std::move(hooks)) {
+  syncSize();
+  const int refresh = window_.refreshRate();
+  const int target = app_.scene().clock().targetFrameRate();
+  vsyncPaces_ = window_.vsync() && (refresh == 0 || refresh <= target + 5);
+}
+
+void WindowLoop::syncSize() {
+  const glm::ivec2 drawable = window_.drawableSize();
+  input_.setSizes(window_.windowSize(), drawable);
+  if (drawable == drawable_) return;
+  drawable_ = drawable;
+  app_.scene().input().setScreenSize(drawable);
+  if (hooks_.resized) hooks_.resized(drawable);
+}
+
+void WindowLoop::handle(const SDL_Event& event) {
+  const auto action = input_.translate(event);
+  if (!action) return;
+  using Kind = WindowAction::Kind;
+  switch (action->kind) {
+    case Kind::Press:
+      app_.scene().input().pushPress(action->position);
+      if (hooks_.pressed) hooks_.pressed(action->position);
+      break;
+    case Kind::Release:
+      if (hooks_.released) hooks_.released(action->position);
+      break;
+    case Kind::Pause:
+      app_.setPaused(true);
+      break;
+    case Kind::Resume:
+      app_.setPaused(false);
+      break;
+    case Kind::Resize:
+      syncSize();
+      break;
+    case Kind::Quit:
+      app_.quit();
+      break;
+    case Kind::ToggleFullscreen:
+      window_.toggleFullscreen();
+      syncSize();
+      break;
+    case Kind::Key:
+      if (hooks_.key) hooks_.key(action->key);
+      break;
+  }
+}
+
+bool WindowLoop::step(double realSeconds) {
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  if (app_.quitting()) return false;
+  app_.frame(std::clamp(realSeconds, 0.0, kMaxFrameSeconds));
+  presentedLast_ = false;
+  if (app_.quitting()) return false;
+  if (input_.minimized()) return true;
+  syncSize();
+  if (hooks_.draw) hooks_.draw(window_.renderer(), drawable_);
+  window_.present();
+  presentedLast_ = true;
+  ++presented_;
+  return true;
+}
+
+bool WindowLoop::paceNeeded(double frameSeconds) {
+  if (!presentedLast_ || !vsyncPaces_) return true;
+  // Some drivers accept vsync and then do not wait (virtual displays): if unpaced frames come
+  // much faster than the target, stop trusting it.
+  constexpr int kSamples = 30;
+  if (vsyncSamples_ < kSamples) {
+    ++vsyncSamples_;
+    vsyncSeconds_ += frameSeconds;
+    if (vsyncSamples_ == kSamples && vsyncSeconds_ / kSamples < 0.85 * pacer_.period()) {
+      vsyncPaces_ = false;
+      log::info("window: vsync does not hold {} frames a second; frames are paced instead",
+                app_.scene().clock().targetFrameRate());
+    }
+  }
+  return !vsyncPaces_;
+}
+
+void WindowLoop::run(std::optional<long long> maxFrames) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+  double last = now();
+  double frameSeconds = 1.0 / app_.scene().clock().targetFrameRate();
+  for (long long frame = 0; !maxFrames || frame < *maxFrames; ++frame) {
+    if (!step(frameSeconds)) break;
+    pacer_.setTarget(app_.scene().clock().targetFrameRate());
+    const double ended = now();
+    if (paceNeeded(ended - last)) {
+      const double wait = pacer_.waitAfterFrame(ended);
+      if (wait > 0) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000.0)));
+    }
+    const double t = now();
+    frameSeconds = t - last;
+    last = t;
+  }
+  if (!app_.quitting()) app_.quit();
+}
+
+}  // namespace vt

@@ -1,0 +1,90 @@
+#pragma once
+// The windowed frame loop: window events, one application frame, drawing, present, and waiting
+// for the frame-rate target when the display's vsync does not already hold the pace.
+#include "platform/engine/window_input.hpp"
+
+#include <SDL2/SDL_render.h>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vt {
+
+class Application;
+class Window;
+
+/// Spaces frames to a target rate without drifting: each frame has its slot, and a late frame
+/// does not make the next ones hurry to catch up by more than one slot.
+class FramePacer {
+ public:
+  explicit FramePacer(int targetFps = 60) { setTarget(targetFps); }
+
+  /// Frames per second to aim for (at least 1).
+  void setTarget(int fps);
+  /// Seconds per frame at the target.
+  double period() const { return period_; }
+  /// A frame ended at `now` (seconds on any steady clock): how long to wait before the next.
+  double waitAfterFrame(double now);
+
+ private:
+  double period_ = 1.0 / 60.0;
+  std::optional<double> next_;
+};
+
+struct WindowLoopHooks {
+  /// A press also went to the scene's input queue; the UI hit test hears it here.
+  std::function<void(glm::vec2)> pressed;
+  /// The press came up again (buttons click on release).
+  std::function<void(glm::vec2)> released;
+  /// The drawable size changed; also called once before the first frame.
+  std::function<void(glm::ivec2)> resized;
+  /// Draws one frame into the window's renderer at the drawable size (not while minimised).
+  std::function<void(SDL_Renderer*, glm::ivec2)> draw;
+  /// A key that the window does not use itself.
+  std::function<void(const std::string&)> key;
+};
+
+class WindowLoop {
+ public:
+  /// The longest frame the game is told about: after a stall the game skips ahead rather than
+  /// running a burst of physics steps.
+  static constexpr double kMaxFrameSeconds = 0.1;
+
+  WindowLoop(Window& window, Application& app, WindowLoopHooks hooks = {});
+
+  /// Runs until the application quits (or `maxFrames` frames have run).
+  void run(std::optional<long long> maxFrames = std::nullopt);
+  /// Handles the waiting events, runs one frame of `realSeconds`, draws and presents it.
+  /// Returns false once the application quits.
+  bool step(double realSeconds);
+  /// Acts on one event as the window's input says.
+  void handle(const SDL_Event& event);
+
+  /// Frames drawn and presented so far.
+  long long framesPresented() const { return presented_; }
+  /// The input state (pause, fingers).
+  const WindowInput& input() const { return input_; }
+
+ private:
+  void syncSize();
+  /// Whether to wait after a frame that took `frameSeconds` from its start to its present.
+  bool paceNeeded(double frameSeconds);
+
+  Window& window_;
+  Application& app_;
+  WindowLoopHooks hooks_;
+  WindowInput input_;
+  FramePacer pacer_;
+  glm::ivec2 drawable_{0};
+  long long presented_ = 0;
+  bool presentedLast_ = false;
+  /// The display's vsync holds the target rate: no waiting needed after a present.
+  bool vsyncPaces_ = false;
+  /// Unpaced presented frames measured so far, to check that vsync really waits.
+  int vsyncSamples_ = 0;
+  double vsyncSeconds_ = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,157 @@
+// The frame loop on a real SDL window (the dummy video driver, so no display is needed).
+#include "platform/engine/application.hpp"
+#include "platform/engine/offscreen_target.hpp"
+#include "platform/engine/window.hpp"
+#include "platform/engine/window_loop.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/store.hpp"
+#include "testkit/temp_dir.hpp"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace vt {
+namespace {
+
+struct PressRecorder : Component {
+  std::vector<glm::vec2>* seen;
+  explicit PressRecorder(std::vector<glm::vec2>* s) : seen(s) {}
+  void update() override {
+    for (const auto& p : scene().input().presses()) seen->push_back(p.position);
+  }
+};
+
+void push(const SDL_Event& event) {
+  SDL_Event copy = event;
+  ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+}
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+class WindowLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    store = Store::open(dir / "save.db");
+    scene.createObject("recorder").addComponent<PressRecorder>(&scenePresses);
+    window = std::make_unique<Window>(WindowDef{});
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+
+  WindowLoopHooks recordingHooks() {
+    WindowLoopHooks hooks;
+    hooks.pressed = [this](glm::vec2 p) { uiPresses.push_back(p); };
+    hooks.released = [this](glm::vec2 p) { uiReleases.push_back(p); };
+    hooks.resized = [this](glm::ivec2 size) { sizes.push_back(size); };
+    hooks.draw = [this](SDL_Renderer* renderer, glm::ivec2 size) {
+      EXPECT_EQ(renderer, window->renderer());
+      drawnAt.push_back(size);
+    };
+    return hooks;
+  }
+
+  testkit::TempDir dir;
+  std::unique_ptr<Store> store;
+  Scene scene;
+  std::vector<glm::vec2> scenePresses, uiPresses, uiReleases;
+  std::vector<glm::ivec2> sizes, drawnAt;
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(WindowLoopTest, APressReachesBothTheSceneAndTheUi) {
+  Application app(scene, *store);
+  WindowLoop loop(*window, app, recordingHooks());
+  ASSERT_EQ(sizes, std::vector<glm::ivec2>{glm::ivec2(540, 960)}) << "the size is known before the first frame";
+  EXPECT_EQ(scene.input().screenSize(), glm::ivec2(540, 960));
+
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 120;
+  down.button.y = 800;
+  push(down);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  push(up);
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(scenePresses, std::vector<glm::vec2>{glm::vec2(120, 800)});
+  EXPECT_EQ(uiPresses, std::vector<glm::vec2>{glm::vec2(120, 800)});
+  EXPECT_EQ(uiReleases, std::vector<glm::vec2>{glm::vec2(120, 800)});
+
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(scenePresses.size(), 1u) << "a press is heard in one frame only";
+  EXPECT_EQ(drawnAt, (std::vector<glm::ivec2>{{540, 960}, {540, 960}}));
+  EXPECT_EQ(loop.framesPresented(), 2);
+}
+
+TEST_F(WindowLoopTest, LosingFocusPausesTheApplicationAndMinimisedFramesAreNotDrawn) {
+  Application app(scene, *store);
+  WindowLoop loop(*window, app, recordingHooks());
+  store->setInt("Coins", 7);
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_TRUE(app.paused());
+  EXPECT_FALSE(store->hasUnflushedChanges()) << "going away flushes the save";
+
+  push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(drawnAt.size(), 1u) << "a minimised window draws nothing";
+
+  push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_FALSE(app.paused());
+  EXPECT_EQ(drawnAt.size(), 2u);
+}
+
+TEST_F(WindowLoopTest, ClosingTheWindowQuitsAndFlushesTheSave) {
+  Application app(scene, *store);
+  WindowLoop loop(*window, app, recordingHooks());
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  store->setInt("Coins", 12);
+  push(windowEvent(SDL_WINDOWEVENT_CLOSE));
+  EXPECT_FALSE(loop.step(1.0 / 60));
+  EXPECT_TRUE(app.quitting());
+  EXPECT_FALSE(store->hasUnflushedChanges());
+  EXPECT_EQ(Store::open(dir / "save.db")->getInt("Coins", 0), 12);
+}
+
+TEST_F(WindowLoopTest, ALongStallIsToldToTheGameAsOneShortFrame) {
+  Application app(scene, *store);
+  WindowLoop loop(*window, app, recordingHooks());
+  ASSERT_TRUE(loop.step(3.0));
+  EXPECT_DOUBLE_EQ(scene.clock().realTime(), WindowLoop::kMaxFrameSeconds);
+}
+
+TEST(OffscreenTarget, DrawsIntoMemoryAndWritesAPng) {
+  testkit::TempDir dir;
+  OffscreenTarget target({64, 32});
+  EXPECT_EQ(target.size(), glm::ivec2(64, 32));
+  SDL_SetRenderDrawColor(target.renderer(), 10, 200, 30, 255);
+  SDL_RenderClear(target.renderer());
+  const SDL_Rect square{40, 8, 8, 8};
+  SDL_SetRenderDrawColor(target.renderer(), 250, 20, 20, 255);
+  SDL_RenderFillRect(target.renderer(), &square);
+  EXPECT_EQ(target.pixel(2, 2), glm::ivec4(10, 200, 30, 255));
+  EXPECT_EQ(target.pixel(44, 12), glm::ivec4(250, 20, 20, 255));
+
+  const auto file = dir / "shots" / "frame.png";
+  ASSERT_TRUE(target.savePng(file));
+  std::ifstream in(file, std::ios::binary);
+  char magic[4] = {};
+  in.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace vt
