@@ -12,7 +12,7 @@ import sys
 # Kit colours per skin; `pattern` picks how the trim colour shows on the shirt.
 KITS = {
     "Classic": dict(shirt="#e8392f", trim="#ffffff", shorts="#ffffff", socks="#e8392f", boots="#262626", pattern="collar"),
-    "Blaze": dict(shirt="#ff7a12", trim="#ffd83a", shorts="#2a2a2e", socks="#ff7a12", boots="#ffd83a", pattern="stripe"),
+    "Blaze": dict(shirt="#ff9a1a", trim="#24242a", shorts="#24242a", socks="#ff9a1a", boots="#ffd83a", pattern="stripe"),
     "Ocean": dict(shirt="#1f8ef0", trim="#ffffff", shorts="#10306b", socks="#ffffff", boots="#10306b", pattern="hoops"),
     "Forest": dict(shirt="#17603a", trim="#ffc928", shorts="#ffffff", socks="#17603a", boots="#ffc928", pattern="band"),
     "Royal": dict(shirt="#7b2fbf", trim="#ffd54a", shorts="#ffd54a", socks="#7b2fbf", boots="#ffffff", pattern="sash"),

@@ -83,12 +83,12 @@ void drawGround(Batcher& batcher, const GoalDef& def, const GoalShape& shape) {
   for (int i = 1; i < across; ++i) {
     const float u = static_cast<float>(i) / static_cast<float>(across);
     strokeLine(batcher, glm::vec2(shadowPoint(light, roofAt(u, 0.f), z)), glm::vec2(shadowPoint(light, roofAt(u, 1.f), z)),
-               0.05f, z, netShadow);
+               def.cordWidth, z, netShadow);
   }
   for (int j = 1; j < deep; ++j) {
     const float v = static_cast<float>(j) / static_cast<float>(deep);
     strokeLine(batcher, glm::vec2(shadowPoint(light, roofAt(0.f, v), z)), glm::vec2(shadowPoint(light, roofAt(1.f, v), z)),
-               0.05f, z, netShadow);
+               def.cordWidth, z, netShadow);
   }
   for (const Segment& bar : shape.frame) {
     strokeLine(batcher, glm::vec2(shadowPoint(light, bar.a, z)), glm::vec2(shadowPoint(light, bar.b, z)),
@@ -107,7 +107,7 @@ void drawNet(Batcher& batcher, const GoalDef& def, const GoalShape& shape) {
     const glm::vec3 back = glm::mix(shape.roof[3], shape.roof[2], u);
     return glm::mix(front, back, v) + lift;
   };
-  const float cord = 0.045f;
+  const float cord = def.cordWidth;
   auto cordBetween = [&](glm::vec3 a, glm::vec3 b) {
     const glm::vec3 along = glm::normalize(b - a);
     const glm::vec3 side = glm::vec3(-along.y, along.x, 0.f) * (cord * 0.5f);

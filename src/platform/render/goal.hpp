@@ -23,6 +23,8 @@ struct GoalDef {
   glm::vec4 netColor{1.f, 1.f, 1.f, 0.55f};
   /// Distance between the cords.
   float netSpacing = 0.26f;
+  /// Thickness of a cord.
+  float cordWidth = 0.045f;
   /// Depth of the ground the goal stands on.
   float groundZ = kGroundZ;
 };
