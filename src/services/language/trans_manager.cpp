@@ -1,0 +1,65 @@
+#include "services/language/trans_manager.hpp"
+
+#include <algorithm>
+
+#include "core/saved_state.hpp"
+#include "platform/base/log.hpp"
+#include "platform/text/device_language.hpp"
+#include "platform/text/localization.hpp"
+
+namespace vt {
+
+TransManager::~TransManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void TransManager::awake() { instance = this; }
+
+void TransManager::start() { ChooseLaunchLanguage(); }
+
+text::Localization* TransManager::service() const { return text::registeredLocalization(); }
+
+std::vector<std::string> TransManager::offeredLanguages() const {
+  std::vector<std::string> names;
+  if (ui::Widget* list = TransList.get()) {
+    for (const auto& button : list->children()) names.push_back(button->name());
+  } else if (text::Localization* loc = service()) {
+    names = loc->languages();
+  }
+  return names;
+}
+
+void TransManager::ChooseLaunchLanguage() {
+  if (!runLanguage.empty()) {
+    text::Localization* loc = service();
+    if (loc && loc->changeLanguage(runLanguage)) {
+      log::info("language for this run: {}", loc->language());
+      return;
+    }
+    log::warn("--lang {}: not one of the game's languages; choosing as at any launch", runLanguage);
+  }
+  std::string s = SavedState::store().getString(kUserLanguageKey, kNothingChosen);
+  log::info("userlanguage{}", s);
+  if (s == kNothingChosen) {
+    s = deviceLanguage ? deviceLanguage() : text::deviceLanguageName();
+    const auto offered = offeredLanguages();
+    if (std::find(offered.begin(), offered.end(), s) == offered.end()) s = kEnglish;
+  }
+  Changelanguage(s);
+}
+
+void TransManager::Changelanguage(const std::string& name) {
+  text::Localization* loc = service();
+  if (!loc) {
+    log::error("Changelanguage {}: no localization service is running", name);
+    return;
+  }
+  if (!loc->changeLanguage(name)) {
+    log::warn("Changelanguage {}: not one of the game's languages; the language stays {}", name, loc->language());
+    return;
+  }
+  SavedState::store().setString(kUserLanguageKey, name);
+  log::info("changelanguage{}", name);
+}
+
+}  // namespace vt

@@ -1,0 +1,60 @@
+#pragma once
+// The game's language: chosen at launch from the player's last choice or the device, and changed
+// through Changelanguage. The language window that lists the choices comes with the settings.
+//
+// At launch: the stored "userlanguage" if there is one (used as stored); else the device's
+// language (LC_ALL, LC_MESSAGES, LANG) when it is offered; else "English". A run override
+// (`--lang NAME`) replaces all of that for the one run and is not stored.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.hpp"
+#include "platform/ui/widget.hpp"
+
+namespace vt {
+
+namespace text {
+class Localization;
+}
+
+class TransManager : public Component {
+ public:
+  /// The one language manager, registered when it is created.
+  static inline TransManager* instance = nullptr;
+
+  /// Saved-state key of the chosen language name; "null" while nothing has been chosen.
+  static constexpr std::string_view kUserLanguageKey = "userlanguage";
+  static constexpr std::string_view kNothingChosen = "null";
+  static constexpr std::string_view kEnglish = "English";
+
+  /// Root of the language window; empty until that window exists.
+  ui::WidgetRef TransUI;
+  /// Parent of the language buttons, each named after its language; empty until the window exists.
+  ui::WidgetRef TransList;
+  /// A language for this run only (from the command line); empty for none.
+  std::string runLanguage;
+  /// Where the device's language comes from; the environment by default, replaceable in tests.
+  std::function<std::string()> deviceLanguage;
+
+  ~TransManager() override;
+  void awake() override;
+  /// Picks the launch language.
+  void start() override;
+
+  /// The launch rule on its own (start() runs it once).
+  void ChooseLaunchLanguage();
+  /// Selects the language `name` (letter case ignored), stores it under "userlanguage" as written
+  /// and logs it; an unknown name changes and stores nothing.
+  void Changelanguage(const std::string& name);
+
+  /// The languages the player can pick: the buttons under TransList, or while there is no
+  /// language window, every language of the localization service.
+  std::vector<std::string> offeredLanguages() const;
+
+ private:
+  text::Localization* service() const;
+};
+
+}  // namespace vt
