@@ -1,0 +1,34 @@
+#include "core/skins/skin_data.hpp"
+
+#include "platform/base/log.hpp"
+
+namespace vt {
+
+SkinData* SkinData::Instance = nullptr;
+
+SkinData::~SkinData() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SkinData::awake() { Instance = this; }
+
+void SkinData::start() { PrepareCatalogue(); }
+
+void SkinData::PrepareCatalogue() {
+  if (prepared_) return;
+  prepared_ = true;
+  if (DoReset && SkinDataText) init();
+}
+
+void SkinData::init() {
+  if (!SkinDataText) return;
+  EditSkinsDatas.clear();
+  SkinCatalogueParse parse = ParseSkinCatalogue(SkinDataText->content);
+  EditSkinsDatas = std::move(parse.skins);
+  if (parse.error) {
+    log::error("skins: {}:{}: {}; loading stopped at this row, {} skins kept", SkinDataText->name,
+               parse.error->line, parse.error->problem, EditSkinsDatas.size());
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,40 @@
+#pragma once
+// The skin catalogue of the game: filled from its text table when the object starts (or set
+// directly by the scene), complete before the skin manager starts, unchanged afterwards.
+#include "core/skins/edit_skin_data.hpp"
+#include "core/skins/skin_catalogue_text.hpp"
+#include "platform/scene/component.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace vt {
+
+class SkinData : public Component {
+ public:
+  /// The one catalogue, registered when it is created and cleared when it goes.
+  static SkinData* Instance;
+
+  /// The catalogue as a text table; may be absent.
+  std::optional<SkinCatalogueText> SkinDataText;
+  /// Rebuild the catalogue from SkinDataText when the object starts.
+  bool DoReset = false;
+  /// The catalogue, by skin index.
+  std::vector<EditSkinData> EditSkinsDatas;
+
+  ~SkinData() override;
+  void awake() override;
+  void start() override;
+
+  /// Rebuilds the catalogue from SkinDataText; without a text the list stays as it is. A bad row
+  /// stops reading there (logged with file and line); the rows before it stay.
+  void init();
+  /// Runs the start-time rebuild if it has not run yet, so the skin manager can rely on a
+  /// complete catalogue whatever order the objects start in.
+  void PrepareCatalogue();
+
+ private:
+  bool prepared_ = false;
+};
+
+}  // namespace vt
