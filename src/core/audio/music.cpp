@@ -1,0 +1,68 @@
+#include "core/audio/music.hpp"
+
+#include "core/keep_across_scenes.hpp"
+#include "core/saved_state.hpp"
+#include "platform/base/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+
+#include <string_view>
+
+namespace vt {
+namespace {
+
+const audio::Clip* FindTrack(const audio::ClipLibrary* clips, std::string_view name) {
+  if (!clips) return nullptr;
+  const audio::Clip* clip = clips->find(name);
+  if (!clip) log::warn("music: no track named {}", name);
+  return clip;
+}
+
+}  // namespace
+
+Music* Music::instance = nullptr;
+
+Music::Music(MusicDef def)
+    : audioSource(std::move(def.audioSource)),
+      NormalBGM(FindTrack(def.clips, "NormalBGM")),
+      SuperBGM(FindTrack(def.clips, "SuperBGM")) {}
+
+Music::~Music() {
+  if (instance == this) instance = nullptr;
+}
+
+void Music::awake() {
+  if (instance && instance != this) {
+    scene().destroy(gameObject());
+    return;
+  }
+  instance = this;
+  DontDestroyOnLoad(gameObject());
+  const Store& store = SavedState::store();
+  IsMuted = store.getInt("Music", 1) == 0;
+  if (audioSource) {
+    audioSource->setLoop(true);
+    if (IsMuted) audioSource->setMute(true);
+  }
+  IsSuperMode = store.getInt("SuperMode", 0) == 1;
+  ReSetBGM();
+}
+
+void Music::ReSetBGM() {
+  if (!audioSource) return;
+  audioSource->stop();
+  audioSource->setClip(IsSuperMode ? SuperBGM : NormalBGM);
+  audioSource->play();
+}
+
+void Music::Mute() {
+  IsMuted = true;
+  if (audioSource) audioSource->setMute(true);
+}
+
+void Music::UnMute() {
+  IsMuted = false;
+  if (audioSource) audioSource->setMute(false);
+}
+
+}  // namespace vt
