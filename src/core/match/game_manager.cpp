@@ -1,0 +1,154 @@
+#include "core/match/game_manager.hpp"
+
+#include "core/level/level_manager.hpp"
+#include "core/match/dot_manager.hpp"
+#include "core/match/input_touch.hpp"
+#include "core/match/recover.hpp"
+#include "platform/base/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/render_components.hpp"
+#include "platform/scene/scene.hpp"
+#include "core/saved_state.hpp"
+#include "platform/ui/image.hpp"
+
+#include <algorithm>
+
+namespace vt {
+namespace {
+
+// Shots open this long after a set-up, in real time.
+constexpr float kEnableShotsDelay = 0.1f;
+
+}  // namespace
+
+void GameManager::awake() {
+  // The physics world is made without gravity; only the frame target is left to set.
+  scene().clock().setTargetFrameRate(60);
+  if (SavedState::attached()) {
+    Store& store = SavedState::store();
+    if (!store.has("LEVEL")) store.setInt("LEVEL", 1);
+    if (!store.has("LEVEL_PLAYED")) store.setInt("LEVEL_PLAYED", 1);
+  }
+  InputTouch::OnTouchScreen.unsubscribe(this);
+  InputTouch::OnTouchScreen.subscribe(this, [this](glm::vec2 v) { OnTouch(v); });
+  if (Camera* camera = mainCamera()) cameraDefaultPosition = camera->gameObject().position();
+  setPowerBarFill();
+}
+
+void GameManager::onDestroy() {
+  InputTouch::OnTouchScreen.unsubscribe(this);
+  sequence.kill();
+}
+
+void GameManager::onApplicationPause(bool paused) {
+  if (paused) {
+    scene().clock().setTargetFrameRate(60);
+    // Nothing is cached beyond the pools, which the match still needs.
+    scene().clock().setTimeScale(0);
+  } else {
+    scene().clock().setTimeScale(1);
+  }
+}
+
+void GameManager::onApplicationQuit() {
+  if (SavedState::attached()) SavedState::store().flush();
+}
+
+Camera* GameManager::mainCamera() const { return scene().findObjectOfType<Camera>(); }
+
+InputTouch* GameManager::touchGate() const { return scene().findObjectOfType<InputTouch>(); }
+
+GameObject* GameManager::containerParent() const { return container ? container->parent() : nullptr; }
+
+GameObject* GameManager::SpriteCircle() const {
+  return destroyerCollider ? destroyerCollider->gameObject().parent() : nullptr;
+}
+
+glm::vec3 GameManager::rotateVector() const {
+  return LEVEL.levelNumber % 2 != 0 ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 0.f, -1.f);
+}
+
+int GameManager::PaletteIndex() {
+  const int count = static_cast<int>(aaColors.size());
+  return scene().random().range(0, std::max(count - 1, 1));
+}
+
+glm::vec4 GameManager::PaletteColor() {
+  if (aaColors.empty()) return glm::vec4(1.f);
+  return aaColors[static_cast<std::size_t>(PaletteIndex())].colorBright;
+}
+
+void GameManager::setPowerBarFill() {
+  if (auto* bar = dynamic_cast<ui::Image*>(powerBar.get())) bar->setFillAmount(superBallVal);
+}
+
+void GameManager::CreateGame(int level, bool /*lastWasSuccess*/) {
+  if (auto* ui = hook::GameUI::instance) ui->thisLevel = level;
+  UmengDataNum = level;
+
+  if (Recover* recover = Recover::Instance) {
+    for (const char* tag : {"Ball", "Defender", "GoalKeeper"}) {
+      for (GameObject* o : scene().findWithTag(tag)) recover->SetInPool(*o);
+    }
+  }
+
+  canShoot = false;
+  success = false;
+  isGameOver = true;
+  float s = 10.f;
+  float aspect = 9.f / 16.f;
+  if (Camera* camera = mainCamera()) {
+    s = camera->orthographicSize;
+    aspect = camera->aspect;
+    camera->gameObject().setPosition(cameraDefaultPosition);
+  }
+  countDespawner = 0;
+  StopAllCoroutines();
+  BallsList.clear();
+
+  LEVEL = LevelManager::self->GetLevel(LevelTableIndex(level, tmp_level));
+
+  GameObject* pivot = containerParent();
+  pivot->setRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+  pivot->setPosition(glm::vec3(0.f));
+
+  const float h = 2.f * s;
+  const float w = h * aspect;
+  positionTouchBorder = 0.3f * std::min(w, h);
+  destroyerCollider->gameObject().setLocalScale({2.f, 0.5f, 2.f});
+  const float mouthWidth = destroyerCollider->worldWidth();
+  SpriteCircle()->setPosition({0.f, h / 3.2f + 0.5f * mouthWidth + 1.f, 0.f});
+
+  destroyerCollider->color = PaletteColor();
+  container->setLocalScale(glm::vec3(1.f));
+
+  CreateCharasOnGround();
+  CreateListDots();
+  SequenceLogic();
+
+  if (auto* ui = hook::GameUI::instance) {
+    ui->ballNum = static_cast<int>(BallsList.size());
+    ui->SetUI();
+  }
+  UmengData_start();
+
+  scene().tweens().delayedCall(
+      kEnableShotsDelay,
+      [this] {
+        const InputTouch* gate = touchGate();
+        canShoot = isStart || (gate && gate->BLOCK_INPUT);
+        success = false;
+        isGameOver = false;
+      },
+      TimeBase::Real, gameObject().handle());
+}
+
+void GameManager::PreparePoolForAnimation() {
+  canShoot = false;
+  std::vector<DotManager*> all = scene().findObjectsOfType<DotManager>();
+  for (DotManager* dm : all) dm->gameObject().setParent(container, true);
+}
+
+void GameManager::UmengData(int num) { UmengDataNum = num; }
+
+}  // namespace vt

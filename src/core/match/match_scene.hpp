@@ -1,0 +1,52 @@
+#pragma once
+// Assembles the match scene from its configuration: camera, goal and goal mouth, ring, keeper
+// mark, holders, pools, the skin catalogue, the touch gate, the templates of balls, defenders,
+// keepers, hit effects and character models, the physics layers, and the match controller.
+#include "core/match/scene_config.hpp"
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+class Camera;
+class GameManager;
+class GameObject;
+class InputTouch;
+class Recover;
+class Scene;
+class SkinData;
+class SkinManager;
+
+struct MatchSceneDef {
+  /// Folder holding scene.toml, tables/ and models/.
+  std::filesystem::path assetDir;
+  /// Window size in pixels; the camera's aspect and the touch coordinates follow it.
+  glm::ivec2 windowSize{540, 960};
+};
+
+/// The managers and objects the builder made; they live as long as the scene.
+struct MatchSceneObjects {
+  Camera* camera = nullptr;
+  GameManager* game = nullptr;
+  InputTouch* touch = nullptr;
+  Recover* recover = nullptr;
+  SkinData* skinData = nullptr;
+  SkinManager* skinManager = nullptr;
+  GameObject* goal = nullptr;
+  GameObject* ringPivot = nullptr;
+};
+
+/// Builds everything into `scene`. Throws std::runtime_error naming a model of the skin
+/// catalogue that has no file under the model folder.
+MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& config, const MatchSceneDef& def);
+
+/// Registers one character-model template per name: an object with `CharaManager`, `Animator`
+/// and `MeshRenderer`. Throws naming the first name without `<modelDir>/<name>.toml`.
+void RegisterCharacterModels(Scene& scene, const std::filesystem::path& modelDir,
+                             const std::vector<std::string>& names);
+
+}  // namespace vt

@@ -1,0 +1,77 @@
+#include "core/match/match_world.hpp"
+
+#include "core/audio/music.hpp"
+#include "core/audio/sound.hpp"
+#include "core/current_scene.hpp"
+#include "core/level/level_manager.hpp"
+#include "core/level/level_setup.hpp"
+#include "core/match/game_manager.hpp"
+#include "core/match/input_touch.hpp"
+#include "core/saved_state.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/store.hpp"
+#include "services/analytics/analytics_manager.hpp"
+
+#include <cmath>
+
+namespace vt {
+
+MatchWorld::MatchWorld(const MatchWorldDef& def) {
+  if (def.store) {
+    store_ = def.store;
+  } else {
+    ownedStore_ = Store::inMemory();
+    store_ = ownedStore_.get();
+  }
+  SavedState::attach(store_);
+  levels_ = std::make_unique<LevelManager>();
+  ApplyLevelDataFromScene(def.assetDir);
+  config_ = LoadMatchConfig(def.assetDir / "scene.toml");
+
+  // A world of its own: the accessor must not hand out the controller of an earlier one.
+  Singleton<GameManager>::ResetForTests();
+  scene_ = std::make_unique<Scene>(def.seed);
+  CurrentScene::set(scene_.get());
+  if (def.analytics) {
+    scene_->createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{def.analytics, def.device});
+  }
+  if (def.audioDevice) {
+    scene_->createObject("Sound").addComponent<Sound>(SoundDef{def.audioDevice->createSource(), def.clips});
+    scene_->createObject("Music").addComponent<Music>(MusicDef{def.audioDevice->createSource(), def.clips});
+  }
+  objects_ = BuildMatchScene(*scene_, config_, {def.assetDir, def.windowSize});
+  objects_.game->dataDir = def.dataDir;
+  RunFrames(1);
+}
+
+MatchWorld::~MatchWorld() {
+  scene_.reset();
+  CurrentScene::set(nullptr);
+  SavedState::attach(nullptr);
+}
+
+void MatchWorld::StartLevel(int level) {
+  GameManager& gm = game();
+  gm.Level = level;
+  store_->setInt("LEVEL_PLAYED", level);
+  store_->flush();
+  gm.CreateGame(level, true);
+  gm.canShoot = true;
+  gm.isStart = true;
+  touch().BLOCK_INPUT = false;
+}
+
+void MatchWorld::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) scene_->runFrame(kFrameSeconds);
+}
+
+void MatchWorld::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::llround(seconds / kFrameSeconds))); }
+
+void MatchWorld::Tap(glm::vec2 windowPixels) { scene_->input().pushPress(windowPixels); }
+
+void MatchWorld::TapToShoot() {
+  const glm::vec2 size = glm::vec2(scene_->input().screenSize());
+  Tap({size.x * 0.5f, size.y * 0.75f});
+}
+
+}  // namespace vt
