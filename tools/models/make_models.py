@@ -39,6 +39,9 @@ BUILDS = [
     dict(width=0.30, depth=0.18, torso=0.29, leg=0.43, head=1.02, arm=0.94),
 ]
 
+# Everything below is laid out for a player one unit tall; this sizes the whole figure.
+SCALE = 1.15
+
 # The shirt widens towards the shoulders by this much (taper of the torso box).
 SHOULDER_TAPER = 0.12
 
@@ -64,7 +67,7 @@ class Model:
         out = ["[[joint]]", f'name = "{name}"']
         if parent:
             out.append(f'parent = "{parent}"')
-        out.append(f"at = {vec(at)}")
+        out.append(f"at = {vec([v * SCALE for v in at])}")
         if rest:
             out.append(f"rest = {vec(rest)}")
         if run:
@@ -73,9 +76,9 @@ class Model:
         self.joints.append("\n".join(out))
 
     def part(self, joint, shape, size, color, at=(0, 0, 0), **extra):
-        out = ["[[part]]", f'joint = "{joint}"', f'shape = "{shape}"', f"size = {vec(size)}"]
+        out = ["[[part]]", f'joint = "{joint}"', f'shape = "{shape}"', f"size = {vec([v * SCALE for v in size])}"]
         if any(at):
-            out.append(f"at = {vec(at)}")
+            out.append(f"at = {vec([v * SCALE for v in at])}")
         out.append(f'color = "{color}"')
         for key, value in extra.items():
             out.append(f"{key} = {vec(value) if isinstance(value, (list, tuple)) else value}")
@@ -158,7 +161,7 @@ def build_model(skin, index):
     thigh = leg * 0.45
     shin = leg - thigh
 
-    m.joint("hips", (0, leg, 0), run=dict(bob=0.025))
+    m.joint("hips", (0, leg, 0), run=dict(bob=0.025 * SCALE))
     m.joint("torso", (0, 0.015, 0), parent="hips", run=dict(offset=5))
     m.joint("head", (0, h + 0.005, 0), parent="torso", run=dict(offset=-4, swing=2, phase=0.25))
     arm = 0.15 * b["arm"]

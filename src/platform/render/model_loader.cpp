@@ -277,6 +277,7 @@ int ModelAsset::jointIndex(std::string_view name) const {
 }
 
 ModelAsset loadModel(const std::filesystem::path& path) {
+  if (!std::filesystem::is_regular_file(path)) throw ModelError(fmt::format("{}: no such model file", path.string()));
   toml::table root;
   try {
     root = toml::parse_file(path.string());

@@ -15,26 +15,29 @@ void drawGrass(Batcher& batcher, const PitchDef& def) {
   for (int i = 0; i < stripes; ++i) {
     const glm::vec4 base = (i % 2 == 0) ? def.grassLight : def.grassDark;
     const float y0 = a.min.y + band * static_cast<float>(i);
-    // A faint shade across each band reads as mown grass rather than flat paint.
-    fillRectVertical(batcher, {{a.min.x, y0}, {a.max.x, y0 + band}}, def.z, shade(base, 0.97f), shade(base, 1.02f));
+    fillRect(batcher, {{a.min.x, y0}, {a.max.x, y0 + band}}, def.z, base);
   }
 }
 
 void drawVignette(Batcher& batcher, const PitchDef& def) {
   if (def.vignette <= 0.f) return;
   const Rect& a = def.area;
-  const float depth = std::min(a.size().x, a.size().y) * 0.22f;
-  const glm::vec4 dark(0.f, 0.05f, 0.f, def.vignette);
-  const glm::vec4 clear(0.f, 0.05f, 0.f, 0.f);
-  const float z = def.z;
-  fillQuad(batcher, {{a.min.x, a.min.y, z}, {a.min.x + depth, a.min.y, z}, {a.min.x + depth, a.max.y, z}, {a.min.x, a.max.y, z}},
-           {dark, clear, clear, dark});
-  fillQuad(batcher, {{a.max.x - depth, a.min.y, z}, {a.max.x, a.min.y, z}, {a.max.x, a.max.y, z}, {a.max.x - depth, a.max.y, z}},
-           {clear, dark, dark, clear});
-  fillQuad(batcher, {{a.min.x, a.min.y, z}, {a.max.x, a.min.y, z}, {a.max.x, a.min.y + depth, z}, {a.min.x, a.min.y + depth, z}},
-           {dark, dark, clear, clear});
-  fillQuad(batcher, {{a.min.x, a.max.y - depth, z}, {a.max.x, a.max.y - depth, z}, {a.max.x, a.max.y, z}, {a.min.x, a.max.y, z}},
-           {clear, clear, dark, dark});
+  const float depth = std::min(a.size().x, a.size().y) * 0.14f;
+  // Nested frames of even shade, darkest outside: flat fills are much cheaper than gradients on
+  // the software renderer, and at these strengths the steps do not show.
+  constexpr int kSteps = 6;
+  const float step = depth / kSteps;
+  for (int k = 0; k < kSteps; ++k) {
+    const float outer = step * static_cast<float>(k);
+    const float inner = outer + step;
+    const glm::vec4 dark(0.f, 0.05f, 0.f, def.vignette * (1.f - static_cast<float>(k) / kSteps));
+    const Rect o{a.min + outer, a.max - outer};
+    const Rect i{a.min + inner, a.max - inner};
+    fillRect(batcher, {{o.min.x, o.min.y}, {o.max.x, i.min.y}}, def.z, dark);
+    fillRect(batcher, {{o.min.x, i.max.y}, {o.max.x, o.max.y}}, def.z, dark);
+    fillRect(batcher, {{o.min.x, i.min.y}, {i.min.x, i.max.y}}, def.z, dark);
+    fillRect(batcher, {{i.max.x, i.min.y}, {o.max.x, i.max.y}}, def.z, dark);
+  }
 }
 
 void drawMarkings(Batcher& batcher, const PitchDef& def) {

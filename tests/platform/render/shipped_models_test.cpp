@@ -27,10 +27,10 @@ TEST(ShippedModels, EverySkinHasThreeLoadableRunners) {
       for (const char* colour : {"skin", "hair", "shirt", "trim", "shorts", "socks", "boots"}) {
         EXPECT_TRUE(model->palette.contains(colour)) << name << " lacks " << colour;
       }
-      // Feet on the ground, about one unit tall before the match's scale of 2.
+      // Feet on the ground, a little over one unit tall before the match's scale of 2.
       EXPECT_NEAR(model->boundsMin.y, 0.f, 0.03f) << name;
-      EXPECT_GT(model->boundsMax.y, 0.85f) << name;
-      EXPECT_LT(model->boundsMax.y, 1.2f) << name;
+      EXPECT_GT(model->boundsMax.y, 1.f) << name;
+      EXPECT_LT(model->boundsMax.y, 1.4f) << name;
     }
   }
 }
