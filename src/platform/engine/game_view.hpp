@@ -1,0 +1,58 @@
+#pragma once
+// What the player sees of a running game: the world through the scene pass, then the UI canvas
+// on top. One view serves one drawing target at a time (the window's renderer, or an offscreen
+// one for screenshots); it only reads the game.
+#include "platform/render/scene_pass.hpp"
+#include "platform/ui/ui_renderer.hpp"
+
+#include <SDL2/SDL_render.h>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+
+namespace vt {
+
+class Scene;
+namespace ui {
+class Canvas;
+}
+
+struct GameViewDef {
+  /// How the world is drawn.
+  render::ScenePassDef pass = render::defaultScenePassDef();
+  /// Fonts and caching of the UI drawing.
+  ui::UiRendererDef ui{};
+  /// Called with each new UI renderer, to give it the game's image textures.
+  std::function<void(ui::UiRenderer&)> onUiRenderer{};
+};
+
+class GameView {
+ public:
+  /// Draws `scene` (only read, never changed) with the models of `models` and, when given,
+  /// `canvas` over it; all three must outlive the view.
+  GameView(Scene& scene, render::ModelLibrary& models, ui::Canvas* canvas, GameViewDef def = {});
+  ~GameView();
+  GameView(const GameView&) = delete;
+  GameView& operator=(const GameView&) = delete;
+
+  /// Moves the world's effects on by the scene's last frame; call after every frame.
+  void advance();
+  /// Draws one whole frame into `renderer` at `size` pixels (not presented).
+  void draw(SDL_Renderer* renderer, glm::ivec2 size);
+
+  /// The world's pass, for its settings.
+  render::ScenePass& pass() { return pass_; }
+  /// The UI renderer of the last draw, or nullptr before the first.
+  ui::UiRenderer* uiRenderer() const { return ui_.get(); }
+
+ private:
+  Scene& scene_;
+  ui::Canvas* canvas_;
+  GameViewDef def_;
+  render::ScenePass pass_;
+  std::unique_ptr<ui::UiRenderer> ui_;
+  SDL_Renderer* uiTarget_ = nullptr;
+};
+
+}  // namespace vt

@@ -1,0 +1,260 @@
+#include "platform/render/scene_pass.hpp"
+
+#include "platform/base/log.hpp"
+#include "platform/render/ball.hpp"
+#include "platform/render/model_draw.hpp"
+#include "platform/render/model_library.hpp"
+#include "platform/render/model_loader.hpp"
+#include "platform/render/particle_presets.hpp"
+#include "platform/render/shapes.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/render_components.hpp"
+#include "platform/scene/scene.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace vt::render {
+
+struct ScenePass::EmitterState {
+  std::weak_ptr<GameObject> owner;
+  const EffectLook* look = nullptr;
+  glm::vec4 color{1.f};
+  std::unique_ptr<ParticleSystem> system;
+  int playCount = 0;
+  std::uint64_t seen = 0;
+};
+
+struct ScenePass::TrailState {
+  std::weak_ptr<GameObject> owner;
+  Trail trail;
+  std::uint64_t seen = 0;
+};
+
+namespace {
+
+// A ball that moves this far in one frame was placed, not flown: its trail starts afresh.
+constexpr float kTrailJump = 4.f;
+
+template <typename Visit>
+void forEachActive(const GameObject& object, const Visit& visit) {
+  if (!object.activeSelf()) return;
+  visit(object);
+  for (const auto& child : object.children()) forEachActive(*child, visit);
+}
+
+template <typename Visit>
+void forEachActive(const Scene& scene, const Visit& visit) {
+  for (const auto& root : scene.roots()) forEachActive(*root, visit);
+}
+
+template <typename T>
+void forEachComponent(const GameObject& object, const std::function<void(const T&)>& visit) {
+  for (const auto& c : object.components()) {
+    if (const auto* typed = dynamic_cast<const T*>(c.get()); typed && typed->enabled) visit(*typed);
+  }
+}
+
+TrailDef trailDefOf(const TrailRenderer& renderer) {
+  TrailDef def;
+  def.lifetime = renderer.time;
+  def.startWidth = renderer.startWidth;
+  def.startColor = renderer.startColor;
+  def.endColor = fade(renderer.startColor, 0.f);
+  return def;
+}
+
+bool sameTrail(const TrailDef& a, const TrailDef& b) {
+  return a.lifetime == b.lifetime && a.startWidth == b.startWidth && a.startColor == b.startColor;
+}
+
+float largestScale(const GameObject& object) {
+  const glm::vec3 s = glm::abs(object.lossyScale());
+  return std::max({s.x, s.y, s.z});
+}
+
+}  // namespace
+
+ScenePassDef defaultScenePassDef() {
+  ScenePassDef def;
+  def.defaultEffect.make = [](glm::vec4 color) { return presets::goalBurst(color); };
+  def.defaultEffect.style.blend = Blend::Additive;
+  def.defaultEffect.style.layer = Layer::Overlay;
+  def.defaultEffect.style.core = 0.45f;
+  def.defaultLoopingEffect.make = [](glm::vec4 color) { return presets::superGlow(color); };
+  def.defaultLoopingEffect.style.blend = Blend::Additive;
+  def.defaultLoopingEffect.style.layer = Layer::World;
+  return def;
+}
+
+ScenePass::ScenePass(ModelLibrary& models, ScenePassDef def) : models_(models), def_(std::move(def)) {}
+
+ScenePass::~ScenePass() = default;
+
+Camera ScenePass::cameraFor(const Scene& scene, glm::ivec2 viewport) {
+  const auto* camera = scene.findObjectOfType<vt::Camera>();
+  if (!camera) return Camera::forViewport({0.f, 0.f, -10.f}, 10.f, viewport);
+  // The view follows the target's shape, so nothing is stretched when the window is resized.
+  return Camera::forViewport(camera->gameObject().position(), camera->orthographicSize, viewport);
+}
+
+Batcher& ScenePass::batcherFor(SDL_Renderer* renderer) {
+  if (!batcher_ || batcherRenderer_ != renderer) {
+    batcher_ = std::make_unique<Batcher>(renderer);
+    batcherRenderer_ = renderer;
+  }
+  return *batcher_;
+}
+
+const EffectLook& ScenePass::lookOf(const ParticleEmitter& emitter) const {
+  if (auto it = def_.effects.find(emitter.gameObject().name()); it != def_.effects.end()) return it->second;
+  return emitter.looping ? def_.defaultLoopingEffect : def_.defaultEffect;
+}
+
+// ---- advance ----
+
+void ScenePass::advance(const Scene& scene, double gameSeconds) {
+  ++advanceCount_;
+  const float dt = static_cast<float>(gameSeconds);
+  forEachActive(scene, [&](const GameObject& object) {
+    forEachComponent<ParticleEmitter>(object, [&](const ParticleEmitter& e) { followEmitter(e, dt); });
+    forEachComponent<TrailRenderer>(object, [&](const TrailRenderer& t) { followTrail(t, dt); });
+  });
+  // What was not seen has left the active tree: its particles and trail go with it.
+  std::erase_if(emitters_, [&](const auto& entry) { return entry.second->seen != advanceCount_; });
+  std::erase_if(trails_, [&](const auto& entry) { return entry.second->seen != advanceCount_; });
+}
+
+void ScenePass::followEmitter(const ParticleEmitter& emitter, float dt) {
+  GameObject& object = emitter.gameObject();
+  auto& state = emitters_[&emitter];
+  const bool fresh = !state || state->owner.lock().get() != &object;
+  const bool newPlay = fresh ? emitter.isEmitting() : emitter.playCount() != state->playCount;
+  if (fresh) {
+    state = std::make_unique<EmitterState>();
+    state->owner = object.handle();
+    state->look = &lookOf(emitter);
+  }
+  state->seen = advanceCount_;
+  state->playCount = emitter.playCount();
+  if (!state->system || (newPlay && state->color != emitter.startColor)) {
+    ParticleSystemDef def = state->look->make ? state->look->make(emitter.startColor) : ParticleSystemDef{};
+    def.looping = emitter.looping;
+    def.duration = emitter.duration;
+    if (!emitter.looping) def.burstCount = emitter.burstCount;
+    // Particles die before the effect's object goes back to its pool.
+    def.lifetime.y = std::min(def.lifetime.y, emitter.maxLifetime);
+    def.lifetime.x = std::min(def.lifetime.x, def.lifetime.y);
+    state->system = std::make_unique<ParticleSystem>(def, random_);
+    state->color = emitter.startColor;
+  }
+  ParticleSystem& system = *state->system;
+  system.setPosition(object.position());
+  if (newPlay) system.play();
+  system.simulate(dt);
+  if (!emitter.isEmitting() && system.isEmitting()) system.stop();
+}
+
+void ScenePass::followTrail(const TrailRenderer& renderer, float dt) {
+  GameObject& object = renderer.gameObject();
+  auto& state = trails_[&renderer];
+  const TrailDef def = trailDefOf(renderer);
+  if (!state || state->owner.lock().get() != &object || !sameTrail(state->trail.def(), def)) {
+    state = std::make_unique<TrailState>(TrailState{object.handle(), Trail(def), 0});
+  }
+  state->seen = advanceCount_;
+  const glm::vec3 position = object.position();
+  Trail& trail = state->trail;
+  if (trail.hasHead() && glm::distance(trail.head(), position) > kTrailJump) trail.clear();
+  trail.update(position, dt);
+}
+
+// ---- draw ----
+
+void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport) {
+  const SDL_Color clear = toSdlColor(def_.clearColor);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer);
+  lastTriangles_ = 0;
+  if (!scene.findObjectOfType<vt::Camera>()) return;
+
+  std::vector<const SpriteRenderer*> mouths, sprites;
+  std::vector<const MeshRenderer*> meshes;
+  std::vector<const Trail*> trails;
+  std::vector<const EmitterState*> effects;
+  forEachActive(scene, [&](const GameObject& object) {
+    forEachComponent<SpriteRenderer>(object, [&](const SpriteRenderer& s) {
+      (object.name().find(def_.goalMouthName) != std::string::npos ? mouths : sprites).push_back(&s);
+    });
+    forEachComponent<MeshRenderer>(object, [&](const MeshRenderer& m) { meshes.push_back(&m); });
+    // Effects draw in tree order, so overlapping ones always stack the same way.
+    forEachComponent<TrailRenderer>(object, [&](const TrailRenderer& t) {
+      if (auto it = trails_.find(&t); it != trails_.end() && it->second->owner.lock().get() == &object) {
+        trails.push_back(&it->second->trail);
+      }
+    });
+    forEachComponent<ParticleEmitter>(object, [&](const ParticleEmitter& e) {
+      if (auto it = emitters_.find(&e); it != emitters_.end() && it->second->owner.lock().get() == &object) {
+        effects.push_back(it->second.get());
+      }
+    });
+  });
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+
+  Batcher& batcher = batcherFor(renderer);
+  const Camera camera = cameraFor(scene, viewport);
+  batcher.begin(camera, def_.light);
+
+  PitchDef pitch = def_.pitch;
+  pitch.area = camera.visibleRect();
+  if (!mouths.empty()) pitch.goalLineY = mouths.front()->worldBounds().first.y;
+  drawPitch(batcher, pitch);
+
+  for (const SpriteRenderer* mouth : mouths) {
+    const auto [lo, hi] = mouth->worldBounds();
+    GoalDef goal = def_.goal;
+    goal.rect = {{lo.x - def_.goalSideMargin, lo.y}, {hi.x + def_.goalSideMargin, hi.y + def_.goalDepth}};
+    drawGoal(batcher, goal);
+    drawGoalMouth(batcher, {lo, hi}, mouth->color);
+  }
+
+  for (const SpriteRenderer* sprite : sprites) {
+    drawSprite(batcher, sprite->gameObject().worldMatrix(), sprite->size, sprite->color,
+               sprite->shape == SpriteShape::Circle ? FlatShape::Circle : FlatShape::Rect, Layer::Ground);
+  }
+
+  for (const MeshRenderer* mesh : meshes) {
+    const GameObject& object = mesh->gameObject();
+    const glm::mat4& world = object.worldMatrix();
+    if (mesh->modelName == def_.ballModelName) {
+      const float radius = 0.5f * largestScale(object);
+      if (def_.shadowStrength > 0) drawShadow(batcher, object.position(), radius, def_.shadowStrength);
+      drawBall(batcher, world, mesh->tint, 0.5f);
+      continue;
+    }
+    if (missingModels_.count(mesh->modelName)) continue;
+    try {
+      const ModelAsset& model = models_.get(mesh->modelName);
+      AnimationState pose;
+      if (const auto* animator = object.getComponent<Animator>()) {
+        pose = {animator->state(), animator->GetFloat("Speed_f"), animator->stateTime()};
+      }
+      if (def_.shadowStrength > 0) drawShadow(batcher, object.position(), 0.3f * largestScale(object), def_.shadowStrength);
+      drawModel(batcher, model, world, pose);
+    } catch (const ModelError& e) {
+      missingModels_.insert(mesh->modelName);
+      log::warn("render: model \"{}\" is not drawn: {}", mesh->modelName, e.what());
+    }
+  }
+
+  for (const Trail* trail : trails) drawTrail(batcher, *trail);
+  for (const EmitterState* effect : effects) drawParticles(batcher, *effect->system, effect->look->style);
+
+  lastTriangles_ = batcher.pendingTriangles();
+  batcher.flush();
+}
+
+}  // namespace vt::render
