@@ -79,6 +79,4 @@ std::string NewInstallId() {
   return id;
 }
 
-std::string MaskedId(std::string_view id) { return std::string(id.substr(0, 4)) + "…"; }
-
 }  // namespace vt::services

@@ -1,6 +1,6 @@
 #pragma once
 // The device's unique identifier. On the desktop it is an install id: a random UUID-like string
-// made once and kept in the data dir. It identifies the player, so logs show only its start.
+// made once and kept in the data dir. It identifies the player, so it is never logged.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,8 +48,5 @@ class FixedDeviceIdentity final : public DeviceIdentity {
 
 /// A new random id of the form xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx (lower-case hex).
 std::string NewInstallId();
-
-/// The id as a log may show it: its first four characters and an ellipsis.
-std::string MaskedId(std::string_view id);
 
 }  // namespace vt::services

@@ -51,11 +51,6 @@ TEST(InstallId, ThrowsWhenItCanNeitherReadNorCreate) {
   EXPECT_THROW(identity.UniqueIdentifier(), std::runtime_error);
 }
 
-TEST(InstallId, MaskShowsOnlyTheStart) {
-  EXPECT_EQ(MaskedId("0123456789abcdef"), "0123…");
-  EXPECT_EQ(MaskedId("ab"), "ab…");
-}
-
 TEST(FixedDeviceIdentity, FailsTheFirstReadsAsTold) {
   FixedDeviceIdentity identity("id", 1);
   EXPECT_THROW(identity.UniqueIdentifier(), std::runtime_error);
