@@ -1,0 +1,29 @@
+#pragma once
+// Starting the game: in a window, or headless with a script.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vt::app {
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<int> level;
+  std::string script;
+  std::optional<double> seconds;
+  std::uint64_t seed = 1;
+  std::string size = "540x960";
+  std::string language;
+  bool fullscreen = false;
+  std::filesystem::path dataDir;
+  std::filesystem::path assetDir;
+};
+
+/// Parses "WxH"; throws std::invalid_argument naming the text otherwise.
+std::pair<int, int> parseWindowSize(const std::string& text);
+
+/// Runs the game as the options say; returns the exit code.
+int runGame(const RunOptions& options);
+
+}  // namespace vt::app

@@ -1,0 +1,80 @@
+// voltrane: the game, its headless driver and its inspection commands.
+#include "app/headless_command.hpp"
+#include "app/levels_command.hpp"
+#include "app/prefs_command.hpp"
+#include "platform/base/log.hpp"
+#include "platform/store/data_dir.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+std::filesystem::path assetDir() {
+  if (const char* env = std::getenv("VOLTRANE_ASSETS"); env && *env) return env;
+  return VT_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Voltrane: a one-finger soccer game. Tap to shoot through the turning ring."};
+  cli.require_subcommand(0, 1);
+
+  vt::app::RunOptions run;
+  std::string dataDir;
+  cli.add_option("--data-dir", dataDir, "Where the save lives (default $XDG_DATA_HOME/voltrane)");
+  cli.add_flag("--headless", run.headless, "Run without a window or sound");
+  cli.add_option("--level", run.level, "Build this level at start, with shots allowed")->check(CLI::PositiveNumber);
+  cli.add_option("--script", run.script, "Headless script to run")->check(CLI::ExistingFile);
+  cli.add_option("--seconds", run.seconds, "Stop after this much game time")->check(CLI::PositiveNumber);
+  cli.add_option("--seed", run.seed, "Seed of the random generator");
+  cli.add_option("--size", run.size, "Window size WxH (default 540x960)");
+  cli.add_option("--lang", run.language, "Language for this run");
+  cli.add_flag("--fullscreen", run.fullscreen, "Start in fullscreen");
+
+  auto* levels = cli.add_subcommand("levels", "Print the level table as played");
+  bool raw = false;
+  levels->add_flag("--raw", raw, "The generator's table alone, without the level data text");
+
+  auto* level = cli.add_subcommand("level", "Print the table entry that level N plays");
+  int levelNumber = 1;
+  level->add_option("N", levelNumber, "Level number")->required();
+
+  auto* prefs = cli.add_subcommand("prefs", "Print the saved state");
+  prefs->require_subcommand(1);
+  auto* dump = prefs->add_subcommand("dump", "Every stored key, its type and its value");
+  auto* get = prefs->add_subcommand("get", "The value of one key");
+  std::string key;
+  get->add_option("KEY", key, "The key")->required();
+
+  CLI11_PARSE(cli, argc, argv);
+  run.dataDir = dataDir.empty() ? vt::defaultDataDir() : std::filesystem::path(dataDir);
+  run.assetDir = assetDir();
+
+  try {
+    // Inspection commands print plain data; the engine log would only get in the way.
+    if (*levels) {
+      vt::log::setStdoutEnabled(false);
+      return vt::app::printLevels(run.assetDir, raw, std::cout);
+    }
+    if (*level) {
+      vt::log::setStdoutEnabled(false);
+      return vt::app::printLevel(run.assetDir, levelNumber, std::cout, std::cerr);
+    }
+    if (*dump) {
+      vt::log::setStdoutEnabled(false);
+      return vt::app::dumpPrefs(run.dataDir, std::cout);
+    }
+    if (*get) {
+      vt::log::setStdoutEnabled(false);
+      return vt::app::getPref(run.dataDir, key, std::cout, std::cerr);
+    }
+    return vt::app::runGame(run);
+  } catch (const std::exception& e) {
+    std::cerr << "voltrane: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Runs the level data editor over the registered level table with the settings of the scene.
+#include <filesystem>
+
+namespace vt {
+
+class ConfigReader;
+
+/// Reads `[level_edit]` of the scene (DoPrint, DoReset, DataText: a path under the asset dir,
+/// or "" for none) and runs `LevelEdit` on `LevelManager::self` as those settings say. Throws with
+/// the file, key (or line) and problem on bad data.
+void ApplyLevelEdit(const ConfigReader& scene, const std::filesystem::path& assetDir);
+
+/// The same, loading `<assetDir>/scene.toml` first.
+void ApplyLevelEditFromScene(const std::filesystem::path& assetDir);
+
+}  // namespace vt
