@@ -25,7 +25,7 @@ void drawVignette(Batcher& batcher, const PitchDef& def) {
   const float depth = std::min(a.size().x, a.size().y) * 0.14f;
   // Nested frames of even shade, darkest outside: flat fills are much cheaper than gradients on
   // the software renderer, and at these strengths the steps do not show.
-  constexpr int kSteps = 6;
+  constexpr int kSteps = 12;
   const float step = depth / kSteps;
   for (int k = 0; k < kSteps; ++k) {
     const float outer = step * static_cast<float>(k);

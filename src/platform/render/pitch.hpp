@@ -40,7 +40,7 @@ struct PitchDef {
   /// Radius of the arc around the penalty spot, drawn outside the box.
   float penaltyArcRadius = 1.7f;
   /// Darkening towards the area's edges (0 none).
-  float vignette = 0.22f;
+  float vignette = 0.18f;
 };
 
 /// Draws the pitch in a Ground group of its own; draw it first.
