@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <new>
 
+// Our replacement pair is consistent; optimised GCC 12 still sees malloc under `new` and free
+// under `delete` and warns about a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<std::size_t> allocations{0};
 }  // namespace
