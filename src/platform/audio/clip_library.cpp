@@ -1,0 +1,128 @@
+#include "platform/audio/clip_library.hpp"
+
+#include "platform/audio/clip_names.hpp"
+#include "platform/audio/synth/synthesise.hpp"
+#include "platform/audio/wav_file.hpp"
+#include "platform/base/log.hpp"
+
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#ifndef VT_SOUND_DIR
+#define VT_SOUND_DIR ""
+#endif
+
+namespace vt::audio {
+namespace {
+
+// Synthesises the named clips in parallel: a track takes a few hundred milliseconds, and doing
+// them one after the other would add that up.
+std::vector<std::unique_ptr<Clip>> synthesiseInParallel(const std::vector<std::string_view>& names) {
+  std::vector<std::unique_ptr<Clip>> clips(names.size());
+  std::vector<std::thread> workers;
+  workers.reserve(names.size());
+  auto make = [&clips, &names](std::size_t i) {
+    if (std::optional<Clip> clip = synth::synthesise(names[i])) clips[i] = std::make_unique<Clip>(std::move(*clip));
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    try {
+      workers.emplace_back(make, i);
+    } catch (const std::system_error&) {
+      make(i);  // no thread to be had: slower, but the sound still gets made
+    }
+  }
+  for (std::thread& worker : workers) worker.join();
+  return clips;
+}
+
+}  // namespace
+
+std::filesystem::path ClipLibrary::builtInDirectory() { return VT_SOUND_DIR; }
+
+ClipLibrary ClipLibrary::load(const std::filesystem::path& directory) {
+  ClipLibrary library = loadWithoutLogging(directory);
+  library.logReport();
+  return library;
+}
+
+ClipLibrary ClipLibrary::synthesiseAll() {
+  ClipLibrary library;
+  const std::vector<std::string_view> names(kAllClipNames.begin(), kAllClipNames.end());
+  library.clips_ = synthesiseInParallel(names);
+  library.synthesised_.assign(kAllClipNames.begin(), kAllClipNames.end());
+  return library;
+}
+
+ClipLibrary ClipLibrary::loadWithoutLogging(const std::filesystem::path& directory) {
+  ClipLibrary library;
+  library.directory_ = directory;
+  std::vector<std::unique_ptr<Clip>> loaded(kAllClipNames.size());
+  std::vector<std::string_view> missing;
+  for (std::size_t i = 0; i < kAllClipNames.size(); ++i) {
+    const std::string name(kAllClipNames[i]);
+    std::string why;
+    std::optional<Clip> clip = directory.empty() ? std::nullopt : readWav(directory / (name + ".wav"), name, &why);
+    if (clip && !clip->isPlayable()) why = "it holds no sound";
+    if (clip && clip->isPlayable()) {
+      loaded[i] = std::make_unique<Clip>(std::move(*clip));
+      continue;
+    }
+    if (library.firstProblem_.empty()) library.firstProblem_ = directory.empty() ? "no sound directory" : name + ".wav: " + why;
+    missing.push_back(kAllClipNames[i]);
+  }
+  std::vector<std::unique_ptr<Clip>> made = synthesiseInParallel(missing);
+  for (std::size_t i = 0, next = 0; i < loaded.size(); ++i) {
+    if (!loaded[i]) loaded[i] = std::move(made[next++]);
+  }
+  library.clips_ = std::move(loaded);
+  library.synthesised_.assign(missing.begin(), missing.end());
+  return library;
+}
+
+void ClipLibrary::logReport() const {
+  if (synthesised_.empty()) {
+    log::info("Sounds: {} clips from {}", clips_.size(), directory_.string());
+    return;
+  }
+  log::warn("Sounds: synthesised {} of {} clips because their files could not be read ({}): {}", synthesised_.size(),
+            clips_.size(), firstProblem_, fmt::join(synthesised_, ", "));
+}
+
+const Clip* ClipLibrary::find(std::string_view name) const {
+  for (const auto& clip : clips_) {
+    if (clip && clip->name == name) return clip.get();
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> ClipLibrary::names() const {
+  std::vector<std::string_view> names;
+  for (const auto& clip : clips_) {
+    if (clip) names.emplace_back(clip->name);
+  }
+  return names;
+}
+
+PendingClipLibrary::PendingClipLibrary(std::filesystem::path directory)
+    : future_(std::async(std::launch::async, [directory = std::move(directory)] {
+        return ClipLibrary::loadWithoutLogging(directory);
+      })) {}
+
+bool PendingClipLibrary::ready() const {
+  return future_.valid() && future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+ClipLibrary PendingClipLibrary::take() {
+  if (!future_.valid()) {
+    log::error("Sounds: the pending clip library was already taken; taking it again gives an empty one");
+    return ClipLibrary{};
+  }
+  ClipLibrary library = future_.get();
+  library.logReport();
+  return library;
+}
+
+}  // namespace vt::audio

@@ -1,0 +1,48 @@
+#include "platform/audio/mixer_state.hpp"
+
+#include "platform/audio/wav_file.hpp"
+#include "platform/base/log.hpp"
+
+namespace vt::audio {
+
+Mix_Chunk* MixerState::chunkFor(const Clip& clip) {
+  auto found = chunks.find(&clip);
+  if (found != chunks.end()) {
+    const CachedChunk& cached = found->second;
+    if (cached.samples == clip.samples.data() && cached.sampleCount == clip.samples.size()) return cached.chunk;
+    Mix_FreeChunk(cached.chunk);  // another clip now lives at this address
+    chunks.erase(found);
+  }
+  if (!clip.isPlayable()) {
+    if (failedClips.insert(clip.name).second) log::warn("Sound \"{}\" holds no playable samples", clip.name);
+    return nullptr;
+  }
+  // Going through WAV bytes lets SDL convert rate and layout to whatever the device opened with.
+  const std::vector<std::uint8_t> bytes = encodeWav(clip);
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (chunk == nullptr) {
+    if (failedClips.insert(clip.name).second) log::warn("Cannot prepare sound \"{}\": {}", clip.name, Mix_GetError());
+    return nullptr;
+  }
+  chunks[&clip] = {chunk, clip.samples.data(), clip.samples.size()};
+  return chunk;
+}
+
+int MixerState::nextOneShotChannel() const {
+  int oldest = -1;
+  for (int channel = trackChannels; channel < totalChannels; ++channel) {
+    if (Mix_Playing(channel) == 0) return channel;
+    // Counted rather than timed: SDL's own "oldest" has millisecond ties within one frame.
+    if (oldest < 0 || startOrder[static_cast<std::size_t>(channel)] < startOrder[static_cast<std::size_t>(oldest)]) {
+      oldest = channel;
+    }
+  }
+  return oldest;
+}
+
+void MixerState::freeChunks() {
+  for (auto& [clip, cached] : chunks) Mix_FreeChunk(cached.chunk);
+  chunks.clear();
+}
+
+}  // namespace vt::audio

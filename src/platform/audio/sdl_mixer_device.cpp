@@ -1,0 +1,152 @@
+#include "platform/audio/sdl_mixer_device.hpp"
+
+#include "platform/audio/mixer_state.hpp"
+#include "platform/base/log.hpp"
+
+#include <SDL.h>
+
+#include <atomic>
+
+namespace vt::audio {
+namespace {
+
+// SDL_mixer has one global output; this says whether a device holds it.
+std::atomic<bool> gOutputTaken = false;
+
+}  // namespace
+
+SdlMixerSource::SdlMixerSource(std::weak_ptr<MixerState> state, int id, int trackChannel)
+    : state_(std::move(state)), id_(id), trackChannel_(trackChannel) {}
+
+SdlMixerSource::~SdlMixerSource() {
+  const std::shared_ptr<MixerState> state = state_.lock();
+  if (!state) return;
+  if (trackChannel_ >= 0) {
+    Mix_HaltChannel(trackChannel_);
+    state->freeTrackChannels.insert(trackChannel_);
+  }
+  // One-shots ring out, but no longer answer to this source's mute.
+  for (int& owner : state->owners) {
+    if (owner == id_) owner = 0;
+  }
+}
+
+int SdlMixerSource::volume() const { return muted_ ? 0 : MIX_MAX_VOLUME; }
+
+void SdlMixerSource::playOneShot(const Clip& clip) {
+  const std::shared_ptr<MixerState> state = state_.lock();
+  if (!state) return;
+  Mix_Chunk* chunk = state->chunkFor(clip);
+  if (chunk == nullptr) return;
+  const int channel = state->nextOneShotChannel();
+  if (channel < 0) return;
+  // The volume is set before the chunk starts, so a muted one-shot never leaks a few samples.
+  Mix_Volume(channel, volume());
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    log::debug("One-shot \"{}\" did not start: {}", clip.name, Mix_GetError());
+    return;
+  }
+  state->owners[static_cast<std::size_t>(channel)] = id_;
+  state->startOrder[static_cast<std::size_t>(channel)] = ++state->oneShotsStarted;
+}
+
+void SdlMixerSource::play() {
+  const std::shared_ptr<MixerState> state = state_.lock();
+  if (!state || clip_ == nullptr) return;
+  if (trackChannel_ < 0) {
+    if (!warnedNoChannel_) log::warn("No mixer channel left for \"{}\": only one-shots can play", clip_->name);
+    warnedNoChannel_ = true;
+    return;
+  }
+  Mix_Chunk* chunk = state->chunkFor(*clip_);
+  if (chunk == nullptr) return;
+  Mix_Volume(trackChannel_, volume());
+  if (Mix_PlayChannel(trackChannel_, chunk, loop_ ? -1 : 0) < 0) {
+    log::warn("Track \"{}\" did not start: {}", clip_->name, Mix_GetError());
+  }
+}
+
+void SdlMixerSource::stop() {
+  if (state_.expired() || trackChannel_ < 0) return;
+  Mix_HaltChannel(trackChannel_);
+}
+
+void SdlMixerSource::setMute(bool muted) {
+  muted_ = muted;
+  const std::shared_ptr<MixerState> state = state_.lock();
+  if (!state) return;
+  if (trackChannel_ >= 0) Mix_Volume(trackChannel_, volume());
+  for (int channel = 0; channel < state->totalChannels; ++channel) {
+    if (state->owners[static_cast<std::size_t>(channel)] == id_) Mix_Volume(channel, volume());
+  }
+}
+
+bool SdlMixerSource::isPlaying() const {
+  if (state_.expired() || trackChannel_ < 0) return false;
+  return Mix_Playing(trackChannel_) != 0;
+}
+
+int SdlMixerSource::activeOneShots() const {
+  const std::shared_ptr<MixerState> state = state_.lock();
+  if (!state) return 0;
+  int count = 0;
+  for (int channel = state->trackChannels; channel < state->totalChannels; ++channel) {
+    if (state->owners[static_cast<std::size_t>(channel)] == id_ && Mix_Playing(channel) != 0) ++count;
+  }
+  return count;
+}
+
+std::unique_ptr<SdlMixerDevice> SdlMixerDevice::open(const SdlMixerDef& def, std::string* error) {
+  auto fail = [error](std::string why) -> std::unique_ptr<SdlMixerDevice> {
+    if (error != nullptr) *error = std::move(why);
+    return nullptr;
+  };
+  if (gOutputTaken.exchange(true)) return fail("another audio device is already open");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    gOutputTaken = false;
+    return fail(SDL_GetError());
+  }
+  if (Mix_OpenAudio(def.sampleRate, AUDIO_S16SYS, 2, def.bufferFrames) != 0) {
+    std::string why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gOutputTaken = false;
+    return fail(why);
+  }
+  auto state = std::make_shared<MixerState>();
+  state->trackChannels = std::max(0, def.trackChannels);
+  state->totalChannels = Mix_AllocateChannels(state->trackChannels + std::max(1, def.oneShotChannels));
+  state->owners.assign(static_cast<std::size_t>(state->totalChannels), 0);
+  state->startOrder.assign(static_cast<std::size_t>(state->totalChannels), 0);
+  for (int channel = 0; channel < state->trackChannels; ++channel) state->freeTrackChannels.insert(channel);
+  Mix_ReserveChannels(state->trackChannels);
+
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  const char* driver = SDL_GetCurrentAudioDriver();
+  log::info("Audio: SDL_mixer on \"{}\" at {} Hz, {} channels", driver != nullptr ? driver : "?", frequency, channels);
+  return std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice(std::move(state)));
+}
+
+SdlMixerDevice::~SdlMixerDevice() {
+  Mix_HaltChannel(-1);
+  state_->freeChunks();
+  state_.reset();  // sources holding a weak reference now see the device gone
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  gOutputTaken = false;
+}
+
+std::unique_ptr<SdlMixerSource> SdlMixerDevice::createMixerSource() {
+  int trackChannel = -1;
+  if (!state_->freeTrackChannels.empty()) {
+    trackChannel = *state_->freeTrackChannels.begin();
+    state_->freeTrackChannels.erase(state_->freeTrackChannels.begin());
+  }
+  return std::unique_ptr<SdlMixerSource>(new SdlMixerSource(state_, ++state_->lastSourceId, trackChannel));
+}
+
+void SdlMixerDevice::prepare(const Clip& clip) { state_->chunkFor(clip); }
+
+}  // namespace vt::audio

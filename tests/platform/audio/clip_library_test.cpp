@@ -1,0 +1,134 @@
+// The game's sounds as the library provides them: present, levelled, looping cleanly, distinct.
+#include "clip_analysis.hpp"
+#include "platform/audio/clip_library.hpp"
+#include "platform/audio/clip_names.hpp"
+#include "platform/audio/synth/synthesise.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace vt::audio {
+namespace {
+
+using testing::loopSeam;
+using testing::peak;
+using testing::rms;
+using testing::windowRms;
+
+class ClipLibraryTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { library_ = std::make_unique<ClipLibrary>(ClipLibrary::load()); }
+  static void TearDownTestSuite() { library_.reset(); }
+
+  static const Clip& clip(std::string_view name) {
+    const Clip* found = library_->find(name);
+    EXPECT_NE(found, nullptr) << name;
+    static const Clip kEmpty;
+    return found != nullptr ? *found : kEmpty;
+  }
+
+  static std::unique_ptr<ClipLibrary> library_;
+};
+
+std::unique_ptr<ClipLibrary> ClipLibraryTest::library_;
+
+TEST_F(ClipLibraryTest, TheBuildProvidesEveryClipAsAFile) {
+  EXPECT_EQ(library_->synthesisedCount(), 0u) << "the build should have written every sound to "
+                                              << ClipLibrary::builtInDirectory();
+  const std::vector<std::string_view> names = library_->names();
+  EXPECT_EQ(names, std::vector<std::string_view>(kAllClipNames.begin(), kAllClipNames.end()));
+  EXPECT_EQ(library_->find("Whistle"), nullptr);
+}
+
+TEST_F(ClipLibraryTest, EveryClipIsAudibleUnclippedAndOfItsLength) {
+  struct Expectation {
+    std::string_view name;
+    double minSeconds;
+    double maxSeconds;
+    int channels;
+  };
+  constexpr Expectation kExpected[] = {
+      {"Button", 0.05, 0.2, 1},     {"Hit", 0.3, 0.8, 1},        {"SuperHit", 0.7, 1.6, 1},
+      {"SuperHitPerson", 0.4, 1.2, 1}, {"pass", 1.0, 2.5, 1},    {"fail", 1.0, 2.5, 1},
+      {"Getcoin", 0.4, 1.3, 1},     {"Getcard", 0.5, 1.4, 1},    {"Skinunlock", 1.0, 2.5, 1},
+      {"Skinupgrade", 0.8, 2.0, 1}, {"NormalBGM", 16.0, 24.0, 2}, {"SuperBGM", 16.0, 24.0, 2},
+  };
+  for (const Expectation& expected : kExpected) {
+    SCOPED_TRACE(std::string(expected.name));
+    const Clip& sound = clip(expected.name);
+    EXPECT_EQ(sound.sampleRate, 44100);
+    EXPECT_EQ(sound.channels, expected.channels);
+    EXPECT_GE(sound.durationSeconds(), expected.minSeconds);
+    EXPECT_LE(sound.durationSeconds(), expected.maxSeconds);
+    EXPECT_GT(rms(sound), 0.05);
+    EXPECT_LT(peak(sound), 0.95);
+    EXPECT_GT(peak(sound), 0.5);
+  }
+}
+
+TEST_F(ClipLibraryTest, EffectsStartAndEndAtRest) {
+  // A clip that starts or stops on a loud sample clicks, however it sounds in between.
+  for (std::string_view name : kEffectClipNames) {
+    SCOPED_TRACE(std::string(name));
+    const Clip& sound = clip(name);
+    ASSERT_GT(sound.frameCount(), 100u);
+    EXPECT_LT(std::abs(sound.sampleAt(0, 0)), 0.02);
+    EXPECT_LT(windowRms(sound, 0, sound.frameCount() - 64, 64), 0.005);
+  }
+}
+
+TEST_F(ClipLibraryTest, MusicLoopsWithoutASeam) {
+  for (std::string_view name : kMusicClipNames) {
+    const Clip& track = clip(name);
+    ASSERT_GT(track.frameCount(), 44100u);
+    const std::size_t tenth = static_cast<std::size_t>(track.sampleRate / 10);
+    for (int channel = 0; channel < track.channels; ++channel) {
+      SCOPED_TRACE(std::string(name) + " channel " + std::to_string(channel));
+      const testing::Seam seam = loopSeam(track, channel);
+      EXPECT_LE(seam.jump, 4.0 * seam.typicalStep);
+      // Neither end fades: a fade would hide a seam but leave a hole in the music every loop.
+      const double overall = windowRms(track, channel, 0, track.frameCount());
+      EXPECT_GT(windowRms(track, channel, 0, tenth), 0.3 * overall);
+      EXPECT_GT(windowRms(track, channel, track.frameCount() - tenth, tenth), 0.3 * overall);
+    }
+  }
+}
+
+TEST_F(ClipLibraryTest, TheSeamMeasureFlagsATrackCutShort) {
+  // The loop check above is only worth something if it fails for a loop that really jumps. (Cuts
+  // on a bar line are left out: there a loop made of whole bars can join almost cleanly.)
+  const Clip& track = clip("NormalBGM");
+  for (double keep : {0.31, 0.47, 0.77}) {
+    Clip cut = track;
+    cut.samples.resize(static_cast<std::size_t>(keep * static_cast<double>(track.frameCount())) * 2);
+    const testing::Seam seam = loopSeam(cut, 0);
+    EXPECT_GT(seam.jump, 4.0 * seam.typicalStep) << keep;
+  }
+}
+
+TEST_F(ClipLibraryTest, EveryClipSoundsDifferentFromEveryOther) {
+  std::vector<testing::Fingerprint> prints;
+  for (std::string_view name : kAllClipNames) prints.push_back(testing::fingerprint(clip(name)));
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    for (std::size_t j = i + 1; j < prints.size(); ++j) {
+      EXPECT_GT(testing::distance(prints[i], prints[j]), 0.15) << kAllClipNames[i] << " and " << kAllClipNames[j];
+    }
+  }
+}
+
+TEST_F(ClipLibraryTest, TheFilesHoldWhatTheGameWouldSynthesiseItself) {
+  // The fallback must not be a different sound from the one the build made.
+  const ClipLibrary made = ClipLibrary::synthesiseAll();
+  EXPECT_EQ(made.synthesisedCount(), kAllClipNames.size());
+  for (std::string_view name : kAllClipNames) {
+    const Clip* fresh = made.find(name);
+    ASSERT_NE(fresh, nullptr) << name;
+    EXPECT_EQ(fresh->samples, clip(name).samples) << name;
+    EXPECT_EQ(fresh->channels, clip(name).channels) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vt::audio
