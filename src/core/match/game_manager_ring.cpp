@@ -61,6 +61,12 @@ Routine GameManager::SmoothDecalRoutine(std::weak_ptr<GameObject> d) {
   if (auto first = d.lock()) d0 = distanceToPivot(*first);
   const float pauseUnit = 10.f - LEVEL.rotateDelay + static_cast<float>(LEVEL.playerNumber);
   while (auto defender = d.lock()) {
+    // End-of-frame waits come every frame; a frame without game time (paused) moves nothing.
+    if (scene().clock().deltaTime() <= 0) {
+      defender.reset();
+      co_await endOfFrame();
+      continue;
+    }
     defender->setLocalPosition(defender->localPosition() * (goingIn ? 0.99f : 1.01f));
     const float distance = distanceToPivot(*defender);
     defender.reset();  // hold no object across a suspension

@@ -8,6 +8,7 @@
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/saved_state.hpp"
+#include "platform/engine/config_reader.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
 #include "services/analytics/analytics_manager.hpp"
@@ -25,8 +26,9 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
   }
   SavedState::attach(store_);
   levels_ = std::make_unique<LevelManager>();
-  ApplyLevelDataFromScene(def.assetDir);
-  config_ = LoadMatchConfig(def.assetDir / "scene.toml");
+  const ConfigReader sceneFile = ConfigReader::load(def.assetDir / "scene.toml");
+  ApplyLevelEdit(sceneFile, def.assetDir);
+  config_ = ReadMatchConfig(sceneFile);
 
   // A world of its own: the accessor must not hand out the controller of an earlier one.
   Singleton<GameManager>::ResetForTests();

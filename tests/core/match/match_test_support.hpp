@@ -1,0 +1,154 @@
+#pragma once
+// The match fixture: the real scene from assets/scene.toml, headless, with a fixed seed, a
+// recording analytics service and recording doubles of every manager the match calls.
+#include "core/match/dot_manager.hpp"
+#include "core/match/game_manager.hpp"
+#include "core/match/input_touch.hpp"
+#include "core/match/match_hooks.hpp"
+#include "core/match/match_world.hpp"
+#include "core/match/recover.hpp"
+#include "platform/base/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/audio/clip_library.hpp"
+#include "platform/audio/recording_device.hpp"
+#include "platform/services/recording_analytics.hpp"
+#include "platform/store/store.hpp"
+
+#include <gtest/gtest.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vt::test {
+
+/// Stands in for the HUD, result screen, missions, puzzle, level gift, rate prompt and tiles,
+/// writing every call into one journal.
+class RecordingHooks final : public hook::GameUI,
+                             public hook::GameOverUI,
+                             public hook::MissionManager,
+                             public hook::ExtraReward,
+                             public hook::LevelGift,
+                             public hook::RateUsManger,
+                             public hook::RandomAppsManager {
+ public:
+  std::vector<std::string> calls;
+
+  RecordingHooks() { attach(this); }
+  ~RecordingHooks() override { attach(nullptr); }
+
+  void SetUI() override { calls.push_back(fmt::format("SetUI {} {}", hook::GameUI::thisLevel, ballNum)); }
+  void ResetBallNum() override { calls.push_back("ResetBallNum"); }
+  void ShowTour03() override { calls.push_back("ShowTour03"); }
+  void UIShow() override {
+    calls.push_back(fmt::format("UIShow {} {}", hook::GameOverUI::thisLevel, pass ? "pass" : "fail"));
+  }
+  void AddMissionNum(int i) override { calls.push_back(fmt::format("AddMissionNum {}", i)); }
+  void SetMissionNum(int i, int level) override { calls.push_back(fmt::format("SetMissionNum {} {}", i, level)); }
+  void AddPoint() override { calls.push_back("AddPoint"); }
+  void SetNowLevel(int n) override { calls.push_back(fmt::format("SetNowLevel {}", n)); }
+  void RateUIAutoShow() override { calls.push_back("RateUIAutoShow"); }
+  void RandomShowCtrl() override { calls.push_back("RandomShowCtrl"); }
+
+  std::size_t count(const std::string& call) const {
+    return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+  }
+
+ private:
+  static void attach(RecordingHooks* h) {
+    hook::GameUI::instance = h;
+    hook::GameOverUI::instance = h;
+    hook::MissionManager::instance = h;
+    hook::ExtraReward::instance = h;
+    hook::LevelGift::instance = h;
+    hook::RateUsManger::instance = h;
+    hook::RandomAppsManager::instance = h;
+  }
+};
+
+class MatchTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint64_t kSeed = 20240611;
+
+  MatchTest() {
+    log::setStdoutEnabled(false);
+    MatchWorldDef def;
+    def.assetDir = VT_ASSET_DIR;
+    def.seed = kSeed;
+    def.analytics = &analytics;
+    def.audioDevice = &audio;
+    def.clips = &clips();
+    world = std::make_unique<MatchWorld>(def);
+  }
+  ~MatchTest() override { world.reset(); }
+
+  GameManager& gm() { return world->game(); }
+  Scene& scene() { return world->scene(); }
+
+  /// Starts `level` as the start button does and waits until shots are open.
+  void startLive(int level) {
+    world->StartLevel(level);
+    world->RunSeconds(0.15);
+  }
+
+  /// Taps the shooting spot and runs the frame that reads it.
+  void shoot() {
+    world->TapToShoot();
+    world->RunFrames(1);
+  }
+
+  /// Stops the ring and turns it to `degrees` (world z), as a frozen field for shot tests.
+  void placeRing(float degrees) {
+    gm().sequence.kill();
+    gm().container->setEulerAngles({0.f, 0.f, degrees});
+  }
+
+  /// Defenders whose circle reaches the shooting lane x = 0.
+  std::size_t defendersOnLane() {
+    std::size_t n = 0;
+    for (GameObject* d : tagged("Defender")) n += std::abs(d->position().x) < 1.0f ? 1 : 0;
+    return n;
+  }
+
+  /// Runs frames until `done` holds (at most `frames`); false when it never did.
+  template <typename Done>
+  bool runUntil(Done done, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      world->RunFrames(1);
+    }
+    return done();
+  }
+
+  /// Active objects tagged `tag`.
+  std::vector<GameObject*> tagged(const std::string& tag) { return scene().findWithTag(tag); }
+
+  /// Every entry of the log that contains `fragment`.
+  std::size_t logged(const std::string& fragment) const { return capture.count(fragment); }
+
+  /// The game's clips, made once for the whole test run.
+  static const audio::ClipLibrary& clips() {
+    static const audio::ClipLibrary library = audio::ClipLibrary::load();
+    return library;
+  }
+
+  /// The effect cues played so far ("Hit", "pass", ...), in order.
+  std::vector<std::string> cues() const {
+    std::vector<std::string> out;
+    for (const std::string& call : audio.callsOf(0)) {
+      if (call.rfind("oneshot ", 0) == 0) out.push_back(call.substr(8));
+    }
+    return out;
+  }
+
+  log::Capture capture;
+  audio::RecordingAudioDevice audio;
+  services::RecordingAnalytics analytics;
+  RecordingHooks hooks;
+  std::unique_ptr<MatchWorld> world;
+};
+
+}  // namespace vt::test
