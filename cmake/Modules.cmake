@@ -17,9 +17,9 @@ endfunction()
 function(vt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(VT_WERROR)
-    # GCC 12 at -O3 reports std::function inside std::variant as maybe-uninitialized (a known
-    # false positive); it stays a warning.
-    target_compile_options(${target} PRIVATE -Werror -Wno-error=maybe-uninitialized)
+    # GCC 12 at -O3 gives known false positives (std::function inside std::variant as
+    # maybe-uninitialized, vector inserts as stringop-overflow); they stay warnings.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=maybe-uninitialized -Wno-error=stringop-overflow)
   endif()
 endfunction()
 
