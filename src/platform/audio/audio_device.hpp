@@ -48,6 +48,9 @@ class AudioDevice {
   virtual std::unique_ptr<AudioSource> createSource() = 0;
   /// Which backend this is: "sdl_mixer", "silent" or "recording".
   virtual std::string_view backendName() const = 0;
+  /// Readies `clip` now so that its first play costs nothing (worth it for the long tracks);
+  /// backends with nothing to ready ignore it.
+  virtual void prepare(const Clip& clip) { static_cast<void>(clip); }
 };
 
 /// What a headless run plays through.

@@ -77,8 +77,8 @@ class SdlMixerDevice final : public AudioDevice {
   std::string_view backendName() const override { return "sdl_mixer"; }
   /// A new source with its SDL_mixer details reachable.
   std::unique_ptr<SdlMixerSource> createMixerSource();
-  /// Makes the chunk for `clip` now rather than at its first play (worth it for long tracks).
-  void prepare(const Clip& clip);
+  /// Makes the mixer chunk for `clip` now rather than at its first play.
+  void prepare(const Clip& clip) override;
 
  private:
   explicit SdlMixerDevice(std::shared_ptr<MixerState> state) : state_(std::move(state)) {}

@@ -9,17 +9,20 @@
 namespace vt::audio {
 namespace {
 
-void putU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
+// Writers into a buffer already sized for the whole file.
+void putU16(std::vector<std::uint8_t>& out, std::size_t at, std::uint16_t value) {
+  out[at] = static_cast<std::uint8_t>(value & 0xFF);
+  out[at + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  putU16(out, static_cast<std::uint16_t>(value & 0xFFFF));
-  putU16(out, static_cast<std::uint16_t>(value >> 16));
+void putU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
+  putU16(out, at, static_cast<std::uint16_t>(value & 0xFFFF));
+  putU16(out, at + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
-void putTag(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void putTag(std::vector<std::uint8_t>& out, std::size_t at, std::string_view tag) {
+  std::memcpy(out.data() + at, tag.data(), tag.size());
+}
 
 std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -41,32 +44,28 @@ std::optional<Clip> fail(std::string* why, std::string reason) {
 }  // namespace
 
 std::vector<std::uint8_t> encodeWav(const Clip& clip) {
+  constexpr std::size_t kHeader = 44;
   const auto channels = static_cast<std::uint16_t>(clip.channels);
   const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
-  std::vector<std::uint8_t> out;
-  out.reserve(44 + dataBytes);
-  putTag(out, "RIFF");
-  putU32(out, 36 + dataBytes);
-  putTag(out, "WAVE");
-  putTag(out, "fmt ");
-  putU32(out, 16);
-  putU16(out, 1);  // PCM
-  putU16(out, channels);
-  putU32(out, static_cast<std::uint32_t>(clip.sampleRate));
-  putU32(out, static_cast<std::uint32_t>(clip.sampleRate) * channels * 2);
-  putU16(out, static_cast<std::uint16_t>(channels * 2));
-  putU16(out, 16);
-  putTag(out, "data");
-  putU32(out, dataBytes);
-  const std::size_t header = out.size();
-  out.resize(header + dataBytes);
+  std::vector<std::uint8_t> out(kHeader + dataBytes);
+  putTag(out, 0, "RIFF");
+  putU32(out, 4, 36 + dataBytes);
+  putTag(out, 8, "WAVE");
+  putTag(out, 12, "fmt ");
+  putU32(out, 16, 16);
+  putU16(out, 20, 1);  // PCM
+  putU16(out, 22, channels);
+  putU32(out, 24, static_cast<std::uint32_t>(clip.sampleRate));
+  putU32(out, 28, static_cast<std::uint32_t>(clip.sampleRate) * channels * 2);
+  putU16(out, 32, static_cast<std::uint16_t>(channels * 2));
+  putU16(out, 34, 16);
+  putTag(out, 36, "data");
+  putU32(out, 40, dataBytes);
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(out.data() + header, clip.samples.data(), dataBytes);
+    if (dataBytes > 0) std::memcpy(out.data() + kHeader, clip.samples.data(), dataBytes);
   } else {
     for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-      const auto sample = static_cast<std::uint16_t>(clip.samples[i]);
-      out[header + 2 * i] = static_cast<std::uint8_t>(sample & 0xFF);
-      out[header + 2 * i + 1] = static_cast<std::uint8_t>(sample >> 8);
+      putU16(out, kHeader + 2 * i, static_cast<std::uint16_t>(clip.samples[i]));
     }
   }
   return out;

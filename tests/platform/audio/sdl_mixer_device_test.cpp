@@ -123,6 +123,20 @@ TEST_F(SdlMixerDeviceTest, MutedMusicKeepsRunningAndUnmutingResumesWhereItGot) {
   EXPECT_LT(probe.frame(), unmutedAt);
 }
 
+TEST_F(SdlMixerDeviceTest, AClipBecomesOneChunkInTheDeviceFormat) {
+  const Clip track = constantClip("NormalBGM", 1.0);
+  AudioDevice& device = *device_;
+  device.prepare(track);
+  const std::unique_ptr<SdlMixerSource> music = device_->createMixerSource();
+  music->setClip(&track);
+  music->play();
+  Mix_Chunk* prepared = Mix_GetChunk(music->trackChannel());
+  ASSERT_NE(prepared, nullptr);
+  EXPECT_EQ(prepared->alen, track.samples.size() * 2 * 2);  // mono made stereo for the device
+  music->play();
+  EXPECT_EQ(Mix_GetChunk(music->trackChannel()), prepared);
+}
+
 TEST_F(SdlMixerDeviceTest, MuteReachesOneShotsThatAreStillRinging) {
   const Clip hit = constantClip("Hit", 2.0);
   const std::unique_ptr<SdlMixerSource> effects = device_->createMixerSource();

@@ -3,6 +3,7 @@
 #include "platform/audio/synth/oscillator.hpp"
 #include "platform/audio/synth/voice.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace vt::audio::synth {
