@@ -18,8 +18,10 @@ function(vt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(VT_WERROR)
     # GCC 12 at -O3 gives known false positives (std::function inside std::variant as
-    # maybe-uninitialized, vector inserts as stringop-overflow); they stay warnings.
-    target_compile_options(${target} PRIVATE -Werror -Wno-error=maybe-uninitialized -Wno-error=stringop-overflow)
+    # maybe-uninitialized, vector inserts as stringop-overflow, string appends as restrict);
+    # they stay warnings.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=maybe-uninitialized -Wno-error=stringop-overflow
+                           -Wno-error=restrict)
   endif()
 endfunction()
 
