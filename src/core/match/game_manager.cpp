@@ -35,6 +35,8 @@ void GameManager::awake() {
   setPowerBarFill();
 }
 
+GameManager::~GameManager() { InputTouch::OnTouchScreen.unsubscribe(this); }
+
 void GameManager::onDestroy() {
   InputTouch::OnTouchScreen.unsubscribe(this);
   sequence.kill();

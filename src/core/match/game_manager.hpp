@@ -108,6 +108,8 @@ class GameManager : public Singleton<GameManager> {
   std::filesystem::path dataDir;
 
   // ---- Lifecycle ----
+  /// Leaves the touch event even when the scene is torn down without destroy callbacks.
+  ~GameManager() override;
   void awake() override;
   void onDestroy() override;
   void onApplicationPause(bool paused) override;

@@ -20,7 +20,7 @@ void disableCollider(GameObject& o) {
 
 void Recover::awake() { Instance = this; }
 
-void Recover::onDestroy() {
+Recover::~Recover() {
   if (Instance == this) Instance = nullptr;
 }
 

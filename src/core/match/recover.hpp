@@ -14,8 +14,8 @@ class Recover : public Component {
   /// The one pool keeper, set when it is created.
   static inline Recover* Instance = nullptr;
 
+  ~Recover() override;
   void awake() override;
-  void onDestroy() override;
 
   /// Deactivates `Obj`, moves it to the origin and puts it under the holder its tag names; a
   /// "Dot" ball is destroyed, any other tag only deactivated and moved.

@@ -75,9 +75,15 @@ class MatchTest : public ::testing::Test {
 
   MatchTest() {
     log::setStdoutEnabled(false);
+    rebuild();
+  }
+
+  /// Replaces the world by a fresh one with the same seed (one world lives at a time).
+  void rebuild(std::uint64_t seed = kSeed) {
+    world.reset();
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
-    def.seed = kSeed;
+    def.seed = seed;
     def.analytics = &analytics;
     def.audioDevice = &audio;
     def.clips = &clips();

@@ -1,0 +1,76 @@
+// Typed reads from a settings file, and messages that say where and what is wrong.
+#include "platform/engine/config_reader.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+const char* kText = R"(
+top = 3
+[a]
+n = 2.5
+i = 7
+flag = true
+word = "hi"
+v2 = [1, 2]
+v3 = [1.5, 2, -3]
+hex = "#ff000080"
+rgb = [0, 0.5, 1]
+ints = [1, 2, 3]
+[[a.list]]
+x = 1
+[[a.list]]
+x = 2
+)";
+
+TEST(ConfigReader, ReadsEveryTypeThroughSectionsAndArrays) {
+  const ConfigReader root = ConfigReader::parse(kText, "test.toml");
+  const ConfigReader a = root.section("a");
+  EXPECT_EQ(root.getInt("top"), 3);
+  EXPECT_FLOAT_EQ(a.getFloat("n"), 2.5f);
+  EXPECT_FLOAT_EQ(a.getFloat("i"), 7.f) << "an integer is a number too";
+  EXPECT_TRUE(a.getBool("flag"));
+  EXPECT_EQ(a.getString("word"), "hi");
+  EXPECT_EQ(a.getVec2("v2"), glm::vec2(1, 2));
+  EXPECT_EQ(a.getVec3("v3"), glm::vec3(1.5f, 2, -3));
+  EXPECT_NEAR(a.getColor("hex").a, 128.f / 255.f, 1e-6f);
+  EXPECT_EQ(a.getColor("rgb"), glm::vec4(0, 0.5f, 1, 1));
+  EXPECT_EQ(a.getIntArray("ints"), (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(a.arraySize("list"), 2u);
+  EXPECT_EQ(a.element("list", 1).getInt("x"), 2);
+  EXPECT_EQ(a.element("list", 1).path(), "a.list[1]");
+  EXPECT_TRUE(a.has("word"));
+  EXPECT_FALSE(a.has("nothing"));
+}
+
+TEST(ConfigReader, ErrorsNameFileLineKeyAndExpectation) {
+  const ConfigReader root = ConfigReader::parse(kText, "test.toml");
+  const ConfigReader a = root.section("a");
+  struct Case {
+    std::function<void()> read;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[&] { a.getFloat("word"); }, "test.toml:7: key \"a.word\" must be a number (found a string)"},
+      {[&] { a.getInt("n"); }, "key \"a.n\" must be an integer (found a number)"},
+      {[&] { a.getInt("i", 0, 5); }, "must be an integer from 0 to 5"},
+      {[&] { a.getString("missing"); }, "test.toml: missing key \"a.missing\" (a string expected)"},
+      {[&] { a.getVec3("v2"); }, "an array of 3 numbers"},
+      {[&] { a.getColor("word"); }, "a colour"},
+      {[&] { a.getPositive("v3[2]"); }, "key \"a.v3[2]\" must be a number above 0"},
+      {[&] { a.element("list", 5); }, "missing key \"a.list[5]\""},
+      {[] { ConfigReader::parse("x = [", "bad.toml"); }, "bad.toml:1:"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.read();
+      ADD_FAILURE() << "no error, expected: " << c.message;
+    } catch (const ConfigError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vt
