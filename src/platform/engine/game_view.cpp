@@ -17,15 +17,24 @@ void GameView::advance() {
 void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size) {
   pass_.draw(scene_, renderer, size);
   if (!canvas_) return;
-  if (!ui_ || uiTarget_ != renderer) {
-    ui_.reset();
-    ui_ = std::make_unique<ui::UiRenderer>(renderer, def_.ui);
-    uiTarget_ = renderer;
-    if (def_.onUiRenderer) def_.onUiRenderer(*ui_);
+  auto& ui = ui_[renderer];
+  if (!ui) {
+    ui = std::make_unique<ui::UiRenderer>(renderer, def_.ui);
+    if (def_.onUiRenderer) def_.onUiRenderer(*ui);
   }
   if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
   canvas_->update();
-  ui_->draw(*canvas_);
+  ui->draw(*canvas_);
+}
+
+void GameView::releaseTarget(SDL_Renderer* renderer) {
+  ui_.erase(renderer);
+  pass_.releaseTarget(renderer);
+}
+
+ui::UiRenderer* GameView::uiRenderer(SDL_Renderer* renderer) const {
+  auto it = ui_.find(renderer);
+  return it == ui_.end() ? nullptr : it->second.get();
 }
 
 }  // namespace vt

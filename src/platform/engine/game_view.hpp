@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace vt {
@@ -41,18 +42,21 @@ class GameView {
   /// Draws one whole frame into `renderer` at `size` pixels (not presented).
   void draw(SDL_Renderer* renderer, glm::ivec2 size);
 
+  /// Forgets what was made for `renderer`; call before destroying a renderer the view drew into.
+  void releaseTarget(SDL_Renderer* renderer);
+
   /// The world's pass, for its settings.
   render::ScenePass& pass() { return pass_; }
-  /// The UI renderer of the last draw, or nullptr before the first.
-  ui::UiRenderer* uiRenderer() const { return ui_.get(); }
+  /// The UI renderer drawing into `renderer`, or nullptr before the first draw there.
+  ui::UiRenderer* uiRenderer(SDL_Renderer* renderer) const;
 
  private:
   Scene& scene_;
   ui::Canvas* canvas_;
   GameViewDef def_;
   render::ScenePass pass_;
-  std::unique_ptr<ui::UiRenderer> ui_;
-  SDL_Renderer* uiTarget_ = nullptr;
+  /// One UI renderer per target: each keeps fonts' textures made on its renderer.
+  std::map<SDL_Renderer*, std::unique_ptr<ui::UiRenderer>> ui_;
 };
 
 }  // namespace vt

@@ -115,7 +115,8 @@ bool WindowLoop::paceNeeded(double frameSeconds) {
 void WindowLoop::run(std::optional<long long> maxFrames) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-  double last = now();
+  const double started = now();
+  double last = started;
   double frameSeconds = 1.0 / app_.scene().clock().targetFrameRate();
   for (long long frame = 0; !maxFrames || frame < *maxFrames; ++frame) {
     if (!step(frameSeconds)) break;
@@ -129,6 +130,9 @@ void WindowLoop::run(std::optional<long long> maxFrames) {
     frameSeconds = t - last;
     last = t;
   }
+  const double seconds = now() - started;
+  log::info("window: {} frames presented in {:.1f} s ({:.1f} a second)", presented_, seconds,
+            seconds > 0 ? static_cast<double>(presented_) / seconds : 0.0);
   if (!app_.quitting()) app_.quit();
 }
 

@@ -11,6 +11,8 @@
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -36,6 +38,8 @@ namespace {
 
 // A ball that moves this far in one frame was placed, not flown: its trail starts afresh.
 constexpr float kTrailJump = 4.f;
+// How far towards the camera a ball may sit and still count as lying on the pitch.
+constexpr float kRestingLift = 0.25f;
 
 template <typename Visit>
 void forEachActive(const GameObject& object, const Visit& visit) {
@@ -100,12 +104,12 @@ Camera ScenePass::cameraFor(const Scene& scene, glm::ivec2 viewport) {
 }
 
 Batcher& ScenePass::batcherFor(SDL_Renderer* renderer) {
-  if (!batcher_ || batcherRenderer_ != renderer) {
-    batcher_ = std::make_unique<Batcher>(renderer);
-    batcherRenderer_ = renderer;
-  }
-  return *batcher_;
+  auto& batcher = batchers_[renderer];
+  if (!batcher) batcher = std::make_unique<Batcher>(renderer);
+  return *batcher;
 }
+
+void ScenePass::releaseTarget(SDL_Renderer* renderer) { batchers_.erase(renderer); }
 
 const EffectLook& ScenePass::lookOf(const ParticleEmitter& emitter) const {
   if (auto it = def_.effects.find(emitter.gameObject().name()); it != def_.effects.end()) return it->second;
@@ -172,6 +176,19 @@ void ScenePass::followTrail(const TrailRenderer& renderer, float dt) {
 
 // ---- draw ----
 
+void ScenePass::drawLiftedBall(Batcher& batcher, const GameObject& ball, glm::vec4 tint) const {
+  const glm::vec3 position = ball.position();
+  const float radius = 0.5f * largestScale(ball);
+  // Balls on the pitch sit at about z = 0; only a hop towards the camera counts as lift.
+  const float lift = std::max(0.f, -position.z - kRestingLift);
+  if (def_.shadowStrength > 0) {
+    const glm::vec3 shadowFrom(position.x, position.y, -lift * def_.shadowLiftShare);
+    drawShadow(batcher, shadowFrom, radius * (1.f + 0.08f * lift), def_.shadowStrength / (1.f + 0.25f * lift));
+  }
+  const glm::mat4 grown = ball.worldMatrix() * glm::scale(glm::mat4(1.f), glm::vec3(1.f + def_.ballLiftGrowth * lift));
+  drawBall(batcher, grown, tint, 0.5f);
+}
+
 void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport) {
   const SDL_Color clear = toSdlColor(def_.clearColor);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -230,9 +247,7 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
     const GameObject& object = mesh->gameObject();
     const glm::mat4& world = object.worldMatrix();
     if (mesh->modelName == def_.ballModelName) {
-      const float radius = 0.5f * largestScale(object);
-      if (def_.shadowStrength > 0) drawShadow(batcher, object.position(), radius, def_.shadowStrength);
-      drawBall(batcher, world, mesh->tint, 0.5f);
+      drawLiftedBall(batcher, object, mesh->tint);
       continue;
     }
     if (missingModels_.count(mesh->modelName)) continue;

@@ -61,6 +61,12 @@ struct ScenePassDef {
   Light light{};
   /// Strength of the soft shadows under players and balls (0 for none).
   float shadowStrength = 0.3f;
+  /// A ball lifted towards the camera looks this much bigger per world unit of lift, since an
+  /// orthographic view shows no height of its own.
+  float ballLiftGrowth = 0.05f;
+  /// Share of a ball's lift that moves its shadow along the light; the rest would throw it too
+  /// far from the ball to read as its own.
+  float shadowLiftShare = 0.12f;
   /// Effects by the name of the emitter's object; others use `defaultEffect`.
   std::unordered_map<std::string, EffectLook> effects{};
   /// The look of any other one-shot effect.
@@ -90,7 +96,10 @@ class ScenePass {
   /// the clear colour is drawn.
   void draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport);
 
-  /// The camera of the last draw (or the scene's camera at `viewport`), for tests and picking.
+  /// Forgets what was made for `renderer` (call before destroying a renderer the pass drew into).
+  void releaseTarget(SDL_Renderer* renderer);
+
+  /// The scene's camera as it sees a target of `viewport` pixels.
   static Camera cameraFor(const Scene& scene, glm::ivec2 viewport);
 
   /// Particle systems followed at the moment (one per active emitter).
@@ -108,11 +117,13 @@ class ScenePass {
   const EffectLook& lookOf(const ParticleEmitter& emitter) const;
   void followEmitter(const ParticleEmitter& emitter, float dt);
   void followTrail(const TrailRenderer& trail, float dt);
+  /// A ball with its shadow; one lifted towards the camera grows a little and its shadow fades.
+  void drawLiftedBall(Batcher& batcher, const GameObject& ball, glm::vec4 tint) const;
 
   ModelLibrary& models_;
   ScenePassDef def_;
-  std::unique_ptr<Batcher> batcher_;
-  SDL_Renderer* batcherRenderer_ = nullptr;
+  /// One batcher per target: each keeps textures made on its renderer.
+  std::unordered_map<SDL_Renderer*, std::unique_ptr<Batcher>> batchers_;
   std::unordered_map<const ParticleEmitter*, std::unique_ptr<EmitterState>> emitters_;
   std::unordered_map<const TrailRenderer*, std::unique_ptr<TrailState>> trails_;
   std::set<std::string, std::less<>> missingModels_;
