@@ -1,0 +1,143 @@
+#include "screens/game_over_ui.hpp"
+
+#include "core/match/game_manager.hpp"
+#include "core/saved_state.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/label.hpp"
+#include "screens/game_ui.hpp"
+#include "screens/main_ui.hpp"
+#include "screens/screen_hooks.hpp"
+#include "screens/screen_support.hpp"
+#include "services/text/r3_strings.hpp"
+
+namespace vt {
+namespace {
+
+void setLabel(const ui::WidgetRef& ref, std::string text) {
+  if (auto* label = dynamic_cast<ui::Label*>(ref.get())) label->setText(std::move(text));
+}
+
+bool videoLoaded(int mode) { return screen_hook::RAD::instance && screen_hook::RAD::instance->IsLoaded(mode); }
+
+}  // namespace
+
+GameOverUI::~GameOverUI() {
+  if (Instance == this) Instance = nullptr;
+  if (hook::GameOverUI::instance == this) hook::GameOverUI::instance = nullptr;
+}
+
+void GameOverUI::awake() {
+  Instance = this;
+  hook::GameOverUI::instance = this;
+  animation.setOperation("winAni01", [this] { winAni01(); });
+  animation.setOperation("winAni02", [this] { winAni02(); });
+  animation.setOperation("winAni03", [this] { winAni03(); });
+  animation.setOperation("winAni04", [this] { winAni04(); });
+  animation.setOperation("failAni01", [this] { failAni01(); });
+  animation.setOperation("failAni02", [this] { failAni02(); });
+  animation.setOperation("failAni03", [this] { failAni03(); });
+  animation.setOperation("failAni04", [this] { failAni04(); });
+}
+
+void GameOverUI::update() {
+  const Clock& clock = scene().clock();
+  animation.update(clock.deltaTime(), clock.unscaledDeltaTime());
+}
+
+void GameOverUI::UIShow() {
+  SetTouchGate(*this, true);
+  SetShown(gameOverUI, true);
+  SetUI();
+  if (auto* coins = screen_hook::CoinsManager::instance) coins->CoinsUIShow();
+  if (auto* tiles = screen_hook::RandomAppsManager::instance) tiles->RandomAppsHide();
+}
+
+void GameOverUI::UIHide() {
+  SetTouchGate(*this, false);
+  SetShown(gameOverUI, false);
+  if (auto* coins = screen_hook::CoinsManager::instance) coins->CoinsUIHide();
+}
+
+void GameOverUI::SetUI() {
+  setLabel(LevelTitle, R3::strings::TxtLevelNum.Format(thisLevel));
+  Store& store = SavedState::store();
+  if (pass) {
+    SetShown(winUI, true);
+    SetShown(FailUI, false);
+    SetShown(winTips, true);
+    // The wallet swallows exactly 3: a pass pays nothing and shows no toast.
+    if (auto* coins = screen_hook::CoinsManager::instance) coins->AddCoins(3);
+    store.setInt(MainUI::kLevelPlayed, thisLevel + 1);
+    animation.play(kWinClip);
+    SetShown(rewardBtnWin, videoLoaded(0));
+  } else {
+    SetShown(winUI, false);
+    SetShown(FailUI, true);
+    SetShown(failTips, true);
+    store.setInt(MainUI::kLevelPlayed, thisLevel);
+    animation.play(kFailClip);
+    const GameManager* game = GameManager::Instance();
+    const bool superBall = game && game->isSuperBall;
+    // Once offered, the failure video stays offered: nothing here hides it.
+    if (store.getInt(GameUI::kTour03, 0) == 1 && !superBall && videoLoaded(3)) SetShown(rewardBtnFail, true);
+  }
+}
+
+void GameOverUI::stopCountdown() {
+  SetShown(winTips, false);
+  SetShown(failTips, false);
+  animation.stop();
+}
+
+void GameOverUI::leave(int level, bool toMainScreen) {
+  stopCountdown();
+  UIHide();
+  GameManager* game = GameManager::Instance();
+  if (game && !toMainScreen) {
+    game->canShoot = true;
+    game->isStart = true;
+  }
+  if (game) {
+    game->Level = level;
+    game->CreateGame(level, pass);
+  }
+  if (toMainScreen && MainUI::Instance) MainUI::Instance->UIShow();
+  PlayButtonSound();
+}
+
+void GameOverUI::PlayNext() { leave(thisLevel + 1, false); }
+void GameOverUI::RePlay() { leave(thisLevel, false); }
+void GameOverUI::BtnHomeWin() { leave(thisLevel + 1, true); }
+void GameOverUI::BtnHomeFail() { leave(thisLevel, true); }
+
+void GameOverUI::PlayRewardAdsWin() {
+  stopCountdown();
+  if (auto* videos = screen_hook::RAD::instance) videos->PlayMode0Video();
+  else log::info("PlayRewardAdsWin: no video service");
+}
+
+void GameOverUI::PlayRewardAdsFail() {
+  stopCountdown();
+  if (auto* videos = screen_hook::RAD::instance) videos->PlayMode3Video();
+  else log::info("PlayRewardAdsFail: no video service");
+}
+
+void GameOverUI::showWinCount(int n) { setLabel(winTips, R3::strings::TxtPassTips.Format(n)); }
+void GameOverUI::showFailCount(int n) { setLabel(failTips, R3::strings::TxtFailTips.Format(n)); }
+
+void GameOverUI::winAni01() { showWinCount(3); }
+void GameOverUI::winAni02() { showWinCount(2); }
+void GameOverUI::winAni03() { showWinCount(1); }
+void GameOverUI::winAni04() {
+  showWinCount(0);
+  PlayNext();
+}
+void GameOverUI::failAni01() { showFailCount(3); }
+void GameOverUI::failAni02() { showFailCount(2); }
+void GameOverUI::failAni03() { showFailCount(1); }
+void GameOverUI::failAni04() {
+  showFailCount(0);
+  RePlay();
+}
+
+}  // namespace vt

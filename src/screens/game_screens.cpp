@@ -1,0 +1,60 @@
+#include "screens/game_screens.hpp"
+
+#include "core/match/game_manager.hpp"
+#include "platform/engine/config_reader.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/text/localization.hpp"
+#include "screens/game_over_ui.hpp"
+#include "screens/game_ui.hpp"
+#include "screens/main_ui.hpp"
+#include "screens/screen_layouts.hpp"
+#include "screens/ui_sheet.hpp"
+#include "services/language/trans_manager.hpp"
+#include "services/tips/tips_manager.hpp"
+
+namespace vt {
+namespace {
+
+ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
+  return ui::CanvasDef{.referenceResolution = sheet.referenceResolution(), .match = 0, .screenSize = screen};
+}
+
+}  // namespace
+
+GameScreens::GameScreens(Scene& scene, GameScreensDef def)
+    : GameScreens(scene, def, UiSheet(ConfigReader::load(def.assetDir / "scene.toml").section("ui"))) {}
+
+GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet& sheet)
+    : strings_(std::make_unique<text::Localization>(def.assetDir / "tables" / "strings.tsv")),
+      canvas_(canvasDef(sheet, def.screenSize)) {
+  text::registerLocalization(strings_.get());
+  fit_.Start(canvas_, def.screenSize.x, def.screenSize.y);
+  windowAnimeDuration_ = sheet.number("window", "anime_duration");
+
+  // Creation order is start order: the language comes before any code-set text.
+  language_ = &scene.createObject("TransManager").addComponent<TransManager>();
+  language_->runLanguage = def.runLanguage;
+  if (def.deviceLanguage) language_->deviceLanguage = def.deviceLanguage;
+
+  hud_ = &scene.createObject("GameUI").addComponent<GameUI>();
+  result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
+  main_ = &scene.createObject("MainUI").addComponent<MainUI>();
+  tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
+
+  ui::Widget& root = canvas_.root();
+  BuildGameUI(root, sheet, *hud_, GameManager::Instance());
+  BuildGameOverUI(root, sheet, *result_);
+  BuildMainUI(root, sheet, *main_);
+  BuildToast(root, sheet, *tips_);
+}
+
+GameScreens::~GameScreens() {
+  if (text::registeredLocalization() == strings_.get()) text::registerLocalization(nullptr);
+}
+
+void GameScreens::setTextMeasure(std::function<float(const ui::Label&)> measure) {
+  tips_->measureText = std::move(measure);
+}
+
+}  // namespace vt

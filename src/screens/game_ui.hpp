@@ -1,0 +1,66 @@
+#pragma once
+// The in-game HUD: the level, the balls still to score, the power bar (the match fills it), three
+// one-time hints, and buttons for windows that later parts of the game add. The match controller
+// fills it when it builds a level and counts it down on every scored ball.
+//
+// Hints, by saved key ("Tour01"... "Tour03", 1 once shown):
+//   tourobj1  the first match ever
+//   tourobj2  level 2, shown exactly when "Tour02" was not yet 1, on every build of level 2
+//   tourobj3  the super ball, the first time the power bar fills
+#include <string_view>
+
+#include "core/match/match_hooks.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/ui/widget.hpp"
+
+namespace vt {
+
+class GameUI : public Component, public hook::GameUI {
+ public:
+  /// The one HUD, registered when it is created.
+  static inline GameUI* Instance = nullptr;
+
+  static constexpr std::string_view kTour01 = "Tour01";
+  static constexpr std::string_view kTour02 = "Tour02";
+  static constexpr std::string_view kTour03 = "Tour03";
+
+  /// The HUD's root.
+  ui::WidgetRef gameUI;
+  /// The level label.
+  ui::WidgetRef thisLevelTxt;
+  /// The ball counter.
+  ui::WidgetRef ballNumTxt;
+  /// The three hints.
+  ui::WidgetRef tourobj1, tourobj2, tourobj3;
+  /// The level gift's button and badge; the level gift shows and hides them.
+  ui::WidgetRef LevelGiftBtn, LevelGiftRed;
+  /// Buttons of windows that may not exist yet: shown at start only if their window does.
+  ui::WidgetRef settingBtn, missionBtn;
+
+  ~GameUI() override;
+  /// Registers as the HUD the match fills.
+  void awake() override;
+  /// Shows the window buttons whose windows exist.
+  void start() override;
+
+  /// Rewrites the labels and the first two hints.
+  void SetUI() override;
+  /// One ball fewer on the counter (no lower bound).
+  void ResetBallNum() override;
+  /// The super-ball hint, once ever.
+  void ShowTour03() override;
+
+  /// Opens the gate, shows the HUD and refreshes it.
+  void UIShow();
+  /// Hides the HUD; the gate is left as it is.
+  void UIHide();
+  /// Hides all three hints.
+  void HideTour();
+
+  /// The window buttons; each plays the button sound after opening its window.
+  void OpenSettingUI();
+  void OpenMissionUI();
+  void OpenLevelGiftUI();
+};
+
+}  // namespace vt

@@ -1,0 +1,78 @@
+#pragma once
+// The main screen: the first screen after launch and the one the result screen's home buttons
+// return to. It shows the level to play next and starts it; its other buttons open windows that
+// later parts of the game add, and stay hidden until those windows exist.
+//
+// The touch gate follows the screen: closed while it is up, opened when it goes.
+#include <string_view>
+
+#include "platform/scene/component.hpp"
+#include "platform/ui/widget.hpp"
+
+namespace vt {
+
+class MainUI : public Component {
+ public:
+  /// The one main screen, registered when it is created.
+  static inline MainUI* Instance = nullptr;
+
+  /// Saved-state keys used here.
+  static constexpr std::string_view kLevelPlayed = "LEVEL_PLAYED";
+  static constexpr std::string_view kLevel = "LEVEL";
+  static constexpr std::string_view kAutoShowRate = "AutoShowRate";
+
+  /// The screen's root; shown exactly while the main screen is up.
+  ui::WidgetRef mainUI;
+  /// The rate button.
+  ui::WidgetRef rateBtn;
+  /// The level label.
+  ui::WidgetRef MainLevelTxt;
+  /// The badge on the puzzle button.
+  ui::WidgetRef PuzzleRedObj;
+  /// The badge on the skin button.
+  ui::WidgetRef SkinRedObj;
+  /// Buttons of windows that may not exist yet: shown at start only if their window does.
+  ui::WidgetRef settingBtn, skinBtn, boxBtn, ballBtn, puzzleBtn;
+
+  ~MainUI() override;
+  /// Registers, creates "LEVEL_PLAYED" and "LEVEL" when absent, hides the rate button for good
+  /// when the player has already rated.
+  void awake() override;
+  /// Closes the gate, gives the match controller the level to play and fills the level label.
+  void start() override;
+
+  /// "LEVEL_PLAYED", default 1: the level the player plays next.
+  int lastLevel() const;
+  /// True while the main screen is up.
+  bool isShown() const;
+
+  /// Stores `level` (flushed at once) and has the match controller build it.
+  void PlayLevel(int level, bool fromSuccess);
+  /// The start button: builds `lastLevel`, allows shots, switches to the HUD.
+  void GameStart();
+  /// Brings the main screen back over whatever is built.
+  void UIShow();
+  /// Takes the main screen away.
+  void UIHide();
+
+  /// The window buttons; each plays the button sound after opening its window.
+  void OpenSettingUI();
+  void OpenRateUI();
+  void OpenSkinUI();
+  void OpenBoxUI();
+  void OpenBallUI();
+  void OpenPuzzleUI();
+
+  /// The two badges.
+  void ShowPuzzleRed();
+  void HidePuzzleRed();
+  void ShowSkinRed();
+  void HideSkinRed();
+
+ private:
+  void setLevelText(int level);
+
+  bool rateRefused_ = false;
+};
+
+}  // namespace vt

@@ -1,0 +1,137 @@
+#pragma once
+// The screens fixture: the real match world from assets/scene.toml and the real screens over it,
+// headless, with a fixed seed and a recording audio device; frames can be drawn into a software
+// surface for pixel probes and screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/match/game_manager.hpp"
+#include "core/match/input_touch.hpp"
+#include "core/match/match_world.hpp"
+#include "platform/audio/clip_library.hpp"
+#include "platform/audio/recording_device.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/game_view.hpp"
+#include "platform/engine/offscreen_target.hpp"
+#include "platform/render/model_library.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/store.hpp"
+#include "screens/game_over_ui.hpp"
+#include "screens/game_screens.hpp"
+#include "screens/game_ui.hpp"
+#include "screens/main_ui.hpp"
+
+namespace vt::test {
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint64_t kSeed = 424242;
+  static constexpr glm::ivec2 kScreen{540, 960};
+
+  explicit ScreensTest(std::string deviceLanguage = "English") {
+    log::setStdoutEnabled(false);
+    MatchWorldDef def;
+    def.assetDir = VT_ASSET_DIR;
+    def.seed = kSeed;
+    def.windowSize = kScreen;
+    def.store = store.get();
+    def.audioDevice = &audio;
+    def.clips = &clips();
+    world = std::make_unique<MatchWorld>(def);
+    screens = std::make_unique<GameScreens>(
+        world->scene(), GameScreensDef{.assetDir = VT_ASSET_DIR,
+                                       .screenSize = kScreen,
+                                       .runLanguage = "",
+                                       .deviceLanguage = [deviceLanguage] { return deviceLanguage; }});
+    frames(1);  // the screens start
+  }
+  ~ScreensTest() override {
+    view.reset();
+    screens.reset();
+    world.reset();
+  }
+
+  GameManager& gm() { return world->game(); }
+  bool gateClosed() { return world->touch().BLOCK_INPUT; }
+  int levelPlayed() const { return store->getInt("LEVEL_PLAYED", -1); }
+
+  /// Runs frames, moving the drawn effects on as the window would.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      world->RunFrames(1);
+      if (view) view->advance();
+    }
+  }
+  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+
+  /// Presses a button by name, as `click NAME` does, and runs the frame after it.
+  bool click(const std::string& name) {
+    const bool pressed = screens->click(name);
+    frames(1);
+    return pressed;
+  }
+
+  /// Effect cues played so far, by clip name.
+  std::vector<std::string> cues() const {
+    std::vector<std::string> out;
+    for (const std::string& call : audio.callsOf(0)) {
+      if (call.rfind("oneshot ", 0) == 0) out.push_back(call.substr(8));
+    }
+    return out;
+  }
+  std::size_t buttonSounds() const {
+    std::size_t n = 0;
+    for (const auto& cue : cues()) n += cue == "Button";
+    return n;
+  }
+
+  /// Ends the live match the way the match does: every queued ball scores, or the first hits.
+  void passLevel() {
+    while (!gm().BallsList.empty() && !gm().isGameOver) {
+      DotManager* ball = gm().BallsList.front().get();
+      gm().ShootDot(*ball);
+      gm().OnDespawnedDotOnTarget(*ball);
+    }
+    frames(1);
+  }
+  void failLevel() {
+    gm().GameOver();
+    frames(1);
+  }
+
+  /// Draws the current frame into the software target.
+  OffscreenTarget& draw() {
+    if (!view) {
+      models = std::make_unique<render::ModelLibrary>(std::filesystem::path(VT_ASSET_DIR) / "models");
+      view = std::make_unique<GameView>(world->scene(), *models, &screens->canvas());
+      target = std::make_unique<OffscreenTarget>(kScreen);
+    }
+    view->draw(target->renderer(), target->size());
+    return *target;
+  }
+  /// Draws and saves the frame as build/<dir>/screenshots/<name>.png; returns the path.
+  std::filesystem::path screenshot(const std::string& name) {
+    const auto file = std::filesystem::path(VT_BINARY_DIR) / "screenshots" / (name + ".png");
+    EXPECT_TRUE(draw().savePng(file)) << file;
+    return file;
+  }
+
+  static const audio::ClipLibrary& clips() {
+    static const audio::ClipLibrary library = audio::ClipLibrary::load();
+    return library;
+  }
+
+  std::unique_ptr<Store> store = Store::inMemory();
+  audio::RecordingAudioDevice audio;
+  std::unique_ptr<MatchWorld> world;
+  std::unique_ptr<GameScreens> screens;
+  std::unique_ptr<render::ModelLibrary> models;
+  std::unique_ptr<GameView> view;
+  std::unique_ptr<OffscreenTarget> target;
+};
+
+}  // namespace vt::test
