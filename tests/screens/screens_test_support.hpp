@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@ class ScreensTest : public ::testing::Test {
   static constexpr std::uint64_t kSeed = 424242;
   static constexpr glm::ivec2 kScreen{540, 960};
 
-  explicit ScreensTest(std::string deviceLanguage = "English") {
+  /// `seed` writes the save of an earlier session before the launch.
+  explicit ScreensTest(std::string deviceLanguage = "English", const std::function<void(Store&)>& seed = {}) {
     log::setStdoutEnabled(false);
+    if (seed) seed(*store);
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
     def.seed = kSeed;

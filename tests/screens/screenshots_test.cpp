@@ -1,10 +1,28 @@
 // Draws the screens at their key moments into PNGs under the build folder, for people to look at.
+#include "later_managers.hpp"
+#include "platform/text/localization.hpp"
 #include "screens_test_support.hpp"
+#include "services/language/trans_manager.hpp"
+#include "services/text/r3_strings.hpp"
 
 namespace vt::test {
 namespace {
 
 TEST_F(ScreensTest, FirstLaunchMainScreen) { screenshot("main_screen"); }
+
+// The main screen and HUD once every window of the game exists.
+class AllWindowsTest : public LaterManagers, public ScreensTest {};
+
+TEST_F(AllWindowsTest, MainScreenAndHudWithEveryButton) {
+  screens->mainUI().ShowSkinRed();
+  screens->mainUI().ShowPuzzleRed();
+  screenshot("main_screen_all_windows");
+  ASSERT_TRUE(click("GameStart"));
+  screens->gameUI().LevelGiftBtn.get()->setActive(true);
+  screens->gameUI().LevelGiftRed.get()->setActive(true);
+  seconds(0.3);
+  screenshot("hud_all_windows");
+}
 
 TEST_F(ScreensTest, HudWithTheFirstHint) {
   ASSERT_TRUE(click("GameStart"));
@@ -26,6 +44,44 @@ TEST_F(ScreensTest, FailedResultMidCountdown) {
   failLevel();
   seconds(1.2);
   screenshot("result_failed");
+}
+
+// The language whose screen texts are longest, in code points.
+std::string longestLanguage(text::Localization& strings) {
+  namespace S = R3::strings;
+  const text::TextKey* keys[] = {&S::TxtPassTips, &S::TxtFailTips, &S::TxtTour01, &S::TxtTour02, &S::TxtTour03,
+                                 &S::TxtYouWin,   &S::TxtFail,     &S::BtnNext,   &S::BtnReplay,  &S::BtnStart};
+  std::string best;
+  std::size_t bestLength = 0;
+  const std::string before = strings.language();
+  for (const std::string& language : strings.languages()) {
+    strings.changeLanguage(language);
+    std::size_t length = 0;
+    for (const text::TextKey* key : keys) {
+      for (unsigned char c : key->str()) length += (c & 0xC0) != 0x80;
+    }
+    if (length > bestLength) {
+      bestLength = length;
+      best = language;
+    }
+  }
+  strings.changeLanguage(before);
+  return best;
+}
+
+TEST_F(ScreensTest, LongestLanguage) {
+  const std::string language = longestLanguage(screens->strings());
+  screens->language().Changelanguage(language);
+  screens->mainUI().UIShow();  // code-set texts take the language when set again
+  screenshot("longest_language_main");
+  ASSERT_TRUE(click("GameStart"));
+  seconds(0.3);
+  screens->gameUI().ShowTour03();
+  screenshot("longest_language_hud");
+  passLevel();
+  seconds(1.2);
+  screenshot("longest_language_result");
+  std::printf("longest language: %s\n", language.c_str());
 }
 
 }  // namespace

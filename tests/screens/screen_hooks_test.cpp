@@ -1,0 +1,146 @@
+// What the screens ask of the managers that later parts of the game add: the coin panel, the
+// windows behind the hidden buttons, and the video service behind the result screen's video
+// buttons. Doubles stand in for them, registered before the screens start, as they will be.
+#include "later_managers.hpp"
+#include "screens_test_support.hpp"
+
+namespace vt::test {
+namespace {
+
+bool shown(const ui::WidgetRef& ref) { return ref && ref.get()->activeInHierarchy(); }
+
+// The managers exist before the screens start, as at a real launch.
+class ScreenHooksTest : public LaterManagers, public ScreensTest {};
+
+TEST_F(ScreensTest, ButtonsOfMissingWindowsStayHiddenAndClickNothing) {
+  log::Capture capture;
+  for (const char* name : {"OpenSettingUI", "OpenRateUI", "OpenSkinUI", "OpenBoxUI", "OpenBallUI", "OpenPuzzleUI"}) {
+    EXPECT_FALSE(screens->click(name)) << name;
+  }
+  ASSERT_TRUE(click("GameStart"));
+  for (const char* name : {"OpenSettingUI", "OpenMissionUI", "OpenLevelGiftUI", "PlayRewardAdsWin"}) {
+    EXPECT_FALSE(screens->click(name)) << name;
+  }
+  EXPECT_EQ(capture.count("click: no visible button"), 10u);
+}
+
+TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
+  struct Case {
+    const char* button;
+    const char* call;
+  };
+  const Case mainScreen[] = {{"OpenSettingUI", "SettingManager.UIShow"}, {"OpenRateUI", "RateUsManger.RateUIShow"},
+                             {"OpenSkinUI", "SkinManager.UIShow"},       {"OpenBoxUI", "BoxManager.UIShow"},
+                             {"OpenBallUI", "BoxManager.UIShow"},        {"OpenPuzzleUI", "ExtraReward.UIShow"}};
+  for (const Case& c : mainScreen) {
+    SCOPED_TRACE(c.button);
+    calls.clear();
+    audio.clear();
+    ASSERT_TRUE(click(c.button));
+    EXPECT_EQ(calls, std::vector<std::string>{c.call});
+    EXPECT_EQ(cues(), std::vector<std::string>{"Button"});
+  }
+  ASSERT_TRUE(click("GameStart"));
+  const Case hud[] = {{"OpenSettingUI", "SettingManager.UIShow"},
+                      {"OpenMissionUI", "MissionManager.UIShow"}};
+  for (const Case& c : hud) {
+    SCOPED_TRACE(c.button);
+    calls.clear();
+    ASSERT_TRUE(click(c.button));
+    EXPECT_EQ(calls, std::vector<std::string>{c.call});
+  }
+  EXPECT_FALSE(screens->click("OpenLevelGiftUI")) << "the level gift shows its button itself";
+  screens->gameUI().LevelGiftBtn.get()->setActive(true);
+  calls.clear();
+  ASSERT_TRUE(click("OpenLevelGiftUI"));
+  EXPECT_EQ(calls, std::vector<std::string>{"LevelGift.UIShow"});
+}
+
+TEST_F(ScreenHooksTest, CoinPanelFollowsTheScreensAndAPassCreditsThree) {
+  EXPECT_EQ(count("CoinsUIShow"), 1u) << "at start-up";
+  calls.clear();
+  ASSERT_TRUE(click("GameStart"));
+  EXPECT_EQ(calls, std::vector<std::string>{"CoinsUIHide"});
+  seconds(0.3);
+  calls.clear();
+  passLevel();
+  EXPECT_EQ(calls, (std::vector<std::string>{"AddCoins 3", "CoinsUIShow", "RandomAppsHide"}));
+  calls.clear();
+  ASSERT_TRUE(click("BtnHomeWin"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"CoinsUIHide", "CoinsUIShow", "RandomAppsHide"}));
+}
+
+TEST_F(ScreenHooksTest, PassVideoButtonFollowsItsSlotAndStopsTheCountdown) {
+  GameOverUI& result = screens->gameOverUI();
+  ASSERT_TRUE(click("GameStart"));
+  seconds(0.3);
+  passLevel();
+  EXPECT_FALSE(shown(result.rewardBtnWin)) << "no video loaded";
+  ASSERT_TRUE(click("PlayNext"));
+  seconds(0.3);
+
+  loaded[0] = true;
+  passLevel();
+  EXPECT_TRUE(shown(result.rewardBtnWin));
+  ASSERT_TRUE(click("PlayRewardAdsWin"));
+  EXPECT_EQ(count("PlayMode0Video"), 1u);
+  EXPECT_FALSE(shown(result.winTips));
+  const int level = gm().Level;
+  seconds(4);
+  EXPECT_TRUE(shown(result.gameOverUI)) << "waiting for a button: the countdown is stopped";
+  EXPECT_EQ(gm().Level, level);
+  EXPECT_TRUE(shown(result.rewardBtnWin)) << "the button stays for another video";
+  ASSERT_TRUE(click("PlayNext"));
+  EXPECT_EQ(gm().Level, level + 1);
+}
+
+TEST_F(ScreenHooksTest, FailVideoNeedsTheSuperHintSeenAndThenStays) {
+  GameOverUI& result = screens->gameOverUI();
+  loaded[3] = true;
+  ASSERT_TRUE(click("GameStart"));
+  seconds(0.3);
+  failLevel();
+  EXPECT_FALSE(shown(result.rewardBtnFail)) << "the super-ball hint has not been shown yet";
+  ASSERT_TRUE(click("RePlay"));
+
+  store->setInt("Tour03", 1);
+  gm().isSuperBall = true;
+  seconds(0.3);
+  failLevel();
+  EXPECT_FALSE(shown(result.rewardBtnFail)) << "not while the super ball is on";
+  ASSERT_TRUE(click("RePlay"));
+
+  gm().isSuperBall = false;
+  seconds(0.3);
+  failLevel();
+  EXPECT_TRUE(shown(result.rewardBtnFail));
+  ASSERT_TRUE(click("PlayRewardAdsFail"));
+  EXPECT_EQ(count("PlayMode3Video"), 1u);
+  ASSERT_TRUE(click("RePlay"));
+
+  loaded[3] = false;
+  seconds(0.3);
+  failLevel();
+  EXPECT_TRUE(shown(result.rewardBtnFail)) << "once offered, nothing hides it";
+}
+
+// A launch on a save where the player has already rated or refused for good.
+class RatedTest : public LaterManagers, public ScreensTest {
+ protected:
+  RatedTest() : ScreensTest("English", [](Store& save) { save.setInt("AutoShowRate", 1); }) {}
+};
+
+TEST_F(ScreenHooksTest, RateButtonShowsWhileThePlayerHasNotRated) {
+  EXPECT_TRUE(shown(screens->mainUI().rateBtn));
+  store->setInt("AutoShowRate", 1);
+  screens->mainUI().UIShow();
+  EXPECT_TRUE(shown(screens->mainUI().rateBtn)) << "decided once per run";
+}
+
+TEST_F(RatedTest, RefusedRatingHidesTheRateButtonForTheRun) {
+  EXPECT_FALSE(shown(screens->mainUI().rateBtn));
+  EXPECT_TRUE(shown(screens->mainUI().settingBtn));
+}
+
+}  // namespace
+}  // namespace vt::test
