@@ -147,14 +147,19 @@ class Tapper {
  public:
   explicit Tapper(vt::MatchWorld& world) : world_(world) {}
 
-  bool laneWillBeClear() {
+  /// Notes the ring's angle; call once a frame.
+  void watch() {
+    const float turn = world_.game().container->eulerAngles().z;
+    omega_ = turn - lastTurn_;
+    if (omega_ > 180.f) omega_ -= 360.f;
+    if (omega_ < -180.f) omega_ += 360.f;
+    lastTurn_ = turn;
+  }
+
+  bool laneWillBeClear() const {
     vt::GameManager& gm = world_.game();
     const glm::vec3 centre = gm.containerParent()->position();
-    const float turn = gm.container->eulerAngles().z;
-    float omega = turn - lastTurn_;
-    if (omega > 180.f) omega -= 360.f;
-    if (omega < -180.f) omega += 360.f;
-    lastTurn_ = turn;
+    const float omega = omega_;
     const float speed = 18.f;  // units a second, from the scene's ball
     for (const auto& child : gm.container->children()) {
       const glm::vec3 p = child->position() - centre;
@@ -174,6 +179,7 @@ class Tapper {
  private:
   vt::MatchWorld& world_;
   float lastTurn_ = 0;
+  float omega_ = 0;  // degrees a frame
 };
 
 // Whole levels played by the tapper; each ends passed or lost. Reports game seconds simulated
@@ -192,8 +198,8 @@ void BM_ScriptedLevels(benchmark::State& state) {
     world->StartLevel(level);
     int frames = 0;
     while (!gm.isGameOver || frames < 6) {
-      const bool clear = tapper.laneWillBeClear();
-      if (clear && frames % 12 == 0) world->TapToShoot();
+      tapper.watch();
+      if (frames % 12 == 0 && tapper.laneWillBeClear()) world->TapToShoot();
       world->RunFrames(1);
       if (++frames > 60 * 120) break;
     }
