@@ -127,7 +127,7 @@ TEST_F(ScreenHooksTest, FailVideoNeedsTheSuperHintSeenAndThenStays) {
 // A launch on a save where the player has already rated or refused for good.
 class RatedTest : public LaterManagers, public ScreensTest {
  protected:
-  RatedTest() : ScreensTest("English", [](Store& save) { save.setInt("AutoShowRate", 1); }) {}
+  RatedTest() : ScreensTest({.seed = [](Store& save) { save.setInt("AutoShowRate", 1); }}) {}
 };
 
 TEST_F(ScreenHooksTest, RateButtonShowsWhileThePlayerHasNotRated) {

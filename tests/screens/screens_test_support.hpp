@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,24 @@
 
 namespace vt::test {
 
+/// How a test's run starts.
+struct ScreensLaunch {
+  /// The device's language.
+  std::string deviceLanguage = "English";
+  /// Writes the save of an earlier session before the launch.
+  std::function<void(Store&)> seed{};
+  /// A level to play at once, as `--level N`.
+  std::optional<int> level{};
+};
+
 class ScreensTest : public ::testing::Test {
  protected:
   static constexpr std::uint64_t kSeed = 424242;
   static constexpr glm::ivec2 kScreen{540, 960};
 
-  /// `seed` writes the save of an earlier session before the launch.
-  explicit ScreensTest(std::string deviceLanguage = "English", const std::function<void(Store&)>& seed = {}) {
+  explicit ScreensTest(const ScreensLaunch& launch = ScreensLaunch()) {
     log::setStdoutEnabled(false);
-    if (seed) seed(*store);
+    if (launch.seed) launch.seed(*store);
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
     def.seed = kSeed;
@@ -49,7 +59,8 @@ class ScreensTest : public ::testing::Test {
         world->scene(), GameScreensDef{.assetDir = VT_ASSET_DIR,
                                        .screenSize = kScreen,
                                        .runLanguage = "",
-                                       .deviceLanguage = [deviceLanguage] { return deviceLanguage; }});
+                                       .deviceLanguage = [language = launch.deviceLanguage] { return language; }});
+    if (launch.level) screens->playAtLaunch(*launch.level);
     frames(1);  // the screens start
   }
   ~ScreensTest() override {
