@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/level/level.hpp"
+#include "core/singleton.hpp"
 
 namespace vt {
 
@@ -10,7 +11,8 @@ namespace vt {
 /// number itself up to Level::maxLevel, and past that a cycle through entries 100 to 1099.
 int LevelTableIndex(int levelNumber, int tmp_level);
 
-class LevelManager {
+/// The one level manager; the match controller reaches it through the single-instance accessor.
+class LevelManager : public Singleton<LevelManager> {
  public:
   /// The one level manager, set when it is created and cleared when it is destroyed.
   static LevelManager* self;
@@ -20,7 +22,7 @@ class LevelManager {
 
   /// Builds the full table and registers this manager as `self`.
   LevelManager();
-  ~LevelManager();
+  ~LevelManager() override;
   LevelManager(const LevelManager&) = delete;
   LevelManager& operator=(const LevelManager&) = delete;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/image.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vt {
 namespace {
@@ -108,7 +109,9 @@ void GameManager::CreateGame(int level, bool /*lastWasSuccess*/) {
   StopAllCoroutines();
   BallsList.clear();
 
-  LEVEL = LevelManager::self->GetLevel(LevelTableIndex(level, tmp_level));
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels) throw std::logic_error("CreateGame: the level manager is gone");
+  LEVEL = levels->GetLevel(LevelTableIndex(level, tmp_level));
 
   GameObject* pivot = containerParent();
   pivot->setRotation(glm::quat(1.f, 0.f, 0.f, 0.f));

@@ -25,15 +25,16 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
     store_ = ownedStore_.get();
   }
   SavedState::attach(store_);
-  levels_ = std::make_unique<LevelManager>();
   const ConfigReader sceneFile = ConfigReader::load(def.assetDir / "scene.toml");
-  ApplyLevelEdit(sceneFile, def.assetDir);
   config_ = ReadMatchConfig(sceneFile);
 
-  // A world of its own: the accessor must not hand out the controller of an earlier one.
+  // A world of its own: the accessors must not hand out the managers of an earlier one.
   Singleton<GameManager>::ResetForTests();
+  Singleton<LevelManager>::ResetForTests();
   scene_ = std::make_unique<Scene>(def.seed);
   CurrentScene::set(scene_.get());
+  levels_ = &scene_->createObject("LevelManager").addComponent<LevelManager>();
+  ApplyLevelEdit(sceneFile, def.assetDir);
   if (def.analytics) {
     scene_->createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{def.analytics, def.device});
   }

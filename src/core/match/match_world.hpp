@@ -83,7 +83,7 @@ class MatchWorld {
  private:
   std::unique_ptr<Store> ownedStore_;
   Store* store_ = nullptr;
-  std::unique_ptr<LevelManager> levels_;
+  LevelManager* levels_ = nullptr;
   MatchConfig config_;
   std::unique_ptr<Scene> scene_;
   MatchSceneObjects objects_;
