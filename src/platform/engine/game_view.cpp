@@ -8,7 +8,11 @@ namespace vt {
 GameView::GameView(Scene& scene, render::ModelLibrary& models, ui::Canvas* canvas, GameViewDef def)
     : scene_(scene), canvas_(canvas), def_(std::move(def)), pass_(models, def_.pass) {}
 
-GameView::~GameView() = default;
+GameView::~GameView() {
+  // The UI renderers and batchers go before the targets they were made on.
+  ui_.clear();
+  if (measuring_) pass_.releaseTarget(measuring_->renderer());
+}
 
 void GameView::advance() {
   pass_.advance(scene_, scene_.clock().deltaTime());
@@ -17,14 +21,29 @@ void GameView::advance() {
 void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size) {
   pass_.draw(scene_, renderer, size);
   if (!canvas_) return;
+  if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
+  canvas_->update();
+  uiFor(renderer).draw(*canvas_);
+}
+
+ui::UiRenderer& GameView::uiFor(SDL_Renderer* renderer) {
   auto& ui = ui_[renderer];
   if (!ui) {
     ui = std::make_unique<ui::UiRenderer>(renderer, def_.ui);
     if (def_.onUiRenderer) def_.onUiRenderer(*ui);
   }
-  if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
-  canvas_->update();
-  ui->draw(*canvas_);
+  return *ui;
+}
+
+float GameView::labelWidth(const ui::Label& label) {
+  if (!canvas_) return 0.f;
+  // Fonts measure the same on any target: use one that exists, or make a tiny one.
+  ui::UiRenderer* ui = ui_.empty() ? nullptr : ui_.begin()->second.get();
+  if (!ui) {
+    if (!measuring_) measuring_ = std::make_unique<OffscreenTarget>(glm::ivec2(1, 1));
+    ui = &uiFor(measuring_->renderer());
+  }
+  return static_cast<float>(ui->measure(label, *canvas_).width) / canvas_->scaleFactor();
 }
 
 void GameView::releaseTarget(SDL_Renderer* renderer) {

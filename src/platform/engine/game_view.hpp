@@ -2,6 +2,7 @@
 // What the player sees of a running game: the world through the scene pass, then the UI canvas
 // on top. One view serves one drawing target at a time (the window's renderer, or an offscreen
 // one for screenshots); it only reads the game.
+#include "platform/engine/offscreen_target.hpp"
 #include "platform/render/scene_pass.hpp"
 #include "platform/ui/ui_renderer.hpp"
 
@@ -42,6 +43,8 @@ class GameView {
   /// Draws one whole frame into `renderer` at `size` pixels (not presented).
   void draw(SDL_Renderer* renderer, glm::ivec2 size);
 
+  /// The width of `label`'s text as it would be drawn, in canvas units (0 without a canvas).
+  float labelWidth(const ui::Label& label);
   /// Forgets what was made for `renderer`; call before destroying a renderer the view drew into.
   void releaseTarget(SDL_Renderer* renderer);
 
@@ -55,8 +58,12 @@ class GameView {
   ui::Canvas* canvas_;
   GameViewDef def_;
   render::ScenePass pass_;
+  ui::UiRenderer& uiFor(SDL_Renderer* renderer);
+
   /// One UI renderer per target: each keeps fonts' textures made on its renderer.
   std::map<SDL_Renderer*, std::unique_ptr<ui::UiRenderer>> ui_;
+  /// A tiny target to measure text on before anything is drawn (headless runs draw nothing).
+  std::unique_ptr<OffscreenTarget> measuring_;
 };
 
 }  // namespace vt

@@ -1,0 +1,140 @@
+// The whole game frame on the software renderer at 540x960 (logic, physics and drawing), the
+// logic and physics alone, and the resident memory over five minutes of scripted play.
+#include "app/game_session.hpp"
+#include "core/match/game_manager.hpp"
+#include "core/match/match_world.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/game_view.hpp"
+#include "platform/engine/offscreen_target.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/store.hpp"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr glm::ivec2 kSize{540, 960};
+constexpr double kFrame = 1.0 / 60.0;
+// A level with a full ring of six swaying defenders.
+constexpr int kLevel = 310;
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// A headless game at 540x960 on a fresh save, with a player that shoots four times a second and
+/// starts the level again whenever a match has been over for a while (the result screen's
+/// countdown does the same when the screens are there).
+class PlayedGame {
+ public:
+  PlayedGame() : dataDir_(std::filesystem::temp_directory_path() / "voltrane-bench-game") {
+    std::filesystem::remove_all(dataDir_);
+    vt::app::RunOptions options;
+    options.headless = true;
+    options.level = kLevel;
+    options.dataDir = dataDir_;
+    options.assetDir = VT_ASSET_DIR;
+    session_ = std::make_unique<vt::app::GameSession>(options, kSize);
+  }
+  ~PlayedGame() {
+    session_.reset();
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  vt::app::GameSession& session() { return *session_; }
+
+  /// Plays one frame.
+  void frame() {
+    vt::MatchWorld& world = session_->world();
+    if (++frames_ % 15 == 0) world.TapToShoot();
+    session_->application().frame(kFrame);
+    overFrames_ = world.game().isGameOver ? overFrames_ + 1 : 0;
+    if (overFrames_ > 4 * 60) {
+      world.StartLevel(world.store().getInt("LEVEL", kLevel));
+      overFrames_ = 0;
+    }
+  }
+
+ private:
+  std::filesystem::path dataDir_;
+  std::unique_ptr<vt::app::GameSession> session_;
+  long long frames_ = 0;
+  int overFrames_ = 0;
+};
+
+void BM_FullFrameSoftware540x960(benchmark::State& state) {
+  vt::log::setStdoutEnabled(false);
+  PlayedGame game;
+  vt::OffscreenTarget target(kSize);
+  for (int i = 0; i < 120; ++i) game.frame();  // into the match: ring turning, balls in flight
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    game.frame();
+    game.session().view().draw(target.renderer(), kSize);
+    millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  game.session().view().releaseTarget(target.renderer());
+  vt::log::setStdoutEnabled(true);
+  state.counters["median_ms"] = median(millis);
+}
+BENCHMARK(BM_FullFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_LogicAndPhysicsFrame(benchmark::State& state) {
+  vt::log::setStdoutEnabled(false);
+  PlayedGame game;
+  // The game alone: no effects followed for drawing.
+  game.session().application().afterFrame = nullptr;
+  for (int i = 0; i < 120; ++i) game.frame();
+  std::vector<double> micros;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    game.frame();
+    micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  vt::log::setStdoutEnabled(true);
+  state.counters["median_us"] = median(micros);
+}
+BENCHMARK(BM_LogicAndPhysicsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Five minutes of game time, every frame drawn, resident memory sampled each minute.
+void BM_ResidentMemoryOverFiveMinutes(benchmark::State& state) {
+  vt::log::setStdoutEnabled(false);
+  for (auto _ : state) {
+    PlayedGame game;
+    vt::OffscreenTarget target(kSize);
+    std::vector<double> perMinute;
+    for (int minute = 0; minute < 5; ++minute) {
+      for (int i = 0; i < 60 * 60; ++i) {
+        game.frame();
+        game.session().view().draw(target.renderer(), kSize);
+      }
+      perMinute.push_back(residentMegabytes());
+    }
+    game.session().view().releaseTarget(target.renderer());
+    for (std::size_t i = 0; i < perMinute.size(); ++i) state.counters["rss_mb_min" + std::to_string(i + 1)] = perMinute[i];
+    state.counters["growth_last4_mb"] = perMinute.back() - perMinute.front();
+  }
+  vt::log::setStdoutEnabled(true);
+}
+BENCHMARK(BM_ResidentMemoryOverFiveMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

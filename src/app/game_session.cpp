@@ -1,0 +1,139 @@
+#include "app/game_session.hpp"
+
+#include "app/match_look.hpp"
+#include "core/audio/music.hpp"
+#include "core/audio/sound.hpp"
+#include "core/match/game_manager.hpp"
+#include "core/match/match_world.hpp"
+#include "platform/audio/audio_device.hpp"
+#include "platform/audio/clip_library.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/game_view.hpp"
+#include "platform/engine/offscreen_target.hpp"
+#include "platform/render/model_library.hpp"
+#include "platform/scene/render_components.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/services/device_identity.hpp"
+#include "platform/services/file_analytics.hpp"
+#include "platform/store/store.hpp"
+#include "platform/ui/canvas.hpp"
+#include "screens/game_screens.hpp"
+#include "screens/main_ui.hpp"
+
+#include <algorithm>
+
+namespace vt::app {
+
+GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(options) {
+  // The sounds load on a worker while the save and the scene are read.
+  pendingClips_ = std::make_unique<audio::PendingClipLibrary>();
+
+  store_ = Store::open(options.dataDir / Store::kSaveFileName);
+  analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options.dataDir});
+  device_ = std::make_unique<services::InstallIdFile>(options.dataDir);
+
+  MatchWorldDef def;
+  def.assetDir = options.assetDir;
+  def.seed = options.seed;
+  def.windowSize = size;
+  def.store = store_.get();
+  def.analytics = analytics_.get();
+  def.device = device_.get();
+  def.dataDir = options.dataDir;
+  if (options.headless) {
+    // Silent players, so every cue still runs its course.
+    audio_ = audio::openAudioDevice(true);
+    clips_ = std::make_unique<audio::ClipLibrary>(pendingClips_->take());
+    def.audioDevice = audio_.get();
+    def.clips = clips_.get();
+  }
+  world_ = std::make_unique<MatchWorld>(def);
+  log::setTimeSource([scene = &world_->scene()] { return scene->clock().gameTime(); });
+  application_ = std::make_unique<Application>(world_->scene(), *store_);
+  screens_ = std::make_unique<GameScreens>(world_->scene(), GameScreensDef{.assetDir = options.assetDir,
+                                                                           .screenSize = size,
+                                                                           .runLanguage = options.language,
+                                                                           .deviceLanguage = {}});
+  canvas_ = &screens_->canvas();
+  models_ = std::make_unique<render::ModelLibrary>(options.assetDir / world_->config().modelDir);
+  bindView();
+  screens_->setTextMeasure([this](const ui::Label& label) { return view_->labelWidth(label); });
+  if (options.level) startAt(*options.level);
+}
+
+void GameSession::startAt(int level) {
+  // The screens start in the first frame; then the level is started as the start button does.
+  application_->frame(MatchWorld::kFrameSeconds);
+  store_->setInt(MainUI::kLevelPlayed, level);
+  if (MainUI::Instance) {
+    MainUI::Instance->GameStart();
+  } else {
+    world_->StartLevel(level);
+  }
+}
+
+void GameSession::startSound() {
+  if (audio_) return;
+  // Opening the output can take a while (and longer when there is none): the window is up first.
+  audio_ = audio::openAudioDevice(false);
+  clips_ = std::make_unique<audio::ClipLibrary>(pendingClips_->take());
+  Scene& scene = world_->scene();
+  scene.createObject("Sound").addComponent<Sound>(SoundDef{audio_->createSource(), clips_.get()});
+  scene.createObject("Music").addComponent<Music>(MusicDef{audio_->createSource(), clips_.get()});
+}
+
+GameSession::~GameSession() {
+  // The world's objects may still call the hooks below while they go.
+  if (world_) world_->game().captureScreen = nullptr;
+  log::setTimeSource(nullptr);
+}
+
+Scene& GameSession::scene() { return world_->scene(); }
+
+void GameSession::bindView() {
+  GameViewDef def;
+  def.pass = matchLook(world_->config());
+  view_ = std::make_unique<GameView>(world_->scene(), *models_, canvas_, std::move(def));
+  application_->afterFrame = [this] {
+    // The centre circle is drawn where the ring turns.
+    const GameManager& game = world_->game();
+    if (game.positionTouchBorder > 0) view_->pass().def().pitch.centreCircleRadius = game.positionTouchBorder;
+    view_->advance();
+  };
+  world_->game().captureScreen = [this](const std::filesystem::path& file) {
+    return screenshot(file, world_->scene().input().screenSize());
+  };
+}
+
+bool GameSession::click(const std::string& name) { return screens_->click(name); }
+
+void GameSession::resize(glm::ivec2 pixels) {
+  if (pixels.x <= 0 || pixels.y <= 0) return;
+  Scene& scene = world_->scene();
+  scene.input().setScreenSize(pixels);
+  // The camera's aspect follows the window; the match reads it at its next set-up.
+  if (auto* camera = scene.findObjectOfType<Camera>(true)) {
+    camera->aspect = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
+  }
+  if (canvas_) canvas_->setScreenSize(pixels);
+}
+
+bool GameSession::screenshot(const std::filesystem::path& file, glm::ivec2 size) {
+  try {
+    OffscreenTarget target(size);
+    // Gone before the target is: what the view made for this renderer dies with it.
+    struct Release {
+      GameView& view;
+      SDL_Renderer* renderer;
+      ~Release() { view.releaseTarget(renderer); }
+    } release{*view_, target.renderer()};
+    view_->draw(target.renderer(), size);
+    return target.savePng(file);
+  } catch (const std::exception& e) {
+    log::warn("screenshot: \"{}\" not written: {}", file.string(), e.what());
+    return false;
+  }
+}
+
+}  // namespace vt::app

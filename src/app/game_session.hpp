@@ -1,0 +1,89 @@
+#pragma once
+// One run of the game, whatever drives it: the saved state, the outside services, the sound, the
+// match world and the view that draws it. The window and the headless driver both start here.
+#include "app/headless_command.hpp"
+
+#include <glm/glm.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vt {
+class Application;
+class GameView;
+class MatchWorld;
+class Scene;
+class Store;
+namespace audio {
+class AudioDevice;
+class ClipLibrary;
+class PendingClipLibrary;
+}  // namespace audio
+namespace render {
+class ModelLibrary;
+}
+namespace services {
+class AnalyticsService;
+class DeviceIdentity;
+}  // namespace services
+class GameScreens;
+namespace ui {
+class Canvas;
+}
+}  // namespace vt
+
+namespace vt::app {
+
+class GameSession {
+ public:
+  /// Builds the run at `size` pixels: opens the save in the data dir, the analytics file and the
+  /// match world; a headless run gets silent sound players at once. Throws when the scene data
+  /// is bad.
+  GameSession(const RunOptions& options, glm::ivec2 size);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  MatchWorld& world() { return *world_; }
+  Scene& scene();
+  Application& application() { return *application_; }
+  Store& store() { return *store_; }
+  /// What draws the world and the UI.
+  GameView& view() { return *view_; }
+  /// The screens and their canvas.
+  GameScreens& screens() { return *screens_; }
+  ui::Canvas* canvas() { return canvas_; }
+
+  /// Opens the sound output and adds the effects and music players (a window run calls it once
+  /// its first frame is up); does nothing when the players are there.
+  void startSound();
+  /// Presses the visible UI button called `name`; false when there is none.
+  bool click(const std::string& name);
+  /// Tells the game and its UI that the drawing target is now `pixels` big.
+  void resize(glm::ivec2 pixels);
+  /// Draws the current frame at `size` into an offscreen target and writes it as a PNG.
+  bool screenshot(const std::filesystem::path& file, glm::ivec2 size);
+
+ private:
+  void bindView();
+  /// Starts `level` as if the player had pressed start on the main screen.
+  void startAt(int level);
+
+  RunOptions options_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<services::AnalyticsService> analytics_;
+  std::unique_ptr<services::DeviceIdentity> device_;
+  std::unique_ptr<audio::PendingClipLibrary> pendingClips_;
+  std::unique_ptr<audio::AudioDevice> audio_;
+  std::unique_ptr<audio::ClipLibrary> clips_;
+  std::unique_ptr<MatchWorld> world_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<GameScreens> screens_;
+  std::unique_ptr<render::ModelLibrary> models_;
+  std::unique_ptr<GameView> view_;
+  ui::Canvas* canvas_ = nullptr;
+};
+
+}  // namespace vt::app

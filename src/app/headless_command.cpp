@@ -1,0 +1,46 @@
+#include "app/headless_command.hpp"
+
+#include "app/game_session.hpp"
+#include "app/window_command.hpp"
+#include "platform/engine/headless_runner.hpp"
+#include "platform/engine/script.hpp"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace vt::app {
+
+std::pair<int, int> parseWindowSize(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  auto number = [&](std::size_t from, std::size_t to) {
+    int value = 0;
+    const char* first = text.data() + from;
+    const char* last = text.data() + to;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (from == to || ec != std::errc() || end != last || value < 1 || value > 16384) {
+      throw std::invalid_argument("window size \"" + text + "\" is not WIDTHxHEIGHT (e.g. 540x960)");
+    }
+    return value;
+  };
+  if (x == std::string::npos) number(0, 0);
+  return {number(0, x), number(x + 1, text.size())};
+}
+
+namespace {
+
+int runHeadless(const RunOptions& options) {
+  const auto [w, h] = parseWindowSize(options.size);
+  const std::vector<ScriptCommand> script = options.script.empty() ? std::vector<ScriptCommand>{} : loadScript(options.script);
+  GameSession session(options, {w, h});
+  HeadlessHooks hooks;
+  hooks.click = [&session](const std::string& name) { return session.click(name); };
+  hooks.screenshot = [&session, size = glm::ivec2(w, h)](const std::string& file) { session.screenshot(file, size); };
+  HeadlessRunner(session.application(), hooks).run(script, options.seconds);
+  return 0;
+}
+
+}  // namespace
+
+int runGame(const RunOptions& options) { return options.headless ? runHeadless(options) : runWindow(options); }
+
+}  // namespace vt::app
