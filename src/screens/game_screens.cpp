@@ -16,29 +16,6 @@
 namespace vt {
 namespace {
 
-// Created after the screens, so it starts after them: hands the launch straight to the HUD.
-class LaunchLevel : public Component {
- public:
-  LaunchLevel(int level, MainUI& main, GameUI& hud) : level_(level), main_(main), hud_(hud) {}
-
-  void start() override {
-    if (GameManager* game = GameManager::Instance()) {
-      game->Level = level_;
-      main_.PlayLevel(level_, true);
-      game->canShoot = true;
-      game->isStart = true;
-    }
-    main_.UIHide();
-    hud_.UIShow();
-    scene().destroy(gameObject());
-  }
-
- private:
-  int level_;
-  MainUI& main_;
-  GameUI& hud_;
-};
-
 ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
   return ui::CanvasDef{.referenceResolution = sheet.referenceResolution(), .match = 0, .screenSize = screen};
 }
@@ -50,8 +27,7 @@ GameScreens::GameScreens(Scene& scene, GameScreensDef def)
 
 GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet& sheet)
     : strings_(std::make_unique<text::Localization>(def.assetDir / "tables" / "strings.tsv")),
-      canvas_(canvasDef(sheet, def.screenSize)),
-      scene_(scene) {
+      canvas_(canvasDef(sheet, def.screenSize)) {
   text::registerLocalization(strings_.get());
   fit_.Start(canvas_, def.screenSize.x, def.screenSize.y);
   windowAnimeDuration_ = sheet.number("window", "anime_duration");
@@ -77,12 +53,15 @@ GameScreens::~GameScreens() {
   if (text::registeredLocalization() == strings_.get()) text::registerLocalization(nullptr);
 }
 
-void GameScreens::playAtLaunch(int level) {
-  scene_.createObject("LaunchLevel").addComponent<LaunchLevel>(level, *main_, *hud_);
-}
-
 void GameScreens::setTextMeasure(std::function<float(const ui::Label&)> measure) {
-  tips_->measureText = std::move(measure);
+  if (!measure) {
+    tips_->measureText = nullptr;
+    return;
+  }
+  tips_->measureText = [this, measure = std::move(measure)](const ui::Label& label) {
+    canvas_.update();
+    return measure(label);
+  };
 }
 
 }  // namespace vt

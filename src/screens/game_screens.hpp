@@ -25,7 +25,6 @@ class GameOverUI;
 class GameUI;
 class MainUI;
 class Scene;
-class GameObject;
 class TipsManager;
 class TransManager;
 class UiSheet;
@@ -74,11 +73,8 @@ class GameScreens {
   /// The drawing size changed.
   void resize(glm::ivec2 pixels) { canvas_.setScreenSize(pixels); }
 
-  /// Skips the main screen at launch: once the screens have started, `level` is built and played
-  /// with the HUD up, as if the start button had been pressed on it (`--level`).
-  void playAtLaunch(int level);
-
-  /// Preferred width of labels for the toast box; the app wires it to its UI renderer.
+  /// Preferred width of labels for the toast box, in canvas units; the app wires it to its UI
+  /// renderer. The canvas is laid out before each measure, so a box just shown measures right.
   void setTextMeasure(std::function<float(const ui::Label&)> measure);
   /// Length of the shared window animation, for the windows that later parts add.
   float windowAnimeDuration() const { return windowAnimeDuration_; }
@@ -96,7 +92,6 @@ class GameScreens {
   TipsManager* tips_ = nullptr;
   TransManager* language_ = nullptr;
   float windowAnimeDuration_ = 0.35f;
-  Scene& scene_;
 };
 
 }  // namespace vt

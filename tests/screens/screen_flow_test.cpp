@@ -245,22 +245,5 @@ TEST_F(ScreenFlowTest, HudButtonsSitWhereTapsNeverShoot) {
   for (ui::Widget* w : hidden) w->setActive(false);
 }
 
-// As `--level 5`: the level is asked for before the screens have started.
-class LaunchAtLevelTest : public ScreensTest {
- protected:
-  LaunchAtLevelTest() : ScreensTest({.level = 5}) {}
-};
-
-TEST_F(LaunchAtLevelTest, ALevelGivenAtLaunchSkipsTheMainScreen) {
-  EXPECT_FALSE(shown(screens->mainUI().mainUI));
-  EXPECT_TRUE(shown(screens->gameUI().gameUI));
-  EXPECT_FALSE(gateClosed());
-  EXPECT_EQ(gm().Level, 5);
-  EXPECT_EQ(levelPlayed(), 5);
-  EXPECT_EQ(labelText(*screens, "thisLevelTxt"), "Level 5");
-  EXPECT_EQ(static_cast<int>(gm().BallsList.size()), gm().LEVEL.ballNumber);
-  EXPECT_TRUE(cues().empty()) << "nothing was pressed";
-}
-
 }  // namespace
 }  // namespace vt::test

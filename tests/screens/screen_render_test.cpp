@@ -7,6 +7,7 @@
 #include "platform/text/localization.hpp"
 #include "screens_test_support.hpp"
 #include "services/language/trans_manager.hpp"
+#include "services/tips/tips_manager.hpp"
 
 namespace vt::test {
 namespace {
@@ -67,6 +68,18 @@ TEST_F(ScreenRenderTest, StartButtonShowsItsGreenFace) {
   const glm::ivec4 p = draw().pixel(static_cast<int>(r.x + r.w * 0.12f), static_cast<int>(r.center().y));
   EXPECT_GT(p.g, p.r + 40);
   EXPECT_GT(p.g, p.b + 40);
+}
+
+TEST_F(ScreenRenderTest, TheFirstToastFitsItsBackgroundToTheText) {
+  draw();
+  screens->setTextMeasure([this](const ui::Label& label) { return view->labelWidth(label); });
+  screens->tips().ShowMessage("A longer message in the toast box", 2);
+  ui::Canvas& canvas = screens->canvas();
+  canvas.update();
+  const auto& text = *canvas.findAs<ui::Label>("TipsText");
+  const float preferred = view->labelWidth(text);
+  EXPECT_GT(preferred, 500.f);
+  EXPECT_FLOAT_EQ(canvas.find("TipsBG")->rect().size.x, preferred + 30);
 }
 
 TEST_F(ScreenRenderTest, EveryTextFitsInEveryLanguage) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,6 @@ struct ScreensLaunch {
   std::string deviceLanguage = "English";
   /// Writes the save of an earlier session before the launch.
   std::function<void(Store&)> seed{};
-  /// A level to play at once, as `--level N`.
-  std::optional<int> level{};
 };
 
 class ScreensTest : public ::testing::Test {
@@ -60,7 +57,6 @@ class ScreensTest : public ::testing::Test {
                                        .screenSize = kScreen,
                                        .runLanguage = "",
                                        .deviceLanguage = [language = launch.deviceLanguage] { return language; }});
-    if (launch.level) screens->playAtLaunch(*launch.level);
     frames(1);  // the screens start
   }
   ~ScreensTest() override {

@@ -3,6 +3,7 @@
 #include "platform/text/localization.hpp"
 #include "screens_test_support.hpp"
 #include "services/language/trans_manager.hpp"
+#include "services/tips/tips_manager.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt::test {
@@ -44,6 +45,19 @@ TEST_F(ScreensTest, FailedResultMidCountdown) {
   failLevel();
   seconds(1.2);
   screenshot("result_failed");
+}
+
+TEST_F(ScreensTest, ToastOverTheHud) {
+  ASSERT_TRUE(click("GameStart"));
+  draw();
+  screens->setTextMeasure([this](const ui::Label& label) {
+    ui::Canvas& canvas = screens->canvas();
+    canvas.update();
+    return static_cast<float>(view->uiRenderer(target->renderer())->measure(label, canvas).width) / canvas.scaleFactor();
+  });
+  screens->tips().ShowMessage("+50 Coins", 2);
+  seconds(0.5);
+  screenshot("toast");
 }
 
 // The language whose screen texts are longest, in code points.
