@@ -66,6 +66,8 @@ void GameSession::startAt(int level) {
   // The screens start in the first frame; then the level is started as the start button does.
   application_->frame(MatchWorld::kFrameSeconds);
   store_->setInt(MainUI::kLevelPlayed, level);
+  // What start-up would have set had the save held this level.
+  world_->game().Level = level;
   if (MainUI::Instance) {
     MainUI::Instance->GameStart();
   } else {

@@ -22,6 +22,8 @@ std::filesystem::path assetDir() {
 int main(int argc, char** argv) {
   CLI::App cli{"Voltrane: a one-finger soccer game. Tap to shoot through the turning ring."};
   cli.require_subcommand(0, 1);
+  // Subcommands inherit this, so `voltrane prefs dump --data-dir D` reads the common options too.
+  cli.fallthrough();
 
   vt::app::RunOptions run;
   std::string dataDir;
