@@ -40,9 +40,8 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// A headless game at 540x960 on a fresh save, with a player that shoots four times a second and
-/// starts the level again whenever a match has been over for a while (the result screen's
-/// countdown does the same when the screens are there).
+/// A headless game at 540x960 on a fresh save, with a player that shoots four times a second and,
+/// half a second after a match ends, presses next or replay on the result screen.
 class PlayedGame {
  public:
   PlayedGame() : dataDir_(std::filesystem::temp_directory_path() / "voltrane-bench-game") {
@@ -67,10 +66,8 @@ class PlayedGame {
     if (++frames_ % 15 == 0) world.TapToShoot();
     session_->application().frame(kFrame);
     overFrames_ = world.game().isGameOver ? overFrames_ + 1 : 0;
-    if (overFrames_ > 4 * 60) {
-      world.StartLevel(world.store().getInt("LEVEL", kLevel));
-      overFrames_ = 0;
-    }
+    if (overFrames_ == 30 && !session_->click("PlayNext")) session_->click("RePlay");
+    // The result screen's countdown starts the next match by itself if no button was there.
   }
 
  private:
@@ -80,23 +77,28 @@ class PlayedGame {
   int overFrames_ = 0;
 };
 
+// Frames of the live match (the HUD up, the ring turning, balls in flight) and, apart, frames of
+// the result screen between matches.
 void BM_FullFrameSoftware540x960(benchmark::State& state) {
   vt::log::setStdoutEnabled(false);
   PlayedGame game;
   vt::OffscreenTarget target(kSize);
-  for (int i = 0; i < 120; ++i) game.frame();  // into the match: ring turning, balls in flight
-  std::vector<double> millis;
+  for (int i = 0; i < 120; ++i) game.frame();
+  std::vector<double> match, result;
   for (auto _ : state) {
+    const bool live = !game.session().world().game().isGameOver;
     const auto start = Clock::now();
     game.frame();
     game.session().view().draw(target.renderer(), kSize);
-    millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    (live ? match : result).push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   game.session().view().releaseTarget(target.renderer());
   vt::log::setStdoutEnabled(true);
-  state.counters["median_ms"] = median(millis);
+  state.counters["match_median_ms"] = median(match);
+  state.counters["match_frames"] = static_cast<double>(match.size());
+  state.counters["result_screen_median_ms"] = median(result);
 }
-BENCHMARK(BM_FullFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FullFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 void BM_LogicAndPhysicsFrame(benchmark::State& state) {
   vt::log::setStdoutEnabled(false);

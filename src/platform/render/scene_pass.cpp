@@ -1,6 +1,7 @@
 #include "platform/render/scene_pass.hpp"
 
 #include "platform/base/log.hpp"
+#include "platform/render/background_cache.hpp"
 #include "platform/render/ball.hpp"
 #include "platform/render/model_draw.hpp"
 #include "platform/render/model_library.hpp"
@@ -26,6 +27,12 @@ struct ScenePass::EmitterState {
   std::unique_ptr<ParticleSystem> system;
   int playCount = 0;
   std::uint64_t seen = 0;
+};
+
+struct ScenePass::Target {
+  explicit Target(SDL_Renderer* renderer) : batcher(renderer), background(renderer) {}
+  Batcher batcher;
+  BackgroundCache background;
 };
 
 struct ScenePass::TrailState {
@@ -103,13 +110,18 @@ Camera ScenePass::cameraFor(const Scene& scene, glm::ivec2 viewport) {
   return Camera::forViewport(camera->gameObject().position(), camera->orthographicSize, viewport);
 }
 
-Batcher& ScenePass::batcherFor(SDL_Renderer* renderer) {
-  auto& batcher = batchers_[renderer];
-  if (!batcher) batcher = std::make_unique<Batcher>(renderer);
-  return *batcher;
+ScenePass::Target& ScenePass::targetFor(SDL_Renderer* renderer) {
+  auto& target = targets_[renderer];
+  if (!target) target = std::make_unique<Target>(renderer);
+  return *target;
 }
 
-void ScenePass::releaseTarget(SDL_Renderer* renderer) { batchers_.erase(renderer); }
+void ScenePass::releaseTarget(SDL_Renderer* renderer) { targets_.erase(renderer); }
+
+int ScenePass::backgroundRedraws(SDL_Renderer* renderer) const {
+  auto it = targets_.find(renderer);
+  return it == targets_.end() ? 0 : it->second->background.redrawCount();
+}
 
 const EffectLook& ScenePass::lookOf(const ParticleEmitter& emitter) const {
   if (auto it = def_.effects.find(emitter.gameObject().name()); it != def_.effects.end()) return it->second;
@@ -190,12 +202,15 @@ void ScenePass::drawLiftedBall(Batcher& batcher, const GameObject& ball, glm::ve
 }
 
 void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport) {
-  const SDL_Color clear = toSdlColor(def_.clearColor);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer);
   lastTriangles_ = 0;
-  if (!scene.findObjectOfType<vt::Camera>()) return;
+  // With a camera the pitch covers its whole view, so only a frame without one is cleared.
+  if (!scene.findObjectOfType<vt::Camera>()) {
+    const SDL_Color clear = toSdlColor(def_.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+    return;
+  }
 
   std::vector<const SpriteRenderer*> mouths, sprites;
   std::vector<const MeshRenderer*> meshes;
@@ -221,22 +236,26 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
 
-  Batcher& batcher = batcherFor(renderer);
+  Target& target = targetFor(renderer);
+  Batcher& batcher = target.batcher;
   const Camera camera = cameraFor(scene, viewport);
-  batcher.begin(camera, def_.light);
 
-  PitchDef pitch = def_.pitch;
-  pitch.area = camera.visibleRect();
-  if (!mouths.empty()) pitch.goalLineY = mouths.front()->worldBounds().first.y;
-  drawPitch(batcher, pitch);
-
+  BackgroundDef background;
+  background.viewport = viewport;
+  background.camera = camera;
+  background.light = def_.light;
+  background.pitch = def_.pitch;
+  background.pitch.area = camera.visibleRect();
+  if (!mouths.empty()) background.pitch.goalLineY = mouths.front()->worldBounds().first.y;
   for (const SpriteRenderer* mouth : mouths) {
     const auto [lo, hi] = mouth->worldBounds();
-    GoalDef goal = def_.goal;
-    goal.rect = {{lo.x - def_.goalSideMargin, lo.y}, {hi.x + def_.goalSideMargin, hi.y + def_.goalDepth}};
-    drawGoal(batcher, goal);
-    drawGoalMouth(batcher, {lo, hi}, mouth->color);
+    GoalView goal{{lo, hi}, mouth->color, def_.goal};
+    goal.goal.rect = {{lo.x - def_.goalSideMargin, lo.y}, {hi.x + def_.goalSideMargin, hi.y + def_.goalDepth}};
+    background.goals.push_back(goal);
   }
+  target.background.draw(batcher, background);
+
+  batcher.begin(camera, def_.light);
 
   for (const SpriteRenderer* sprite : sprites) {
     drawSprite(batcher, sprite->gameObject().worldMatrix(), sprite->size, sprite->color,

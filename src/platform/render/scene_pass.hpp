@@ -55,7 +55,7 @@ struct ScenePassDef {
   float goalDepth = 1.4f;
   /// A MeshRenderer with this model name is drawn as a soccer ball of diameter 1 (before scale).
   std::string ballModelName = "Ball";
-  /// Colour behind the pitch, seen only where the pitch does not reach.
+  /// Colour of a frame without a camera (with one, the pitch fills the view).
   glm::vec4 clearColor = rgb(46, 120, 52);
   /// The key light and ambient of the world.
   Light light{};
@@ -92,8 +92,8 @@ class ScenePass {
   /// Moves the effects on by the scene's last frame of `gameSeconds` (its clock's deltaTime):
   /// starts, stops and simulates particle systems, follows trails. Call once after every frame.
   void advance(const Scene& scene, double gameSeconds);
-  /// Clears `renderer` and draws the world at `viewport` pixels. Without an active Camera only
-  /// the clear colour is drawn.
+  /// Draws the world over the whole of `renderer` at `viewport` pixels. Without an active
+  /// Camera the frame is the clear colour.
   void draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport);
 
   /// Forgets what was made for `renderer` (call before destroying a renderer the pass drew into).
@@ -106,14 +106,17 @@ class ScenePass {
   std::size_t particleSystemCount() const { return emitters_.size(); }
   /// Trails followed at the moment (one per visible trail renderer).
   std::size_t trailCount() const { return trails_.size(); }
-  /// Triangles submitted by the last draw.
+  /// Triangles submitted by the last draw, besides the background.
   std::size_t lastTriangleCount() const { return lastTriangles_; }
+  /// How often the background (pitch and goals) has been drawn anew on `renderer`.
+  int backgroundRedraws(SDL_Renderer* renderer) const;
 
  private:
   struct EmitterState;
   struct TrailState;
 
-  Batcher& batcherFor(SDL_Renderer* renderer);
+  struct Target;
+  Target& targetFor(SDL_Renderer* renderer);
   const EffectLook& lookOf(const ParticleEmitter& emitter) const;
   void followEmitter(const ParticleEmitter& emitter, float dt);
   void followTrail(const TrailRenderer& trail, float dt);
@@ -122,8 +125,8 @@ class ScenePass {
 
   ModelLibrary& models_;
   ScenePassDef def_;
-  /// One batcher per target: each keeps textures made on its renderer.
-  std::unordered_map<SDL_Renderer*, std::unique_ptr<Batcher>> batchers_;
+  /// What is kept per target (a batcher, the background): each holds textures of its renderer.
+  std::unordered_map<SDL_Renderer*, std::unique_ptr<Target>> targets_;
   std::unordered_map<const ParticleEmitter*, std::unique_ptr<EmitterState>> emitters_;
   std::unordered_map<const TrailRenderer*, std::unique_ptr<TrailState>> trails_;
   std::set<std::string, std::less<>> missingModels_;

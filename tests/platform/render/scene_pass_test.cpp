@@ -85,6 +85,23 @@ TEST_F(ScenePassTest, TheGoalMouthShowsItsSpriteColour) {
   EXPECT_FALSE(dominatedBy(mean({-1.4f, 6.f}, {1.4f, 6.5f}), {false, true, true})) << "and only inside the mouth";
 }
 
+TEST_F(ScenePassTest, ThePitchIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  SDL_Renderer* r = canvas.renderer();
+  draw();
+  draw();
+  EXPECT_EQ(pass.backgroundRedraws(r), 1) << "an unchanged pitch is copied";
+  mouthSprite->color = {0.f, 0.9f, 1.f, 1.f};
+  draw();
+  EXPECT_EQ(pass.backgroundRedraws(r), 2) << "a new goal mouth colour";
+  scene.find("Main Camera")->setPosition({0.f, 1.f, -10.f});
+  draw();
+  EXPECT_EQ(pass.backgroundRedraws(r), 3) << "the camera moved";
+  pass.def().pitch.centreCircleRadius = 1.f;
+  draw();
+  draw();
+  EXPECT_EQ(pass.backgroundRedraws(r), 4) << "new pitch markings";
+}
+
 TEST_F(ScenePassTest, ABallShowsItsTintAtItsProjectedPositionAndHidesWithItsObject) {
   draw();
   EXPECT_TRUE(dominatedBy(at(ball->position()), {true, false, false})) << "a red ball at (2, -5)";
