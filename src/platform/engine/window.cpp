@@ -14,9 +14,20 @@ Window::Window(const WindowDef& def) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.size.x, def.size.y,
-                             flags);
+  glm::ivec2 size = def.size;
+  glm::ivec2 at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+  if (def.fullscreen) {
+    windowedSize_ = def.size;
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made at the desktop's size from the start, it covers the screen even where no window
+    // manager is there to resize it (a bare X server).
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayBounds(0, &desktop) == 0) {
+      size = {desktop.w, desktop.h};
+      at = {desktop.x, desktop.y};
+    }
+  }
+  window_ = SDL_CreateWindow(def.title.c_str(), at.x, at.y, size.x, size.y, flags);
   if (!window_) {
     const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -93,6 +104,13 @@ void Window::setFullscreen(bool fullscreen) {
   if (fullscreen == this->fullscreen()) return;
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log::warn("window: cannot {} fullscreen: {}", fullscreen ? "enter" : "leave", SDL_GetError());
+    return;
+  }
+  if (!fullscreen && windowedSize_.x > 0) {
+    // A window opened fullscreen was made at the desktop's size; out of it, it takes the asked-for one.
+    SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    windowedSize_ = glm::ivec2(0);
   }
 }
 

@@ -70,6 +70,8 @@ class Window {
   bool accelerated_ = false;
   bool vsync_ = false;
   std::string driverName_;
+  /// The size to take when leaving a fullscreen the window was opened in; 0 once taken.
+  glm::ivec2 windowedSize_{0};
 };
 
 }  // namespace vt

@@ -41,6 +41,7 @@ void WindowLoop::syncSize() {
   const glm::ivec2 drawable = window_.drawableSize();
   input_.setSizes(window_.windowSize(), drawable);
   if (drawable == drawable_) return;
+  if (drawable_ != glm::ivec2(0)) log::info("window: now {}x{} pixels", drawable.x, drawable.y);
   drawable_ = drawable;
   app_.scene().input().setScreenSize(drawable);
   if (hooks_.resized) hooks_.resized(drawable);
