@@ -91,7 +91,7 @@ TEST_F(WindowAnimeTest, CloseButtonAndRootFollowTheDuration) {
   };
   for (Case c : {Case{0.35f}, Case{1.0f}}) {
     SCOPED_TRACE(c.duration);
-    canvasRoot.destroyChild(*root);
+    if (root) canvasRoot.destroyChild(*root);
     build();
     anime->AnimeDuration = c.duration;
     anime->ShowWindowAnime();
