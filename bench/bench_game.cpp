@@ -40,8 +40,8 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// A headless game at 540x960 on a fresh save, with a player that shoots four times a second and,
-/// half a second after a match ends, presses next or replay on the result screen.
+/// A headless game at 540x960 on a fresh save, with a player that closes the first hint, shoots
+/// four times a second and, half a second after a match ends, presses next or replay.
 class PlayedGame {
  public:
   PlayedGame() : dataDir_(std::filesystem::temp_directory_path() / "voltrane-bench-game") {
@@ -52,6 +52,8 @@ class PlayedGame {
     options.dataDir = dataDir_;
     options.assetDir = VT_ASSET_DIR;
     session_ = std::make_unique<vt::app::GameSession>(options, kSize);
+    // The first hint shows once in a player's life; this player closes it, as anyone does.
+    session_->click("HideTour");
   }
   ~PlayedGame() {
     session_.reset();
