@@ -36,9 +36,11 @@ TEST_P(FieldSizeTest, RingRadiusAndGoalHeightFollowTheCamera) {
   GameManager& gm = world.game();
   EXPECT_NEAR(gm.positionTouchBorder, GetParam().ringRadius, 1e-4f);
 
-  // The mouth is 2.5 wide in the scene and scaled by 2: the goal sits at h/3.2 + W/2 + 1.
+  // The mouth is scaled by 2 from its scene width: the goal sits at h/3.2 + W/2 + 1.
   EXPECT_EQ(gm.destroyerCollider->gameObject().localScale(), glm::vec3(2.f, 0.5f, 2.f));
-  EXPECT_NEAR(gm.SpriteCircle()->position().y, 20.f / 3.2f + 0.5f * 5.f + 1.f, 1e-4f);
+  const float W = 2.f * world.config().mouthSize.x;
+  EXPECT_NEAR(gm.destroyerCollider->worldWidth(), W, 1e-4f);
+  EXPECT_NEAR(gm.SpriteCircle()->position().y, 20.f / 3.2f + 0.5f * W + 1.f, 1e-4f);
   for (GameObject* d : world.scene().findWithTag("Defender")) {
     EXPECT_NEAR(glm::length(glm::vec2(d->position())), GetParam().ringRadius, 1e-3f) << d->name();
   }
