@@ -37,7 +37,7 @@ class SequenceBuilder {
 
  private:
   std::shared_ptr<detail::TweenPool> pool_;
-  detail::RunnerSpec spec_;
+  detail::RunnerSetup spec_;
   bool played_ = false;
 };
 

@@ -65,12 +65,12 @@ TweenHandle TweenEngine::play(OwnerToken owner, TweenDef tween, TweenOptions opt
 
 TweenHandle TweenEngine::delayedCall(float seconds, std::function<void()> fn, TimeBase timeBase, OwnerToken owner) {
   // An empty timeline: the delay is the whole wait and the call is its completion.
-  detail::RunnerSpec spec;
-  spec.owner = std::move(owner);
-  spec.delay = checkedSeconds(seconds, "delay");
-  spec.timeBase = timeBase;
-  spec.onComplete = std::move(fn);
-  return pool_->start(std::move(spec));
+  detail::RunnerSetup setup;
+  setup.owner = std::move(owner);
+  setup.delay = checkedSeconds(seconds, "delay");
+  setup.timeBase = timeBase;
+  setup.onComplete = std::move(fn);
+  return pool_->start(std::move(setup));
 }
 
 SequenceBuilder TweenEngine::sequence(OwnerToken owner) { return SequenceBuilder(pool_, std::move(owner)); }

@@ -18,7 +18,7 @@ struct BusyScope {
 
 }  // namespace
 
-TweenHandle TweenPool::start(RunnerSpec&& spec) {
+TweenHandle TweenPool::start(RunnerSetup&& setup) {
   std::uint32_t index = 0;
   if (!free_.empty()) {
     index = free_.back();
@@ -32,7 +32,7 @@ TweenHandle TweenPool::start(RunnerSpec&& spec) {
     reclaim_.reserve(slots_.capacity());
   }
   TweenRunner& runner = *slots_[index];
-  runner.begin(std::move(spec));
+  runner.begin(std::move(setup));
   order_.push_back(index);
   return TweenHandle(weak_from_this(), index, runner.generation());
 }

@@ -11,8 +11,8 @@ namespace vt::detail {
 
 class TweenPool : public std::enable_shared_from_this<TweenPool> {
  public:
-  /// Makes a runner from `spec`; it first advances at the next update.
-  TweenHandle start(RunnerSpec&& spec);
+  /// Makes a runner from `setup`; it first advances at the next update.
+  TweenHandle start(RunnerSetup&& setup);
   /// Advances every runner that existed when the update began, in creation order, then frees
   /// the slots of the dead ones.
   void update(double gameDelta, double realDelta);

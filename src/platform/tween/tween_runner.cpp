@@ -5,8 +5,8 @@
 
 namespace vt::detail {
 
-void TweenRunner::begin(RunnerSpec&& spec) {
-  steps_ = std::move(spec.steps);
+void TweenRunner::begin(RunnerSetup&& setup) {
+  steps_ = std::move(setup.steps);
   double offset = 0;
   for (TweenStep& step : steps_) {
     step.duration = std::max(0.0, step.duration);
@@ -17,14 +17,14 @@ void TweenRunner::begin(RunnerSpec&& spec) {
   cycleDuration_ = offset;
 
   const OwnerToken none;
-  hasOwner_ = spec.owner.owner_before(none) || none.owner_before(spec.owner);
-  owner_ = std::move(spec.owner);
-  onComplete_ = std::move(spec.onComplete);
-  onStepComplete_ = std::move(spec.onStepComplete);
-  loops_ = spec.loops < 0 ? kLoopForever : std::max(1, spec.loops);
-  loopType_ = spec.loopType;
-  timeBase_ = spec.timeBase;
-  delayLeft_ = std::max(0.0, spec.delay);
+  hasOwner_ = setup.owner.owner_before(none) || none.owner_before(setup.owner);
+  owner_ = std::move(setup.owner);
+  onComplete_ = std::move(setup.onComplete);
+  onStepComplete_ = std::move(setup.onStepComplete);
+  loops_ = setup.loops < 0 ? kLoopForever : std::max(1, setup.loops);
+  loopType_ = setup.loopType;
+  timeBase_ = setup.timeBase;
+  delayLeft_ = std::max(0.0, setup.delay);
   cycleTime_ = 0;
   elapsed_ = 0;
   cycle_ = 0;

@@ -24,7 +24,7 @@ struct TweenStep {
 };
 
 /// Everything a runner is made from, before it plays.
-struct RunnerSpec {
+struct RunnerSetup {
   std::vector<TweenStep> steps;          ///< the timeline of one cycle, in play order
   OwnerToken owner;                      ///< empty: owned by nobody
   int loops = 1;                         ///< total cycles; negative loops forever
@@ -37,8 +37,8 @@ struct RunnerSpec {
 
 class TweenRunner {
  public:
-  /// Takes over `spec` and starts a fresh life under a new generation.
-  void begin(RunnerSpec&& spec);
+  /// Takes over `setup` and starts a fresh life under a new generation.
+  void begin(RunnerSetup&& setup);
   /// Moves the runner on by `dt` seconds of its own clock. Callbacks run inside and may kill
   /// this runner; it then does nothing more.
   void advance(double dt);
