@@ -23,6 +23,7 @@ struct WindowCase {
   glm::ivec2 size;
   float ringRadius;  // 0.3 * min(w, h) with h = 20
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.size.x << "x" << c.size.y; }
 
 class FieldSizeTest : public ::testing::TestWithParam<WindowCase> {};
 

@@ -95,6 +95,7 @@ struct TurnCase {
   float seconds;    // rotateDelay
   bool clockwise;   // even entries
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class TurnTest : public MatchTest, public ::testing::WithParamInterface<TurnCase> {};
 
@@ -191,6 +192,7 @@ struct SwayCase {
   int level;
   std::vector<int> pauses;  // frames: in, out, in, ...
 };
+void PrintTo(const SwayCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class SwayTest : public MatchTest, public ::testing::WithParamInterface<SwayCase> {};
 
