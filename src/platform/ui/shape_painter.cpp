@@ -89,6 +89,30 @@ std::vector<int> addOutline(Mesh& mesh, const Outline& o, float push, const auto
   return ids;
 }
 
+// Covers the inside of an outline with bands that run from its left side to its right. A software
+// renderer spends time on each triangle's bounding box, so a fan from the centre, whose corner
+// triangles each span a quarter of the shape, costs many times the shape's area; bands cost about
+// twice it. The corners of an outline mirror each other, so point s of the top-left arc sits at
+// the height of point (segments - s) of the top-right one, and likewise below.
+void fillInside(Mesh& mesh, const Outline& o, const std::vector<int>& edge) {
+  const std::size_t perCorner = edge.size() / 4, last = perCorner - 1;
+  auto at = [&](std::size_t corner, std::size_t s) { return edge[corner * perCorner + s]; };
+  auto y = [&](std::size_t corner, std::size_t s) { return o.points[corner * perCorner + s].y; };
+  // A band between two left-right pairs; skipped when it has no height (square corners).
+  auto band = [&](int left0, int right0, float y0, int left1, int right1, float y1) {
+    if (y0 == y1) return;
+    mesh.triangle(left0, right0, right1);
+    mesh.triangle(left0, right1, left1);
+  };
+  for (std::size_t s = 0; s < last; ++s) {  // top corners, from the widest band up
+    band(at(0, s), at(1, last - s), y(0, s), at(0, s + 1), at(1, last - s - 1), y(0, s + 1));
+  }
+  band(at(0, 0), at(1, last), y(0, 0), at(3, last), at(2, 0), y(3, last));  // between the corners
+  for (std::size_t s = 0; s < last; ++s) {  // bottom corners, from the widest band down
+    band(at(3, last - s), at(2, s), y(2, s), at(3, last - s - 1), at(2, s + 1), y(2, s + 1));
+  }
+}
+
 }  // namespace
 
 void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color top, SDL_Color bottom,
@@ -107,9 +131,8 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
   };
 
   Mesh mesh;
-  const int centre = mesh.vertex({core.x + core.w / 2, core.y + core.h / 2}, gradient({0, core.y + core.h / 2}));
   const std::vector<int> edge = addOutline(mesh, o, 0, gradient);
-  for (std::size_t i = 0; i < edge.size(); ++i) mesh.triangle(centre, edge[i], edge[(i + 1) % edge.size()]);
+  fillInside(mesh, o, edge);
   if (feather > 0) mesh.ring(addOutline(mesh, o, feather, clear), edge);
   mesh.draw(renderer);
 }
