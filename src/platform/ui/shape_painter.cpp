@@ -55,6 +55,11 @@ class Mesh {
     vertices_.push_back(SDL_Vertex{p, c, {0, 0}});
     return static_cast<int>(vertices_.size()) - 1;
   }
+  // A second vertex at the same place and colour as `id`.
+  int copy(int id) {
+    vertices_.push_back(vertices_[static_cast<std::size_t>(id)]);
+    return static_cast<int>(vertices_.size()) - 1;
+  }
   void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
 
   // Strip between two outlines of equal length; each point brings its own colour.
@@ -98,11 +103,14 @@ void fillInside(Mesh& mesh, const Outline& o, const std::vector<int>& edge) {
   const std::size_t perCorner = edge.size() / 4, last = perCorner - 1;
   auto at = [&](std::size_t corner, std::size_t s) { return edge[corner * perCorner + s]; };
   auto y = [&](std::size_t corner, std::size_t s) { return o.points[corner * perCorner + s].y; };
-  // A band between two left-right pairs; skipped when it has no height (square corners).
+  // A band between two left-right pairs; skipped when it has no height (square corners). Its
+  // triangles share only one vertex index: the software renderer turns two triangles that share
+  // two and make an axis-aligned rect of one colour into a rect fill, which rounds its size
+  // differently from triangle edges and leaves a one-pixel gap beside the feather.
   auto band = [&](int left0, int right0, float y0, int left1, int right1, float y1) {
     if (y0 == y1) return;
     mesh.triangle(left0, right0, right1);
-    mesh.triangle(left0, right1, left1);
+    mesh.triangle(mesh.copy(left0), right1, left1);
   };
   for (std::size_t s = 0; s < last; ++s) {  // top corners, from the widest band up
     band(at(0, s), at(1, last - s), y(0, s), at(0, s + 1), at(1, last - s - 1), y(0, s + 1));
