@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/ui/shape_mesh.hpp"
+
 namespace vt::ui {
 namespace {
 
@@ -49,42 +51,8 @@ SDL_Color mix(SDL_Color a, SDL_Color b, float t) {
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-class Mesh {
- public:
-  int vertex(SDL_FPoint p, SDL_Color c) {
-    vertices_.push_back(SDL_Vertex{p, c, {0, 0}});
-    return static_cast<int>(vertices_.size()) - 1;
-  }
-  // A second vertex at the same place and colour as `id`.
-  int copy(int id) {
-    vertices_.push_back(vertices_[static_cast<std::size_t>(id)]);
-    return static_cast<int>(vertices_.size()) - 1;
-  }
-  void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
-
-  // Strip between two outlines of equal length; each point brings its own colour.
-  void ring(const std::vector<int>& outer, const std::vector<int>& inner) {
-    const std::size_t n = outer.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t j = (i + 1) % n;
-      triangle(outer[i], outer[j], inner[i]);
-      triangle(inner[i], outer[j], inner[j]);
-    }
-  }
-
-  void draw(SDL_Renderer* renderer) const {
-    if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-  }
-
- private:
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
-};
-
 // Vertices for the outline of `r` pushed out by `push` pixels along the normals.
-std::vector<int> addOutline(Mesh& mesh, const Outline& o, float push, const auto& colourAt) {
+std::vector<int> addOutline(ShapeMesh& mesh, const Outline& o, float push, const auto& colourAt) {
   std::vector<int> ids;
   ids.reserve(o.points.size());
   for (std::size_t i = 0; i < o.points.size(); ++i) {
@@ -97,34 +65,30 @@ std::vector<int> addOutline(Mesh& mesh, const Outline& o, float push, const auto
 // Covers the inside of an outline with bands that run from its left side to its right. A software
 // renderer spends time on each triangle's bounding box, so a fan from the centre, whose corner
 // triangles each span a quarter of the shape, costs many times the shape's area; bands cost about
-// twice it. The corners of an outline mirror each other, so point s of the top-left arc sits at
-// the height of point (segments - s) of the top-right one, and likewise below.
-void fillInside(Mesh& mesh, const Outline& o, const std::vector<int>& edge) {
+// twice it, or less where rects fill them. The corners of an outline mirror each other, so point s
+// of the top-left arc sits at the height of point (segments - s) of the top-right one, and
+// likewise below.
+void fillInside(ShapeMesh& mesh, const std::vector<int>& edge) {
   const std::size_t perCorner = edge.size() / 4, last = perCorner - 1;
   auto at = [&](std::size_t corner, std::size_t s) { return edge[corner * perCorner + s]; };
-  auto y = [&](std::size_t corner, std::size_t s) { return o.points[corner * perCorner + s].y; };
-  // A band between two left-right pairs; skipped when it has no height (square corners). Its
-  // triangles share only one vertex index: the software renderer turns two triangles that share
-  // two and make an axis-aligned rect of one colour into a rect fill, which rounds its size
-  // differently from triangle edges and leaves a one-pixel gap beside the feather.
-  auto band = [&](int left0, int right0, float y0, int left1, int right1, float y1) {
-    if (y0 == y1) return;
-    mesh.triangle(left0, right0, right1);
-    mesh.triangle(mesh.copy(left0), right1, left1);
-  };
   for (std::size_t s = 0; s < last; ++s) {  // top corners, from the widest band up
-    band(at(0, s), at(1, last - s), y(0, s), at(0, s + 1), at(1, last - s - 1), y(0, s + 1));
+    mesh.band(at(0, s), at(1, last - s), at(0, s + 1), at(1, last - s - 1));
   }
-  band(at(0, 0), at(1, last), y(0, 0), at(3, last), at(2, 0), y(3, last));  // between the corners
+  mesh.band(at(0, 0), at(1, last), at(3, last), at(2, 0));  // between the corners
   for (std::size_t s = 0; s < last; ++s) {  // bottom corners, from the widest band down
-    band(at(3, last - s), at(2, s), y(2, s), at(3, last - s - 1), at(2, s + 1), y(2, s + 1));
+    mesh.band(at(3, last - s), at(2, s), at(3, last - s - 1), at(2, s + 1));
   }
 }
 
 }  // namespace
 
+SDL_Color toSdl(const Color& c, float alpha) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
 void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color top, SDL_Color bottom,
-                     float feather) {
+                     float feather, const SDL_Rect& hidden) {
   if (rect.w <= 0 || rect.h <= 0) return;
   feather = std::max(0.f, feather);
   // The solid part stops half a feather inside the edge, the fade ends half a feather outside.
@@ -138,9 +102,10 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
     return c;
   };
 
-  Mesh mesh;
+  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer));
+  mesh.hide(hidden);
   const std::vector<int> edge = addOutline(mesh, o, 0, gradient);
-  fillInside(mesh, o, edge);
+  fillInside(mesh, edge);
   if (feather > 0) mesh.ring(addOutline(mesh, o, feather, clear), edge);
   mesh.draw(renderer);
 }
@@ -157,7 +122,7 @@ void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radi
   auto solid = [&](SDL_FPoint) { return color; };
   auto none = [&](SDL_FPoint) { return clear; };
 
-  Mesh mesh;
+  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer));
   const auto outerEdge = addOutline(mesh, outer, 0, solid);
   const auto innerEdge = addOutline(mesh, inner, 0, solid);
   mesh.ring(outerEdge, innerEdge);
@@ -166,12 +131,55 @@ void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radi
   mesh.draw(renderer);
 }
 
-void softShadow(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float blur, SDL_Color color) {
+void softShadow(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float blur, SDL_Color color,
+                const SDL_Rect& hidden) {
   if (blur <= 1) {
-    fillRoundedRect(renderer, rect, radius, color, color);
+    fillRoundedRect(renderer, rect, radius, color, color, 1.f, hidden);
     return;
   }
-  fillRoundedRect(renderer, rect, radius + blur / 2, color, color, blur);
+  fillRoundedRect(renderer, rect, radius + blur / 2, color, color, blur, hidden);
+}
+
+SDL_Rect opaqueInside(const SDL_FRect& rect, float radius) {
+  // The solid core of a fill with a one-pixel feather, less two pixels for the renderer cutting
+  // corners to whole pixels.
+  const SDL_FRect core = inset(rect, 0.5f);
+  const float r = std::clamp(radius - 0.5f, 0.f, std::min(core.w, core.h) / 2);
+  const SDL_FRect wide{core.x, core.y + r, core.w, core.h - 2 * r};
+  const SDL_FRect tall{core.x + r, core.y, core.w - 2 * r, core.h};
+  const SDL_FRect& inner = wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+  constexpr float kMargin = 2;
+  const int x0 = static_cast<int>(std::ceil(inner.x + kMargin)), y0 = static_cast<int>(std::ceil(inner.y + kMargin));
+  const int x1 = static_cast<int>(std::floor(inner.x + inner.w - kMargin));
+  const int y1 = static_cast<int>(std::floor(inner.y + inner.h - kMargin));
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool ShapeLayer::operator==(const ShapeLayer& o) const {
+  return kind == o.kind && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
+         radius == o.radius && size == o.size && top == o.top && bottom == o.bottom;
+}
+
+void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha) {
+  switch (layer.kind) {
+    case ShapeLayer::Kind::Fill:
+      fillRoundedRect(renderer, layer.rect, layer.radius, toSdl(layer.top, alpha), toSdl(layer.bottom, alpha));
+      break;
+    case ShapeLayer::Kind::Outline:
+      strokeRoundedRect(renderer, layer.rect, layer.radius, layer.size, toSdl(layer.top, alpha));
+      break;
+    case ShapeLayer::Kind::Shadow:
+      softShadow(renderer, layer.rect, layer.radius, layer.size, toSdl(layer.top, alpha), layer.hidden);
+      break;
+  }
+}
+
+float reachOf(const ShapeLayer& layer) {
+  // Fills and shadows fade out half their feather outside the rect; an outline's fade ends half
+  // a pixel outside.
+  if (layer.kind == ShapeLayer::Kind::Shadow && layer.size > 1) return layer.size / 2;
+  return 0.5f;
 }
 
 }  // namespace vt::ui

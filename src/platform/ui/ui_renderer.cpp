@@ -22,11 +22,6 @@ namespace {
 // Bounds the fit cache; a new text every frame (a timer, say) must not grow it for ever.
 constexpr std::size_t kMaxFitEntries = 1024;
 
-SDL_Color toSdl(const Color& c, float alpha = 1) {
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
-}
-
 SDL_FRect inPixels(const Rect& r, float s) { return {r.x * s, r.y * s, r.w * s, r.h * s}; }
 
 SDL_Rect outerPixels(const SDL_FRect& r) {
@@ -54,10 +49,12 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def) : renderer_(re
     throw;
   }
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_, std::max(1, def.evictAfterFrames));
+  if (def.cacheShapes) shapes_ = std::make_unique<ShapeCache>(renderer_, def.evictAfterFrames);
 }
 
 UiRenderer::~UiRenderer() {
   for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
+  shapes_.reset();
   texts_.reset();
   fonts_.reset();
   TTF_Quit();
@@ -91,6 +88,12 @@ void UiRenderer::draw(const Canvas& canvas) {
   drawWidget(canvas.root(), canvas.scaleFactor());
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->endFrame();
+  if (shapes_) shapes_->endFrame();
+}
+
+void UiRenderer::drawLayer(const ShapeLayer& layer, float alpha) {
+  if (shapes_) shapes_->draw(layer, alpha);
+  else paintLayer(renderer_, layer, alpha);
 }
 
 void UiRenderer::drawWidget(const Widget& widget, float scaleFactor) {
@@ -114,11 +117,17 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
     if (button.isPressed()) face = face * button.pressedTint();
   }
   const float radius = style.cornerRadius * unit;
+  const Color bottom = style.gradientBottom ? *style.gradientBottom : face;
 
   // The shadow stays whole: a half-filled bar still sits on its full base.
   if (style.shadowColor.a > 0) {
     const SDL_FRect shadow{rect.x + style.shadowOffset.x * unit, rect.y + style.shadowOffset.y * unit, rect.w, rect.h};
-    softShadow(renderer_, shadow, radius, style.shadowBlur * unit, toSdl(style.shadowColor, alpha));
+    // Under an opaque face the shadow's middle never shows.
+    const bool faceHides = style.texture.empty() && image.fillAmount() >= 1 && toSdl(face, alpha).a == 255 &&
+                           toSdl(bottom, alpha).a == 255;
+    drawLayer({.kind = ShapeLayer::Kind::Shadow, .rect = shadow, .radius = radius, .size = style.shadowBlur * unit,
+               .top = style.shadowColor, .hidden = faceHides ? opaqueInside(rect, radius) : SDL_Rect{}},
+              alpha);
   }
 
   const bool clipped = image.fillAmount() < 1;
@@ -145,11 +154,12 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
       log::warn("ui: image {} wants texture {}, which is not loaded", image.name(), style.texture);
     }
   } else {
-    const Color bottom = style.gradientBottom ? *style.gradientBottom : face;
-    fillRoundedRect(renderer_, rect, radius, toSdl(face, alpha), toSdl(bottom, alpha));
+    drawLayer({.kind = ShapeLayer::Kind::Fill, .rect = rect, .radius = radius, .top = face, .bottom = bottom}, alpha);
   }
   if (style.outlineColor.a > 0 && style.outlineWidth > 0) {
-    strokeRoundedRect(renderer_, rect, radius, style.outlineWidth * unit, toSdl(style.outlineColor, alpha));
+    drawLayer({.kind = ShapeLayer::Kind::Outline, .rect = rect, .radius = radius, .size = style.outlineWidth * unit,
+               .top = style.outlineColor},
+              alpha);
   }
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }

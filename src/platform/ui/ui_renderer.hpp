@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/font_set.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/shape_cache.hpp"
 #include "platform/ui/text_cache.hpp"
 
 namespace vt::ui {
@@ -22,8 +23,10 @@ struct UiRendererDef {
   std::filesystem::path fontPath{};
   /// Bold face; empty picks DejaVuSans-Bold.ttf there.
   std::filesystem::path boldFontPath{};
-  /// Text textures unused for this many frames are dropped.
+  /// Text and shape textures unused for this many frames are dropped.
   int evictAfterFrames = 120;
+  /// Keeps shapes that hold still in textures; off paints every shape on every frame.
+  bool cacheShapes = true;
 };
 
 /// How a label's text is set in its rect.
@@ -58,6 +61,8 @@ class UiRenderer {
 
   /// The text texture cache, for inspection.
   const TextCache& textCache() const { return *texts_; }
+  /// The shape texture cache, for inspection; null when shapes are painted every frame.
+  const ShapeCache* shapeCache() const { return shapes_.get(); }
 
   /// Where the default fonts are looked for.
   static std::filesystem::path fontDirectory();
@@ -67,10 +72,12 @@ class UiRenderer {
   void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
   void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);
   LabelMetrics fit(const Label& label, const SDL_FRect& rect, float scaleFactor);
+  void drawLayer(const ShapeLayer& layer, float alpha);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<ShapeCache> shapes_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::unordered_map<std::string, int> fitCache_;
   std::set<std::string, std::less<>> missingTextures_;

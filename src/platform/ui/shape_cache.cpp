@@ -1,0 +1,158 @@
+#include "platform/ui/shape_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/base/log.hpp"
+
+namespace vt::ui {
+namespace {
+
+// Draws into a texture and puts back everything about the renderer that drawing there changes.
+class TargetScope {
+ public:
+  TargetScope(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+    SDL_RenderGetViewport(renderer_, &viewport_);
+    clipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &clip_);
+    SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
+    SDL_GetRenderDrawBlendMode(renderer_, &blend_);
+    SDL_GetRenderDrawColor(renderer_, &colour_.r, &colour_.g, &colour_.b, &colour_.a);
+    SDL_SetRenderTarget(renderer_, texture);
+  }
+  ~TargetScope() {
+    SDL_SetRenderTarget(renderer_, previous_);
+    // Back on the window SDL restores its own view; another texture gets it from us.
+    if (previous_) {
+      SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
+      SDL_RenderSetViewport(renderer_, &viewport_);
+      SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    SDL_SetRenderDrawColor(renderer_, colour_.r, colour_.g, colour_.b, colour_.a);
+  }
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* previous_;
+  SDL_Rect viewport_{};
+  SDL_Rect clip_{};
+  bool clipped_ = false;
+  float scaleX_ = 1, scaleY_ = 1;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  SDL_Color colour_{};
+};
+
+Uint8 alphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)); }
+
+}  // namespace
+
+std::size_t ShapeCache::KeyHash::operator()(const ShapeLayer& layer) const {
+  std::size_t h = static_cast<std::size_t>(layer.kind);
+  auto mix = [&h](float v) { h ^= std::hash<float>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  for (float v : {layer.rect.x, layer.rect.y, layer.rect.w, layer.rect.h, layer.radius, layer.size}) mix(v);
+  for (const Color& c : {layer.top, layer.bottom}) {
+    for (float v : {c.r, c.g, c.b, c.a}) mix(v);
+  }
+  return h;
+}
+
+ShapeCache::ShapeCache(SDL_Renderer* renderer, int evictAfterFrames)
+    : renderer_(renderer),
+      evictAfterFrames_(std::max(1, evictAfterFrames)),
+      available_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : maxWidth_;
+    maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : maxHeight_;
+  }
+}
+
+ShapeCache::~ShapeCache() {
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+}
+
+void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
+  if (!available_ || layer.rect.w <= 0 || layer.rect.h <= 0) {
+    paintLayer(renderer_, layer, alpha);
+    return;
+  }
+  // The texture starts a whole number of pixels up and left of the layer and keeps its fraction
+  // of a pixel, so that the layer's edges fall on the same pixels as when painted in place.
+  const float reach = reachOf(layer);
+  const int margin = static_cast<int>(std::ceil(reach)) + 1;
+  const int originX = static_cast<int>(std::floor(layer.rect.x)) - margin;
+  const int originY = static_cast<int>(std::floor(layer.rect.y)) - margin;
+  ShapeLayer local = layer;
+  local.hidden = {};  // the texture may be copied where nothing covers it
+  local.rect.x -= static_cast<float>(originX);
+  local.rect.y -= static_cast<float>(originY);
+  const int w = static_cast<int>(std::ceil(local.rect.x + local.rect.w + reach)) + 1;
+  const int h = static_cast<int>(std::ceil(local.rect.y + local.rect.h + reach)) + 1;
+
+  if (w > maxWidth_ || h > maxHeight_) {
+    paintLayer(renderer_, layer, alpha);
+    return;
+  }
+
+  auto entry = entries_.find(local);
+  if (entry == entries_.end()) {
+    // Only a layer that holds still (or repeats within a frame) is worth a texture.
+    auto seen = seen_.find(local);
+    if (seen == seen_.end() || frame_ - seen->second > 1) {
+      seen_[local] = frame_;
+      paintLayer(renderer_, layer, alpha);
+      return;
+    }
+    seen_.erase(seen);
+    SDL_Texture* texture = render(local, w, h);
+    if (!texture) {
+      paintLayer(renderer_, layer, alpha);
+      return;
+    }
+    entry = entries_.emplace(local, Entry{texture, frame_}).first;
+  }
+  entry->second.lastFrame = frame_;
+  SDL_SetTextureAlphaMod(entry->second.texture, alphaByte(alpha));
+  const SDL_Rect at{originX, originY, w, h};
+  SDL_RenderCopy(renderer_, entry->second.texture, nullptr, &at);
+}
+
+SDL_Texture* ShapeCache::render(const ShapeLayer& local, int w, int h) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!texture) {
+    log::warn("ui: no {}x{} shape texture ({}); painting shapes every frame", w, h, SDL_GetError());
+    available_ = false;
+    return nullptr;
+  }
+  {
+    const TargetScope scope(renderer_, texture);
+    // Without blending the texture holds each pixel's own colour and coverage, just what the
+    // painter would blend onto the screen; copied with blending it lands the same.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    paintLayer(renderer_, local);
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  ++renders_;
+  return texture;
+}
+
+void ShapeCache::endFrame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastFrame >= static_cast<std::uint64_t>(evictAfterFrames_)) {
+      SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(seen_, [this](const auto& item) { return item.second < frame_; });
+  ++frame_;
+}
+
+}  // namespace vt::ui

@@ -1,0 +1,61 @@
+#pragma once
+// Shape layers kept as textures: painted once into a texture and copied from then on, so a still
+// screen costs one copy per layer instead of hundreds of triangles. A layer that changes every
+// frame (a pulsing bubble, a panel sliding in) is painted directly and never kept.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/ui/shape_painter.hpp"
+
+namespace vt::ui {
+
+class ShapeCache {
+ public:
+  /// Textures not drawn for `evictAfterFrames` frames are destroyed at the end of a frame.
+  ShapeCache(SDL_Renderer* renderer, int evictAfterFrames);
+  ~ShapeCache();
+  ShapeCache(const ShapeCache&) = delete;
+  ShapeCache& operator=(const ShapeCache&) = delete;
+
+  /// Draws `layer` with its alpha times `alpha`: from its texture once the same layer was asked
+  /// for on the frame before too, painted directly until then.
+  void draw(const ShapeLayer& layer, float alpha);
+  /// Closes a frame: evicts what has not been used recently.
+  void endFrame();
+
+  /// Textures held now.
+  std::size_t size() const { return entries_.size(); }
+  /// Layers painted into textures since creation.
+  std::uint64_t renders() const { return renders_; }
+  /// False when the renderer cannot draw into textures; every layer is then painted directly.
+  bool available() const { return available_; }
+
+ private:
+  struct KeyHash {
+    std::size_t operator()(const ShapeLayer& layer) const;
+  };
+  struct Entry {
+    SDL_Texture* texture;
+    std::uint64_t lastFrame;
+  };
+  /// Paints `local` into a new texture of `w` x `h`; null on failure.
+  SDL_Texture* render(const ShapeLayer& local, int w, int h);
+
+  SDL_Renderer* renderer_;
+  int evictAfterFrames_;
+  bool available_;
+  // The renderer's largest texture; 0 from SDL means no limit.
+  int maxWidth_ = 1 << 14;
+  int maxHeight_ = 1 << 14;
+  std::uint64_t frame_ = 0;
+  std::uint64_t renders_ = 0;
+  // Keyed by the layer placed in its texture, so a layer moved by whole pixels finds its texture.
+  std::unordered_map<ShapeLayer, Entry, KeyHash> entries_;
+  // Layers asked for but not kept yet, with the frame they were last asked for.
+  std::unordered_map<ShapeLayer, std::uint64_t, KeyHash> seen_;
+};
+
+}  // namespace vt::ui

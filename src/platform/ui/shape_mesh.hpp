@@ -1,0 +1,50 @@
+#pragma once
+// Triangles and rects of one shape, sent to the renderer in one go.
+#include <SDL.h>
+
+#include <vector>
+
+namespace vt::ui {
+
+class ShapeMesh {
+ public:
+  /// `wholePixels`: the target cuts triangle corners to whole pixels (see wholePixelRaster), so
+  /// wide bands may be filled with rects.
+  explicit ShapeMesh(bool wholePixels) : wholePixels_(wholePixels) {}
+
+  /// Adds a vertex; returns its index.
+  int vertex(SDL_FPoint p, SDL_Color c);
+  /// Adds a triangle of three vertex indices.
+  void triangle(int a, int b, int c);
+  /// Strip between two outlines of equal length; each point brings its own colour.
+  void ring(const std::vector<int>& outer, const std::vector<int>& inner);
+  /// The quad between the pair left0-right0 and the pair left1-right1, each pair on one row.
+  void band(int left0, int right0, int left1, int right1);
+  /// Pixels that an opaque shape drawn later covers: rect runs leave them out. Set before adding.
+  void hide(const SDL_Rect& covered) { hidden_ = covered; }
+  /// Draws everything added with the renderer's draw blend mode.
+  void draw(SDL_Renderer* renderer) const;
+
+  /// True when `renderer` fills triangles the way rects between whole pixels fill: the software
+  /// renderer at scale 1 cuts each corner to whole pixels and fills the pixels whose centres lie
+  /// inside, left and top edges included.
+  static bool wholePixelRaster(SDL_Renderer* renderer);
+
+ private:
+  struct Run {
+    SDL_Rect rect;
+    SDL_Color color;
+  };
+  bool splitBand(int left0, int right0, int left1, int right1, bool columns);
+  void addRun(const SDL_Rect& rect, SDL_Color color);
+  int copy(int id);
+  void triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
+
+  bool wholePixels_;
+  SDL_Rect hidden_{};
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace vt::ui
