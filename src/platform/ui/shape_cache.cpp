@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "platform/base/log.hpp"
 
@@ -46,6 +47,14 @@ class TargetScope {
   SDL_Color colour_{};
 };
 
+// An ARGB pixel whose colour was multiplied by its alpha, with the colour divided back out.
+Uint32 straightAlpha(Uint32 pixel) {
+  const Uint32 a = pixel >> 24;
+  if (a == 0) return 0;
+  auto channel = [a](Uint32 v) { return std::min<Uint32>(255, (v * 255 + a / 2) / a); };
+  return (a << 24) | (channel((pixel >> 16) & 0xff) << 16) | (channel((pixel >> 8) & 0xff) << 8) | channel(pixel & 0xff);
+}
+
 Uint8 alphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
@@ -80,16 +89,13 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
     paintLayer(renderer_, layer, alpha);
     return;
   }
-  // The texture starts a whole number of pixels up and left of the layer and keeps its fraction
-  // of a pixel, so that the layer's edges fall on the same pixels as when painted in place.
+  // The texture's corner is the pixel the painters work from, so the layer keeps its fraction of
+  // a pixel in it and its edges fall on the same pixels as when painted in place.
   const float reach = reachOf(layer);
-  const int margin = static_cast<int>(std::ceil(reach)) + 1;
-  const int originX = static_cast<int>(std::floor(layer.rect.x)) - margin;
-  const int originY = static_cast<int>(std::floor(layer.rect.y)) - margin;
+  const SDL_Point origin = originOf(layer);
   ShapeLayer local = layer;
   local.hidden = {};  // the texture may be copied where nothing covers it
-  local.rect.x -= static_cast<float>(originX);
-  local.rect.y -= static_cast<float>(originY);
+  local.rect = shifted(layer.rect, origin);
   const int w = static_cast<int>(std::ceil(local.rect.x + local.rect.w + reach)) + 1;
   const int h = static_cast<int>(std::ceil(local.rect.y + local.rect.h + reach)) + 1;
 
@@ -117,26 +123,43 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
   }
   entry->second.lastFrame = frame_;
   SDL_SetTextureAlphaMod(entry->second.texture, alphaByte(alpha));
-  const SDL_Rect at{originX, originY, w, h};
+  const SDL_Rect at{origin.x, origin.y, w, h};
   SDL_RenderCopy(renderer_, entry->second.texture, nullptr, &at);
 }
 
 SDL_Texture* ShapeCache::render(const ShapeLayer& local, int w, int h) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* texture = target ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)
+                                : nullptr;
   if (!texture) {
     log::warn("ui: no {}x{} shape texture ({}); painting shapes every frame", w, h, SDL_GetError());
+    if (target) SDL_DestroyTexture(target);
     available_ = false;
     return nullptr;
   }
+  // Painted with blending onto clear pixels, where the painter's triangles overlap they add up
+  // as they do on the screen. What lands there is colour times coverage; divided back out, the
+  // texture copied with blending puts the same on the screen.
+  std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  bool read = false;
   {
-    const TargetScope scope(renderer_, texture);
-    // Without blending the texture holds each pixel's own colour and coverage, just what the
-    // painter would blend onto the screen; copied with blending it lands the same.
+    const TargetScope scope(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     paintLayer(renderer_, local);
+    read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
   }
+  SDL_DestroyTexture(target);
+  if (!read) {
+    log::warn("ui: cannot read a shape texture back ({}); painting shapes every frame", SDL_GetError());
+    SDL_DestroyTexture(texture);
+    available_ = false;
+    return nullptr;
+  }
+  for (Uint32& pixel : pixels) pixel = straightAlpha(pixel);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++renders_;
   return texture;

@@ -146,7 +146,14 @@ void ShapeMesh::triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color 
 
 void ShapeMesh::draw(SDL_Renderer* renderer) const {
   if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+    std::vector<SDL_Vertex> placed = vertices_;
+    const float dx = static_cast<float>(origin_.x), dy = static_cast<float>(origin_.y);
+    for (SDL_Vertex& v : placed) {
+      if (wholePixels_) v.position = {static_cast<float>(whole(v.position.x)), static_cast<float>(whole(v.position.y))};
+      v.position.x += dx;
+      v.position.y += dy;
+    }
+    SDL_RenderGeometry(renderer, nullptr, placed.data(), static_cast<int>(placed.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   }
   if (runs_.empty()) return;
@@ -159,7 +166,8 @@ void ShapeMesh::draw(SDL_Renderer* renderer) const {
     const bool copy = blend == SDL_BLENDMODE_BLEND && run.color.a == 255;
     if (copy) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, run.color.r, run.color.g, run.color.b, run.color.a);
-    SDL_RenderFillRect(renderer, &run.rect);
+    const SDL_Rect at{run.rect.x + origin_.x, run.rect.y + origin_.y, run.rect.w, run.rect.h};
+    SDL_RenderFillRect(renderer, &at);
     if (copy) SDL_SetRenderDrawBlendMode(renderer, blend);
   }
   SDL_SetRenderDrawColor(renderer, saved.r, saved.g, saved.b, saved.a);

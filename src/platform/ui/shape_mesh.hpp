@@ -9,8 +9,9 @@ namespace vt::ui {
 class ShapeMesh {
  public:
   /// `wholePixels`: the target cuts triangle corners to whole pixels (see wholePixelRaster), so
-  /// wide bands may be filled with rects.
-  explicit ShapeMesh(bool wholePixels) : wholePixels_(wholePixels) {}
+  /// wide bands may be filled with rects. Points are given from `origin` on; with whole pixels
+  /// they are cut before the origin is added, so the mesh lands alike wherever it is placed.
+  explicit ShapeMesh(bool wholePixels, SDL_Point origin = {0, 0}) : wholePixels_(wholePixels), origin_(origin) {}
 
   /// Adds a vertex; returns its index.
   int vertex(SDL_FPoint p, SDL_Color c);
@@ -20,7 +21,8 @@ class ShapeMesh {
   void ring(const std::vector<int>& outer, const std::vector<int>& inner);
   /// The quad between the pair left0-right0 and the pair left1-right1, each pair on one row.
   void band(int left0, int right0, int left1, int right1);
-  /// Pixels that an opaque shape drawn later covers: rect runs leave them out. Set before adding.
+  /// Pixels that an opaque shape drawn later covers (from the origin): rect runs leave them out.
+  /// Set before adding.
   void hide(const SDL_Rect& covered) { hidden_ = covered; }
   /// Draws everything added with the renderer's draw blend mode.
   void draw(SDL_Renderer* renderer) const;
@@ -41,6 +43,7 @@ class ShapeMesh {
   void triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
 
   bool wholePixels_;
+  SDL_Point origin_;
   SDL_Rect hidden_{};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

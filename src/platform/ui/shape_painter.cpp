@@ -87,10 +87,21 @@ SDL_Color toSdl(const Color& c, float alpha) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
 }
 
-void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color top, SDL_Color bottom,
+SDL_Point originFor(const SDL_FRect& rect, float reach) {
+  const int pad = static_cast<int>(std::ceil(std::max(0.f, reach))) + 1;
+  return {static_cast<int>(std::floor(rect.x)) - pad, static_cast<int>(std::floor(rect.y)) - pad};
+}
+
+SDL_FRect shifted(const SDL_FRect& rect, SDL_Point origin) {
+  return {rect.x - static_cast<float>(origin.x), rect.y - static_cast<float>(origin.y), rect.w, rect.h};
+}
+
+void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, SDL_Color top, SDL_Color bottom,
                      float feather, const SDL_Rect& hidden) {
-  if (rect.w <= 0 || rect.h <= 0) return;
+  if (placed.w <= 0 || placed.h <= 0) return;
   feather = std::max(0.f, feather);
+  const SDL_Point origin = originFor(placed, feather / 2);
+  const SDL_FRect rect = shifted(placed, origin);
   // The solid part stops half a feather inside the edge, the fade ends half a feather outside.
   const SDL_FRect core = inset(rect, feather / 2);
   const float coreRadius = std::max(0.f, radius - feather / 2);
@@ -102,16 +113,18 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
     return c;
   };
 
-  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer));
-  mesh.hide(hidden);
+  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer), origin);
+  mesh.hide({hidden.x - origin.x, hidden.y - origin.y, hidden.w, hidden.h});
   const std::vector<int> edge = addOutline(mesh, o, 0, gradient);
   fillInside(mesh, edge);
   if (feather > 0) mesh.ring(addOutline(mesh, o, feather, clear), edge);
   mesh.draw(renderer);
 }
 
-void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width, SDL_Color color) {
-  if (width <= 0 || rect.w <= 0 || rect.h <= 0) return;
+void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, float width, SDL_Color color) {
+  if (width <= 0 || placed.w <= 0 || placed.h <= 0) return;
+  const SDL_Point origin = originFor(placed, 0.5f);
+  const SDL_FRect rect = shifted(placed, origin);
   const int segments = segmentsFor(radius);
   const SDL_FRect outerRect = inset(rect, 0.5f);
   const Outline outer = outlineOf(outerRect, std::max(0.f, radius - 0.5f), segments);
@@ -122,7 +135,7 @@ void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radi
   auto solid = [&](SDL_FPoint) { return color; };
   auto none = [&](SDL_FPoint) { return clear; };
 
-  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer));
+  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer), origin);
   const auto outerEdge = addOutline(mesh, outer, 0, solid);
   const auto innerEdge = addOutline(mesh, inner, 0, solid);
   mesh.ring(outerEdge, innerEdge);
@@ -181,5 +194,7 @@ float reachOf(const ShapeLayer& layer) {
   if (layer.kind == ShapeLayer::Kind::Shadow && layer.size > 1) return layer.size / 2;
   return 0.5f;
 }
+
+SDL_Point originOf(const ShapeLayer& layer) { return originFor(layer.rect, reachOf(layer)); }
 
 }  // namespace vt::ui

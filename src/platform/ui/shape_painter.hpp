@@ -54,4 +54,14 @@ void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha = 1
 /// How far the pixels of `layer` reach outside its rect.
 float reachOf(const ShapeLayer& layer);
 
+/// The whole pixel that the painters work from when drawing `rect`, whose pixels reach `reach`
+/// beyond it: a little up and left, so that the shape's own coordinates are small and positive.
+/// Worked out from there, a shape cuts to the same whole pixels wherever it is drawn, so it can
+/// be painted into a texture whose corner is that pixel and copied to the screen unchanged.
+SDL_Point originFor(const SDL_FRect& rect, float reach);
+/// `rect` in coordinates that start at `origin`.
+SDL_FRect shifted(const SDL_FRect& rect, SDL_Point origin);
+/// originFor() of a layer's rect and reach.
+SDL_Point originOf(const ShapeLayer& layer);
+
 }  // namespace vt::ui

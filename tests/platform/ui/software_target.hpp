@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,26 @@ class SoftwareTarget {
       }
     }
     return n;
+  }
+
+  /// The largest difference of one colour channel between this target and `other` (same size),
+  /// alpha included when `withAlpha`.
+  int maxDifference(const SoftwareTarget& other, bool withAlpha = false) const {
+    SDL_RenderFlush(renderer_);
+    SDL_RenderFlush(other.renderer_);
+    int most = 0;
+    for (int y = 0; y < surface_->h; ++y) {
+      const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+      const auto* b =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(other.surface_->pixels) + y * other.surface_->pitch);
+      for (int x = 0; x < surface_->w; ++x) {
+        for (int shift = 0; shift < (withAlpha ? 32 : 24); shift += 8) {
+          const int d = static_cast<int>((a[x] >> shift) & 0xff) - static_cast<int>((b[x] >> shift) & 0xff);
+          most = std::max(most, d < 0 ? -d : d);
+        }
+      }
+    }
+    return most;
   }
 
   /// Writes the target as a PNG; false on failure.
