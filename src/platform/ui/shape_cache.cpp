@@ -55,6 +55,9 @@ Uint32 straightAlpha(Uint32 pixel) {
   return (a << 24) | (channel((pixel >> 16) & 0xff) << 16) | (channel((pixel >> 8) & 0xff) << 8) | channel(pixel & 0xff);
 }
 
+// Smaller even middles are not worth copying apart.
+constexpr int kMinMiddle = 64 * 64;
+
 Uint8 alphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
@@ -81,7 +84,12 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, int evictAfterFrames)
 }
 
 ShapeCache::~ShapeCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) destroy(entry);
+}
+
+void ShapeCache::destroy(Entry& entry) {
+  SDL_DestroyTexture(entry.texture);
+  if (entry.middleTexture) SDL_DestroyTexture(entry.middleTexture);
 }
 
 void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
@@ -114,20 +122,44 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
       return;
     }
     seen_.erase(seen);
-    SDL_Texture* texture = render(local, w, h);
-    if (!texture) {
+    Entry made;
+    if (!render(local, w, h, made)) {
       paintLayer(renderer_, layer, alpha);
       return;
     }
-    entry = entries_.emplace(local, Entry{texture, frame_}).first;
+    entry = entries_.emplace(local, made).first;
   }
   entry->second.lastFrame = frame_;
-  SDL_SetTextureAlphaMod(entry->second.texture, alphaByte(alpha));
-  const SDL_Rect at{origin.x, origin.y, w, h};
-  SDL_RenderCopy(renderer_, entry->second.texture, nullptr, &at);
+  copy(entry->second, origin, w, h, alphaByte(alpha));
 }
 
-SDL_Texture* ShapeCache::render(const ShapeLayer& local, int w, int h) {
+void ShapeCache::copy(const Entry& entry, SDL_Point origin, int w, int h, Uint8 alpha) {
+  auto piece = [&](SDL_Texture* texture, const SDL_Rect& from, SDL_Point to) {
+    if (from.w <= 0 || from.h <= 0) return;
+    const SDL_Rect at{origin.x + to.x, origin.y + to.y, from.w, from.h};
+    SDL_RenderCopy(renderer_, texture, &from, &at);
+  };
+  SDL_SetTextureAlphaMod(entry.texture, alpha);
+  const SDL_Rect& m = entry.middle;
+  if (m.w <= 0) {
+    piece(entry.texture, {0, 0, w, h}, {0, 0});
+    return;
+  }
+  // The frame round the middle, then the middle.
+  const int right = m.x + m.w, bottom = m.y + m.h;
+  piece(entry.texture, {0, 0, w, m.y}, {0, 0});
+  piece(entry.texture, {0, bottom, w, h - bottom}, {0, bottom});
+  piece(entry.texture, {0, m.y, m.x, m.h}, {0, m.y});
+  piece(entry.texture, {right, m.y, w - right, m.h}, {right, m.y});
+  // The fade scales the middle's one alpha as it scales each pixel's.
+  const int middleAlpha = entry.middleAlpha * alpha / 255;
+  if (!entry.middleTexture || middleAlpha == 0) return;
+  SDL_SetTextureBlendMode(entry.middleTexture, middleAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(entry.middleTexture, static_cast<Uint8>(middleAlpha));
+  piece(entry.middleTexture, {0, 0, m.w, m.h}, {m.x, m.y});
+}
+
+bool ShapeCache::render(const ShapeLayer& local, int w, int h, Entry& made) {
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   SDL_Texture* texture = target ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)
                                 : nullptr;
@@ -135,7 +167,7 @@ SDL_Texture* ShapeCache::render(const ShapeLayer& local, int w, int h) {
     log::warn("ui: no {}x{} shape texture ({}); painting shapes every frame", w, h, SDL_GetError());
     if (target) SDL_DestroyTexture(target);
     available_ = false;
-    return nullptr;
+    return false;
   }
   // Painted with blending onto clear pixels, where the painter's triangles overlap they add up
   // as they do on the screen. What lands there is colour times coverage; divided back out, the
@@ -156,19 +188,40 @@ SDL_Texture* ShapeCache::render(const ShapeLayer& local, int w, int h) {
     log::warn("ui: cannot read a shape texture back ({}); painting shapes every frame", SDL_GetError());
     SDL_DestroyTexture(texture);
     available_ = false;
-    return nullptr;
+    return false;
   }
   for (Uint32& pixel : pixels) pixel = straightAlpha(pixel);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  made.texture = texture;
+  findMiddle(local, pixels, w, h, made);
   ++renders_;
-  return texture;
+  return true;
+}
+
+void ShapeCache::findMiddle(const ShapeLayer& local, const std::vector<Uint32>& pixels, int w, int h, Entry& made) {
+  SDL_Rect m = evenInside(local);
+  const SDL_Rect all{0, 0, w, h};
+  if (!SDL_IntersectRect(&m, &all, &m) || m.w * m.h < kMinMiddle) return;
+  const Uint32 alpha = pixels[static_cast<std::size_t>(m.y * w + m.x)] >> 24;
+  for (int y = m.y; y < m.y + m.h; ++y) {
+    for (int x = m.x; x < m.x + m.w; ++x) {
+      if (pixels[static_cast<std::size_t>(y * w + x)] >> 24 != alpha) return;  // not even after all
+    }
+  }
+  if (alpha > 0) {
+    made.middleTexture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, m.w, m.h);
+    if (!made.middleTexture) return;
+    SDL_UpdateTexture(made.middleTexture, nullptr, &pixels[static_cast<std::size_t>(m.y * w + m.x)], w * 4);
+  }
+  made.middle = m;
+  made.middleAlpha = static_cast<Uint8>(alpha);
 }
 
 void ShapeCache::endFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastFrame >= static_cast<std::uint64_t>(evictAfterFrames_)) {
-      SDL_DestroyTexture(it->second.texture);
+      destroy(it->second);
       it = entries_.erase(it);
     } else {
       ++it;

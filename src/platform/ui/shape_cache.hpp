@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/shape_painter.hpp"
 
@@ -38,11 +39,23 @@ class ShapeCache {
     std::size_t operator()(const ShapeLayer& layer) const;
   };
   struct Entry {
-    SDL_Texture* texture;
-    std::uint64_t lastFrame;
+    /// The whole layer, colour and coverage per pixel.
+    SDL_Texture* texture = nullptr;
+    /// A part inside where every pixel has `middleAlpha` (empty: none), copied apart from the
+    /// rest without per-pixel alpha, which is several times faster; with alpha 0 it is skipped.
+    SDL_Rect middle{};
+    Uint8 middleAlpha = 0;
+    /// The middle's colours (null when there is no middle or it is clear).
+    SDL_Texture* middleTexture = nullptr;
+    std::uint64_t lastFrame = 0;
   };
-  /// Paints `local` into a new texture of `w` x `h`; null on failure.
-  SDL_Texture* render(const ShapeLayer& local, int w, int h);
+  /// Paints `local` into a new texture of `w` x `h`; false on failure.
+  bool render(const ShapeLayer& local, int w, int h, Entry& made);
+  /// Copies `entry` with its corner at `origin`, its alpha times `alpha`.
+  void copy(const Entry& entry, SDL_Point origin, int w, int h, Uint8 alpha);
+  /// Finds the layer's even middle in its straight-alpha `pixels` and makes its texture.
+  void findMiddle(const ShapeLayer& local, const std::vector<Uint32>& pixels, int w, int h, Entry& made);
+  static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
   int evictAfterFrames_;

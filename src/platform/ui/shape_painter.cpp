@@ -188,6 +188,23 @@ void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha) {
   }
 }
 
+SDL_Rect evenInside(const ShapeLayer& layer) {
+  switch (layer.kind) {
+    case ShapeLayer::Kind::Fill:
+      return opaqueInside(layer.rect, layer.radius);
+    case ShapeLayer::Kind::Shadow: {
+      if (layer.size <= 1) return opaqueInside(layer.rect, layer.radius);
+      // The shadow's solid core sits half its blur inside the rect, at the face's own radius.
+      const float in = layer.size / 2 - 0.5f;
+      return opaqueInside(inset(layer.rect, in), layer.radius + 0.5f);
+    }
+    case ShapeLayer::Kind::Outline:
+      // The hole: inside the band and the pixel over which its inner edge fades.
+      return opaqueInside(inset(layer.rect, layer.size + 0.5f), std::max(0.f, layer.radius - layer.size - 0.5f));
+  }
+  return {};
+}
+
 float reachOf(const ShapeLayer& layer) {
   // Fills and shadows fade out half their feather outside the rect; an outline's fade ends half
   // a pixel outside.

@@ -51,6 +51,10 @@ struct ShapeLayer {
 /// Paints `layer` with the painters above, every colour's alpha times `alpha`.
 void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha = 1);
 
+/// Whole pixels inside `layer` that all get one alpha: the solid middle of a fill or shadow, the
+/// hole of an outline (empty when there is none to speak of).
+SDL_Rect evenInside(const ShapeLayer& layer);
+
 /// How far the pixels of `layer` reach outside its rect.
 float reachOf(const ShapeLayer& layer);
 
