@@ -141,7 +141,9 @@ void ShapeCache::copy(const Entry& entry, SDL_Point origin, int w, int h, Uint8 
   };
   SDL_SetTextureAlphaMod(entry.texture, alpha);
   const SDL_Rect& m = entry.middle;
-  if (m.w <= 0) {
+  // A copy without per-pixel alpha takes what is under it for opaque and sets alpha to full,
+  // so on a texture target, whose alpha counts, the whole texture is blended pixel by pixel.
+  if (m.w <= 0 || SDL_GetRenderTarget(renderer_)) {
     piece(entry.texture, {0, 0, w, h}, {0, 0});
     return;
   }

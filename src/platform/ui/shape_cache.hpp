@@ -41,8 +41,9 @@ class ShapeCache {
   struct Entry {
     /// The whole layer, colour and coverage per pixel.
     SDL_Texture* texture = nullptr;
-    /// A part inside where every pixel has `middleAlpha` (empty: none), copied apart from the
-    /// rest without per-pixel alpha, which is several times faster; with alpha 0 it is skipped.
+    /// A part inside where every pixel has `middleAlpha` (empty: none), copied to the screen
+    /// apart from the rest without per-pixel alpha, which is several times faster; with alpha 0
+    /// it is skipped.
     SDL_Rect middle{};
     Uint8 middleAlpha = 0;
     /// The middle's colours (null when there is no middle or it is clear).

@@ -12,6 +12,30 @@ constexpr int kMinRunWidth = 8;
 int whole(float v) { return static_cast<int>(v); }
 SDL_Point wholePoint(SDL_FPoint p) { return {whole(p.x), whole(p.y)}; }
 
+// Translucent runs at least this big are copied from a swatch (see copySwatch).
+constexpr int kMinSwatch = 64 * 64;
+
+// On the screen a big translucent run goes several times faster as a copy of a texture of its
+// colour, with its alpha as the texture's own, than as a blended fill. Such a copy takes the
+// screen for opaque and sets its alpha to full, so it is kept off texture targets.
+bool copySwatch(SDL_Renderer* renderer, const SDL_Rect& at, SDL_Color c) {
+  SDL_Texture* swatch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, at.w, at.h);
+  if (!swatch) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  const bool locked = SDL_LockTexture(swatch, nullptr, &pixels, &pitch) == 0;
+  if (locked) {
+    const Uint32 value = 0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+    for (int y = 0; y < at.h; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), at.w, value);
+    SDL_UnlockTexture(swatch);
+    SDL_SetTextureBlendMode(swatch, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(swatch, c.a);
+    SDL_RenderCopy(renderer, swatch, nullptr, &at);
+  }
+  SDL_DestroyTexture(swatch);
+  return locked;
+}
+
 bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // The colour a triangle gives pixel row `y` between rows `top` (colour `a`) and `bottom`
@@ -161,12 +185,18 @@ void ShapeMesh::draw(SDL_Renderer* renderer) const {
   SDL_GetRenderDrawColor(renderer, &saved.r, &saved.g, &saved.b, &saved.a);
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer, &blend);
+  const bool blending = blend == SDL_BLENDMODE_BLEND;
+  const bool onScreen = wholePixels_ && SDL_GetRenderTarget(renderer) == nullptr;
   for (const Run& run : runs_) {
+    const SDL_Rect at{run.rect.x + origin_.x, run.rect.y + origin_.y, run.rect.w, run.rect.h};
+    if (blending && run.color.a == 0) continue;  // blends to what is there
+    if (blending && onScreen && run.color.a < 255 && at.w * at.h >= kMinSwatch && copySwatch(renderer, at, run.color)) {
+      continue;
+    }
     // Blending an opaque colour lands the colour itself; copying it is several times faster.
-    const bool copy = blend == SDL_BLENDMODE_BLEND && run.color.a == 255;
+    const bool copy = blending && run.color.a == 255;
     if (copy) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, run.color.r, run.color.g, run.color.b, run.color.a);
-    const SDL_Rect at{run.rect.x + origin_.x, run.rect.y + origin_.y, run.rect.w, run.rect.h};
     SDL_RenderFillRect(renderer, &at);
     if (copy) SDL_SetRenderDrawBlendMode(renderer, blend);
   }
