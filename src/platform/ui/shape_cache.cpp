@@ -75,12 +75,14 @@ std::size_t ShapeCache::KeyHash::operator()(const ShapeLayer& layer) const {
 ShapeCache::ShapeCache(SDL_Renderer* renderer, int evictAfterFrames)
     : renderer_(renderer),
       evictAfterFrames_(std::max(1, evictAfterFrames)),
-      available_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
+      available_(false) {
+  // A graphics card draws triangles for next to nothing, and reading a texture back from it
+  // stalls; only the software renderer gains from textures.
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : maxWidth_;
-    maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : maxHeight_;
-  }
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
+  available_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : maxWidth_;
+  maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : maxHeight_;
 }
 
 ShapeCache::~ShapeCache() {

@@ -1,7 +1,8 @@
 #pragma once
-// Shape layers kept as textures: painted once into a texture and copied from then on, so a still
-// screen costs one copy per layer instead of hundreds of triangles. A layer that changes every
-// frame (a pulsing bubble, a panel sliding in) is painted directly and never kept.
+// Shape layers kept as textures on the software renderer: painted once into a texture and copied
+// from then on, so a still screen costs one copy per layer instead of hundreds of triangles. A
+// layer that changes every frame (a pulsing bubble, a panel sliding in) is painted directly and
+// never kept.
 #include <SDL.h>
 
 #include <cstddef>
@@ -31,7 +32,8 @@ class ShapeCache {
   std::size_t size() const { return entries_.size(); }
   /// Layers painted into textures since creation.
   std::uint64_t renders() const { return renders_; }
-  /// False when the renderer cannot draw into textures; every layer is then painted directly.
+  /// False off the software renderer, or when it cannot draw into textures; every layer is then
+  /// painted directly.
   bool available() const { return available_; }
 
  private:

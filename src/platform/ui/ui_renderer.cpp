@@ -19,7 +19,7 @@
 namespace vt::ui {
 namespace {
 
-// Bounds the fit cache; a new text every frame (a timer, say) must not grow it for ever.
+// Bounds the fit and layout caches; a new text every frame (a timer, say) must not grow them for ever.
 constexpr std::size_t kMaxFitEntries = 1024;
 
 SDL_FRect inPixels(const Rect& r, float s) { return {r.x * s, r.y * s, r.w * s, r.h * s}; }
@@ -171,14 +171,7 @@ LabelMetrics UiRenderer::fit(const Label& label, const SDL_FRect& rect, float sc
   const int boxW = static_cast<int>(rect.w), boxH = static_cast<int>(rect.h);
   const int wrapWidth = label.wrap() ? boxW : 0;
 
-  auto layoutAt = [&](int px) {
-    LabelMetrics m;
-    m.pixelSize = px;
-    m.lines = fonts_->breakLines(label.text(), px, label.bold(), wrapWidth);
-    for (const auto& line : m.lines) m.width = std::max(m.width, fonts_->lineWidth(line, px, label.bold()));
-    m.height = static_cast<int>(m.lines.size()) * fonts_->lineSkip(px, label.bold());
-    return m;
-  };
+  auto layoutAt = [&](int px) { return layout(label.text(), px, label.bold(), wrapWidth); };
   if (!label.shrinkToFit()) return layoutAt(largest);
 
   const std::string key =
@@ -204,6 +197,21 @@ LabelMetrics UiRenderer::fit(const Label& label, const SDL_FRect& rect, float sc
   if (fitCache_.size() >= kMaxFitEntries) fitCache_.clear();
   fitCache_.emplace(key, best);
   return layoutAt(best);
+}
+
+LabelMetrics UiRenderer::layout(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+  // Measuring asks the font for every line, and every word when wrapping; a still label, or one
+  // whose size comes round again in a scale animation, is measured once.
+  std::string key = fmt::format("{}|{}|{}|{}", pixelSize, bold, wrapWidth, text);
+  if (auto cached = layouts_.find(key); cached != layouts_.end()) return cached->second;
+  LabelMetrics m;
+  m.pixelSize = pixelSize;
+  m.lines = fonts_->breakLines(text, pixelSize, bold, wrapWidth);
+  for (const auto& line : m.lines) m.width = std::max(m.width, fonts_->lineWidth(line, pixelSize, bold));
+  m.height = static_cast<int>(m.lines.size()) * fonts_->lineSkip(pixelSize, bold);
+  if (layouts_.size() >= kMaxFitEntries) layouts_.clear();
+  layouts_.emplace(std::move(key), m);
+  return m;
 }
 
 LabelMetrics UiRenderer::measure(const Label& label, const Canvas& canvas) {

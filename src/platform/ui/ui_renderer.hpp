@@ -25,7 +25,8 @@ struct UiRendererDef {
   std::filesystem::path boldFontPath{};
   /// Text and shape textures unused for this many frames are dropped.
   int evictAfterFrames = 120;
-  /// Keeps shapes that hold still in textures; off paints every shape on every frame.
+  /// Keeps shapes that hold still in textures on the software renderer (see ShapeCache); off
+  /// paints every shape on every frame.
   bool cacheShapes = true;
 };
 
@@ -72,6 +73,7 @@ class UiRenderer {
   void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
   void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);
   LabelMetrics fit(const Label& label, const SDL_FRect& rect, float scaleFactor);
+  LabelMetrics layout(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   void drawLayer(const ShapeLayer& layer, float alpha);
 
   SDL_Renderer* renderer_;
@@ -80,6 +82,7 @@ class UiRenderer {
   std::unique_ptr<ShapeCache> shapes_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::unordered_map<std::string, int> fitCache_;
+  std::unordered_map<std::string, LabelMetrics> layouts_;
   std::set<std::string, std::less<>> missingTextures_;
 };
 
