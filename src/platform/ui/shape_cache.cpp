@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/log.hpp"
+#include "platform/ui/shape_mesh.hpp"
 
 namespace vt::ui {
 namespace {
@@ -95,7 +96,8 @@ void ShapeCache::destroy(Entry& entry) {
 }
 
 void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
-  if (!available_ || layer.rect.w <= 0 || layer.rect.h <= 0) {
+  // A scaled renderer would stretch the textures; it paints in place.
+  if (!available_ || layer.rect.w <= 0 || layer.rect.h <= 0 || !ShapeMesh::wholePixelRaster(renderer_)) {
     paintLayer(renderer_, layer, alpha);
     return;
   }
