@@ -3,7 +3,7 @@
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/recover.hpp"
-#include "core/skins/skin_manager.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/physics_components.hpp"
 #include "platform/scene/render_components.hpp"

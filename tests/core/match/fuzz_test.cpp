@@ -1,6 +1,6 @@
 // A crash-free run of 10,000 random taps across 200 set-ups, with pauses, super balls, skin
 // changes and set-ups in the middle of flights thrown in. The sanitizer preset runs it too.
-#include "core/skins/skin_manager.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "match_test_support.hpp"
 
 #include <random>

@@ -1,5 +1,5 @@
 // Pools: what comes back, what is reused by model name, what is discarded, and effect lifetimes.
-#include "core/skins/skin_manager.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "match_test_support.hpp"
 #include "platform/scene/physics_components.hpp"
 #include "platform/scene/render_components.hpp"

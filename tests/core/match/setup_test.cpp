@@ -1,7 +1,7 @@
 // Building a match: geometry of the field, the ring of defenders, the keeper, the queue, the
 // palette and the models of the skin in use.
 #include "core/match/chara_manager.hpp"
-#include "core/skins/skin_manager.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "match_test_support.hpp"
 #include "platform/scene/physics_components.hpp"
 #include "platform/scene/render_components.hpp"

@@ -1,4 +1,4 @@
-#include "core/skins/skin_catalogue_text.hpp"
+#include "economy/skins/skin_catalogue_text.hpp"
 
 #include "core/level/level_data_text.hpp"
 #include "platform/base/log.hpp"

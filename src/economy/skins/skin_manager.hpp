@@ -2,7 +2,7 @@
 // The player's skins: which one is in use, the level and pieces of each (a mirror of the saved
 // state, rebuilt after every change), and the two ways pieces are handed out or taken.
 // The skin screen's widgets join this class later; until then its refreshes are hooks.
-#include "core/skins/edit_skin_data.hpp"
+#include "economy/skins/edit_skin_data.hpp"
 #include "platform/scene/component.hpp"
 
 #include <cstdint>

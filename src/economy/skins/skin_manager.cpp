@@ -1,7 +1,7 @@
-#include "core/skins/skin_manager.hpp"
+#include "economy/skins/skin_manager.hpp"
 
 #include "core/saved_state.hpp"
-#include "core/skins/skin_data.hpp"
+#include "economy/skins/skin_data.hpp"
 #include "platform/base/log.hpp"
 
 namespace vt {

@@ -1,4 +1,4 @@
-#include "core/skins/skin_data.hpp"
+#include "economy/skins/skin_data.hpp"
 
 #include "platform/base/log.hpp"
 
