@@ -11,6 +11,7 @@
 
 #include "core/match/match_hooks.hpp"
 #include "platform/scene/component.hpp"
+#include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
@@ -20,9 +21,9 @@ class GameUI : public Component, public hook::GameUI {
   /// The one HUD, registered when it is created.
   static inline GameUI* Instance = nullptr;
 
-  static constexpr std::string_view kTour01 = "Tour01";
-  static constexpr std::string_view kTour02 = "Tour02";
-  static constexpr std::string_view kTour03 = "Tour03";
+  static constexpr std::string_view kTour01 = keys::Tour01.name;
+  static constexpr std::string_view kTour02 = keys::Tour02.name;
+  static constexpr std::string_view kTour03 = keys::Tour03.name;
 
   /// The HUD's root.
   ui::WidgetRef gameUI;

@@ -18,9 +18,9 @@ MainUI::~MainUI() {
 void MainUI::awake() {
   Instance = this;
   Store& store = SavedState::store();
-  if (!store.has(kLevelPlayed)) store.setInt(kLevelPlayed, 1);
-  if (!store.has(kLevel)) store.setInt(kLevel, 1);
-  rateRefused_ = store.getInt(kAutoShowRate, 0) == 1;
+  if (!store.has(kLevelPlayed)) store.setInt(kLevelPlayed, keys::LEVEL_PLAYED.defaultInt);
+  if (!store.has(kLevel)) store.setInt(kLevel, keys::LEVEL.defaultInt);
+  rateRefused_ = store.getInt(kAutoShowRate, keys::AutoShowRate.defaultInt) == 1;
 }
 
 void MainUI::start() {
@@ -37,7 +37,7 @@ void MainUI::start() {
   SetShown(puzzleBtn, screen_hook::ExtraReward::instance != nullptr);
 }
 
-int MainUI::lastLevel() const { return SavedState::store().getInt(kLevelPlayed, 1); }
+int MainUI::lastLevel() const { return SavedState::store().getInt(kLevelPlayed, keys::LEVEL_PLAYED.defaultInt); }
 
 bool MainUI::isShown() const {
   const ui::Widget* root = mainUI.get();

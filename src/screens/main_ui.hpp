@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/scene/component.hpp"
+#include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
@@ -17,9 +18,9 @@ class MainUI : public Component {
   static inline MainUI* Instance = nullptr;
 
   /// Saved-state keys used here.
-  static constexpr std::string_view kLevelPlayed = "LEVEL_PLAYED";
-  static constexpr std::string_view kLevel = "LEVEL";
-  static constexpr std::string_view kAutoShowRate = "AutoShowRate";
+  static constexpr std::string_view kLevelPlayed = keys::LEVEL_PLAYED.name;
+  static constexpr std::string_view kLevel = keys::LEVEL.name;
+  static constexpr std::string_view kAutoShowRate = keys::AutoShowRate.name;
 
   /// The screen's root; shown exactly while the main screen is up.
   ui::WidgetRef mainUI;

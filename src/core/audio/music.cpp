@@ -1,6 +1,7 @@
 #include "core/audio/music.hpp"
 
 #include "core/keep_across_scenes.hpp"
+#include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/game_object.hpp"
@@ -39,12 +40,12 @@ void Music::awake() {
   instance = this;
   DontDestroyOnLoad(gameObject());
   const Store& store = SavedState::store();
-  IsMuted = store.getInt("Music", 1) == 0;
+  IsMuted = store.getInt(keys::Music.name, keys::Music.defaultInt) == 0;
   if (audioSource) {
     audioSource->setLoop(true);
     if (IsMuted) audioSource->setMute(true);
   }
-  IsSuperMode = store.getInt("SuperMode", 0) == 1;
+  IsSuperMode = store.getInt(keys::SuperMode.name, keys::SuperMode.defaultInt) == 1;
   ReSetBGM();
 }
 

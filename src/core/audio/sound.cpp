@@ -1,6 +1,7 @@
 #include "core/audio/sound.hpp"
 
 #include "core/keep_across_scenes.hpp"
+#include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/game_object.hpp"
@@ -46,7 +47,7 @@ void Sound::awake() {
   }
   instance = this;
   DontDestroyOnLoad(gameObject());
-  IsMuted = SavedState::store().getInt("Sound", 1) == 0;
+  IsMuted = SavedState::store().getInt(keys::Sound.name, keys::Sound.defaultInt) == 0;
   if (audioSource && IsMuted) audioSource->setMute(true);
 }
 

@@ -1,5 +1,7 @@
 #include "core/level/level.hpp"
 
+#include "core/saved_keys.hpp"
+
 #include <array>
 
 namespace vt {
@@ -63,8 +65,8 @@ Level::Level(int level, const LevelProgressWriter& writeProgress) : levelNumber(
   }
 
   if (n > maxLevel && writeProgress) {
-    writeProgress("LEVEL", maxLevel);
-    writeProgress("LEVEL_PLAYED", maxLevel);
+    writeProgress(std::string(keys::LEVEL.name), maxLevel);
+    writeProgress(std::string(keys::LEVEL_PLAYED.name), maxLevel);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
+#include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/ui/image.hpp"
 
@@ -27,8 +28,8 @@ void GameManager::awake() {
   scene().clock().setTargetFrameRate(60);
   if (SavedState::attached()) {
     Store& store = SavedState::store();
-    if (!store.has("LEVEL")) store.setInt("LEVEL", 1);
-    if (!store.has("LEVEL_PLAYED")) store.setInt("LEVEL_PLAYED", 1);
+    if (!store.has(keys::LEVEL.name)) store.setInt(keys::LEVEL.name, keys::LEVEL.defaultInt);
+    if (!store.has(keys::LEVEL_PLAYED.name)) store.setInt(keys::LEVEL_PLAYED.name, keys::LEVEL_PLAYED.defaultInt);
   }
   InputTouch::OnTouchScreen.unsubscribe(this);
   InputTouch::OnTouchScreen.subscribe(this, [this](glm::vec2 v) { OnTouch(v); });

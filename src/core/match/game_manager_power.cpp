@@ -1,6 +1,7 @@
 // The power bar and super balls.
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
+#include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -12,7 +13,7 @@ constexpr float kChargePerGoal = 0.05f;
 constexpr double kSuperBallCloseDelay = 0.1;
 
 void saveSuperMode(int on) {
-  if (SavedState::attached()) SavedState::store().setInt("SuperMode", on);
+  if (SavedState::attached()) SavedState::store().setInt(keys::SuperMode.name, on);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // The daily-reward keys' access to the saved state, and a way for rewards to credit coins.
+#include "core/saved_keys.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -7,8 +9,8 @@ namespace vt {
 
 class PlayerManager {
  public:
-  static constexpr std::string_view DAILY_REWARD_TIME = "daily_reward_time";
-  static constexpr std::string_view DAILY_REWARD_DAY = "daily_reward_day";
+  static constexpr std::string_view DAILY_REWARD_TIME = keys::daily_reward_time.name;
+  static constexpr std::string_view DAILY_REWARD_DAY = keys::daily_reward_day.name;
 
   /// The one player manager, created on first use.
   static PlayerManager& Instance();

@@ -1,5 +1,6 @@
 #include "economy/skins/skin_manager.hpp"
 
+#include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "economy/skins/skin_data.hpp"
 #include "platform/base/log.hpp"
@@ -7,8 +8,8 @@
 namespace vt {
 namespace {
 
-std::string LevelKey(const EditSkinData& skin) { return skin.skinID + "_Level"; }
-std::string ItemKey(const EditSkinData& skin) { return skin.skinID + "_Item"; }
+std::string LevelKey(const EditSkinData& skin) { return keys::skinLevel(skin.skinID).name; }
+std::string ItemKey(const EditSkinData& skin) { return keys::skinItem(skin.skinID).name; }
 
 }  // namespace
 
@@ -30,7 +31,7 @@ void SkinManager::start() {
   const auto& skins = SkinCatalogue();
   Store& store = SavedState::store();
 
-  std::int32_t chosen = store.getInt("SkinTheme", 0);
+  std::int32_t chosen = store.getInt(keys::SkinTheme.name, keys::SkinTheme.defaultInt);
   if (skins.empty()) {
     log::error("skins: the skin catalogue is empty; no skin can be chosen");
     chosen = 0;
@@ -55,7 +56,7 @@ void SkinManager::NewPlayer() {
   const auto& skins = SkinCatalogue();
   if (skins.empty()) return;
   Store& store = SavedState::store();
-  if (store.getInt(LevelKey(skins.front()), 0) != 0) return;
+  if (store.getInt(LevelKey(skins.front()), keys::skinLevel.defaultInt) != 0) return;
   store.setInt(LevelKey(skins.front()), 1);
   if (validSkin(CenterNum, "NewPlayer")) SkinTheme = skins[static_cast<std::size_t>(CenterNum)].skinID;
 }
@@ -65,8 +66,8 @@ void SkinManager::GetPlayerData() {
   chrItem.clear();
   const Store& store = SavedState::store();
   for (const EditSkinData& skin : SkinCatalogue()) {
-    chrLevel.push_back(store.getInt(LevelKey(skin), 0));
-    chrItem.push_back(store.getInt(ItemKey(skin), 0));
+    chrLevel.push_back(store.getInt(LevelKey(skin), keys::skinLevel.defaultInt));
+    chrItem.push_back(store.getInt(ItemKey(skin), keys::skinItem.defaultInt));
   }
 }
 

@@ -1,25 +1,24 @@
 #include "services/analytics/level_events.hpp"
 
 #include "platform/base/log.hpp"
+#include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
-
-#include <fmt/format.h>
 
 #include <string_view>
 
 namespace vt {
 namespace {
 
-void LogLevelEvent(int level, std::string_view logText, std::string_view eventStem, std::string_view param) {
+void LogLevelEvent(int level, std::string_view logText, const analytics::EventKind& kind) {
   if (level > kLevelEventLimit) return;
   log::info("{}{}", logText, level);
-  LogAnalyticsEvent(fmt::format("{}{}", eventStem, level), param);
+  LogAnalyticsEvent(analytics::MakeEvent(kind, level));
 }
 
 }  // namespace
 
-void LogLevelStart(int level) { LogLevelEvent(level, "关卡开始", "start", "levelstart"); }
-void LogLevelPass(int level) { LogLevelEvent(level, "关卡胜利", "level", "levelpass"); }
-void LogLevelFail(int level) { LogLevelEvent(level, "关卡失败", "fail", "levelfail"); }
+void LogLevelStart(int level) { LogLevelEvent(level, "关卡开始", analytics::kLevelStart); }
+void LogLevelPass(int level) { LogLevelEvent(level, "关卡胜利", analytics::kLevelPass); }
+void LogLevelFail(int level) { LogLevelEvent(level, "关卡失败", analytics::kLevelFail); }
 
 }  // namespace vt

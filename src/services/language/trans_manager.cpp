@@ -38,7 +38,7 @@ void TransManager::ChooseLaunchLanguage() {
     }
     log::warn("--lang {}: not one of the game's languages; choosing as at any launch", runLanguage);
   }
-  std::string s = SavedState::store().getString(kUserLanguageKey, kNothingChosen);
+  std::string s = SavedState::store().getString(keys::userlanguage.name, kNothingChosen);
   log::info("userlanguage{}", s);
   if (s == kNothingChosen) {
     s = deviceLanguage ? deviceLanguage() : text::deviceLanguageName();
@@ -58,7 +58,7 @@ void TransManager::Changelanguage(const std::string& name) {
     log::warn("Changelanguage {}: not one of the game's languages; the language stays {}", name, loc->language());
     return;
   }
-  SavedState::store().setString(kUserLanguageKey, name);
+  SavedState::store().setString(keys::userlanguage.name, name);
   log::info("changelanguage{}", name);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/scene/component.hpp"
+#include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
@@ -24,9 +25,8 @@ class TransManager : public Component {
   /// The one language manager, registered when it is created.
   static inline TransManager* instance = nullptr;
 
-  /// Saved-state key of the chosen language name; "null" while nothing has been chosen.
-  static constexpr std::string_view kUserLanguageKey = "userlanguage";
-  static constexpr std::string_view kNothingChosen = "null";
+  /// What the saved language reads while nothing has been chosen.
+  static constexpr std::string_view kNothingChosen = keys::userlanguage.defaultString;
   static constexpr std::string_view kEnglish = "English";
 
   /// Root of the language window; empty until that window exists.
