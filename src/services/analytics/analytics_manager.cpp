@@ -90,12 +90,14 @@ void LogAnalyticsEvent(std::string_view name, std::string_view param) {
   AnalyticsManager* manager = AnalyticsManager::Instance;
   if (!manager || !manager->service) return;
   try {
-    manager->service->LogEvent(name, param, 1.0);
+    manager->service->LogEvent(name, param, analytics::kEventValue);
   } catch (const std::exception& e) {
     NoteFailure(fmt::format("event {}", name), e.what());
   } catch (...) {
     NoteFailure(fmt::format("event {}", name), "unknown error");
   }
 }
+
+void LogAnalyticsEvent(const analytics::Event& event) { LogAnalyticsEvent(event.name, event.param); }
 
 }  // namespace vt

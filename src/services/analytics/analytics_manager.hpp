@@ -3,6 +3,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/device_identity.hpp"
+#include "services/analytics/analytics_events.hpp"
 
 #include <future>
 #include <optional>
@@ -55,5 +56,7 @@ class AnalyticsManager : public Component {
 /// Logs event `name` with parameter `param` and the value 1. A throwing service is caught and a
 /// failure note logged: the caller's own work stands. Skipped while there is no analytics manager.
 void LogAnalyticsEvent(std::string_view name, std::string_view param);
+/// Logs one event of the table in analytics_events.hpp, the same way.
+void LogAnalyticsEvent(const analytics::Event& event);
 
 }  // namespace vt
