@@ -2,6 +2,7 @@
 
 #include "app/match_look.hpp"
 #include "core/audio/music.hpp"
+#include "core/audio/sound_design/game_sounds.hpp"
 #include "core/audio/sound.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"
@@ -27,7 +28,8 @@ namespace vt::app {
 
 GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(options) {
   // The sounds load on a worker while the save and the scene are read.
-  pendingClips_ = std::make_unique<audio::PendingClipLibrary>();
+  pendingClips_ =
+      std::make_unique<audio::PendingClipLibrary>(sound_design::gameSounds(), sound_design::builtSoundDirectory());
 
   store_ = Store::open(options.dataDir / Store::kSaveFileName);
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options.dataDir});
@@ -65,9 +67,8 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
 void GameSession::startAt(int level) {
   // The screens start in the first frame; then the level is started as the start button does.
   application_->frame(MatchWorld::kFrameSeconds);
+  // The start button plays the stored level.
   store_->setInt(MainUI::kLevelPlayed, level);
-  // What start-up would have set had the save held this level.
-  world_->game().Level = level;
   if (MainUI::Instance) {
     MainUI::Instance->GameStart();
   } else {
@@ -118,8 +119,10 @@ void GameSession::resize(glm::ivec2 pixels) {
   if (auto* camera = scene.findObjectOfType<Camera>(true)) {
     camera->aspect = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
   }
-  if (canvas_) canvas_->setScreenSize(pixels);
+  screens_->resize(pixels);
 }
+
+glm::ivec2 GameSession::size() { return world_->scene().input().screenSize(); }
 
 bool GameSession::screenshot(const std::filesystem::path& file, glm::ivec2 size) {
   try {

@@ -6,7 +6,9 @@
 #include "platform/ui/label.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_hooks.hpp"
+#include "economy/coins/coins_manager.hpp"
+#include "services/promo/random_apps_manager.hpp"
+#include "services/video/rad.hpp"
 #include "screens/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
@@ -17,18 +19,11 @@ void setLabel(const ui::WidgetRef& ref, std::string text) {
   if (auto* label = dynamic_cast<ui::Label*>(ref.get())) label->setText(std::move(text));
 }
 
-bool videoLoaded(int mode) { return screen_hook::RAD::instance && screen_hook::RAD::instance->IsLoaded(mode); }
+bool videoLoaded(int mode) { return RAD::RADs && RAD::RADs->IsLoaded(mode); }
 
 }  // namespace
 
-GameOverUI::~GameOverUI() {
-  if (Instance == this) Instance = nullptr;
-  if (hook::GameOverUI::instance == this) hook::GameOverUI::instance = nullptr;
-}
-
 void GameOverUI::awake() {
-  Instance = this;
-  hook::GameOverUI::instance = this;
   animation.setOperation("winAni01", [this] { winAni01(); });
   animation.setOperation("winAni02", [this] { winAni02(); });
   animation.setOperation("winAni03", [this] { winAni03(); });
@@ -48,14 +43,14 @@ void GameOverUI::UIShow() {
   SetTouchGate(*this, true);
   SetShown(gameOverUI, true);
   SetUI();
-  if (auto* coins = screen_hook::CoinsManager::instance) coins->CoinsUIShow();
-  if (auto* tiles = screen_hook::RandomAppsManager::instance) tiles->RandomAppsHide();
+  if (auto* coins = CoinsManager::Instance) coins->CoinsUIShow();
+  if (auto* tiles = RandomAppsManager::Instance) tiles->RandomAppsHide();
 }
 
 void GameOverUI::UIHide() {
   SetTouchGate(*this, false);
   SetShown(gameOverUI, false);
-  if (auto* coins = screen_hook::CoinsManager::instance) coins->CoinsUIHide();
+  if (auto* coins = CoinsManager::Instance) coins->CoinsUIHide();
 }
 
 void GameOverUI::SetUI() {
@@ -66,7 +61,7 @@ void GameOverUI::SetUI() {
     SetShown(FailUI, false);
     SetShown(winTips, true);
     // The wallet swallows exactly 3: a pass pays nothing and shows no toast.
-    if (auto* coins = screen_hook::CoinsManager::instance) coins->AddCoins(3);
+    if (auto* coins = CoinsManager::Instance) coins->AddCoins(3);
     store.setInt(MainUI::kLevelPlayed, thisLevel + 1);
     animation.play(kWinClip);
     SetShown(rewardBtnWin, videoLoaded(0));
@@ -92,14 +87,11 @@ void GameOverUI::stopCountdown() {
 void GameOverUI::leave(int level, bool toMainScreen) {
   stopCountdown();
   UIHide();
-  GameManager* game = GameManager::Instance();
-  if (game && !toMainScreen) {
-    game->canShoot = true;
-    game->isStart = true;
-  }
-  if (game) {
-    game->Level = level;
-    game->CreateGame(level, pass);
+  if (GameManager* game = GameManager::Instance()) {
+    game->StartMatch({.level = level,
+                      .lastWasSuccess = pass,
+                      .storeLevel = false,
+                      .shots = toMainScreen ? MatchStart::Shots::AsBefore : MatchStart::Shots::AfterSetUp});
   }
   if (toMainScreen && MainUI::Instance) MainUI::Instance->UIShow();
   PlayButtonSound();
@@ -112,13 +104,13 @@ void GameOverUI::BtnHomeFail() { leave(thisLevel, true); }
 
 void GameOverUI::PlayRewardAdsWin() {
   stopCountdown();
-  if (auto* videos = screen_hook::RAD::instance) videos->PlayMode0Video();
+  if (auto* videos = RAD::RADs) videos->PlayMode0Video();
   else log::info("PlayRewardAdsWin: no video service");
 }
 
 void GameOverUI::PlayRewardAdsFail() {
   stopCountdown();
-  if (auto* videos = screen_hook::RAD::instance) videos->PlayMode3Video();
+  if (auto* videos = RAD::RADs) videos->PlayMode3Video();
   else log::info("PlayRewardAdsFail: no video service");
 }
 

@@ -10,14 +10,13 @@
 //   waiting               a video button            next, replay, home
 #include <string_view>
 
-#include "core/match/match_hooks.hpp"
-#include "platform/scene/component.hpp"
+#include "core/registered.hpp"
 #include "platform/ui/ui_animator.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
 
-class GameOverUI : public Component, public hook::GameOverUI {
+class GameOverUI : public Registered<GameOverUI> {
  public:
   /// The one result screen, registered when it is created.
   static inline GameOverUI* Instance = nullptr;
@@ -26,6 +25,10 @@ class GameOverUI : public Component, public hook::GameOverUI {
   static constexpr std::string_view kWinClip = "WinUIAni";
   static constexpr std::string_view kFailClip = "FailUIAni";
 
+  /// Level number the result is for.
+  int thisLevel = 0;
+  /// Passed (true) or lost.
+  bool pass = false;
   /// The screen's root.
   ui::WidgetRef gameOverUI;
   /// The passed panel.
@@ -41,14 +44,14 @@ class GameOverUI : public Component, public hook::GameOverUI {
   /// Plays "WinUIAni" and "FailUIAni" and runs their events.
   ui::UiAnimator animation;
 
-  ~GameOverUI() override;
-  /// Registers and binds the clips' events to the countdown steps.
+  GameOverUI() : Registered(Instance, this) {}
+  /// Binds the clips' events to the countdown steps.
   void awake() override;
   /// Moves the clip on.
   void update() override;
 
   /// Closes the gate, shows and fills the screen.
-  void UIShow() override;
+  void UIShow();
   /// Opens the gate and hides the screen.
   void UIHide();
   /// Fills the screen for `thisLevel` and `pass`, stores the next level, starts the countdown.

@@ -4,7 +4,9 @@
 
 #include "core/saved_state.hpp"
 #include "platform/ui/label.hpp"
-#include "screens/screen_hooks.hpp"
+#include "rewards/level_gift/level_gift.hpp"
+#include "rewards/missions/mission_manager.hpp"
+#include "services/settings/setting_manager.hpp"
 #include "screens/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
@@ -17,19 +19,9 @@ void setLabel(const ui::WidgetRef& ref, std::string text) {
 
 }  // namespace
 
-GameUI::~GameUI() {
-  if (Instance == this) Instance = nullptr;
-  if (hook::GameUI::instance == this) hook::GameUI::instance = nullptr;
-}
-
-void GameUI::awake() {
-  Instance = this;
-  hook::GameUI::instance = this;
-}
-
 void GameUI::start() {
-  SetShown(settingBtn, screen_hook::SettingManager::instance != nullptr);
-  SetShown(missionBtn, screen_hook::MissionManager::instance != nullptr);
+  SetShown(settingBtn, SettingManager::Instance != nullptr);
+  SetShown(missionBtn, MissionManager::Instance != nullptr);
 }
 
 void GameUI::SetUI() {
@@ -72,8 +64,8 @@ void GameUI::HideTour() {
   SetShown(tourobj3, false);
 }
 
-void GameUI::OpenSettingUI() { OpenWindow<screen_hook::SettingManager>("OpenSettingUI"); }
-void GameUI::OpenMissionUI() { OpenWindow<screen_hook::MissionManager>("OpenMissionUI"); }
-void GameUI::OpenLevelGiftUI() { OpenWindow<screen_hook::LevelGift>("OpenLevelGiftUI"); }
+void GameUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
+void GameUI::OpenMissionUI() { OpenWindow(MissionManager::Instance, &MissionManager::UIShow, "OpenMissionUI"); }
+void GameUI::OpenLevelGiftUI() { OpenWindow(LevelGift::Instance, &LevelGift::UIShow, "OpenLevelGiftUI"); }
 
 }  // namespace vt

@@ -9,14 +9,13 @@
 //   tourobj3  the super ball, the first time the power bar fills
 #include <string_view>
 
-#include "core/match/match_hooks.hpp"
-#include "platform/scene/component.hpp"
+#include "core/registered.hpp"
 #include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
 
-class GameUI : public Component, public hook::GameUI {
+class GameUI : public Registered<GameUI> {
  public:
   /// The one HUD, registered when it is created.
   static inline GameUI* Instance = nullptr;
@@ -25,6 +24,10 @@ class GameUI : public Component, public hook::GameUI {
   static constexpr std::string_view kTour02 = keys::Tour02.name;
   static constexpr std::string_view kTour03 = keys::Tour03.name;
 
+  /// Level number shown on the HUD.
+  int thisLevel = 0;
+  /// Balls still to score, shown on the HUD.
+  int ballNum = 0;
   /// The HUD's root.
   ui::WidgetRef gameUI;
   /// The level label.
@@ -38,18 +41,16 @@ class GameUI : public Component, public hook::GameUI {
   /// Buttons of windows that may not exist yet: shown at start only if their window does.
   ui::WidgetRef settingBtn, missionBtn;
 
-  ~GameUI() override;
-  /// Registers as the HUD the match fills.
-  void awake() override;
+  GameUI() : Registered(Instance, this) {}
   /// Shows the window buttons whose windows exist.
   void start() override;
 
   /// Rewrites the labels and the first two hints.
-  void SetUI() override;
+  void SetUI();
   /// One ball fewer on the counter (no lower bound).
-  void ResetBallNum() override;
+  void ResetBallNum();
   /// The super-ball hint, once ever.
-  void ShowTour03() override;
+  void ShowTour03();
 
   /// Opens the gate, shows the HUD and refreshes it.
   void UIShow();

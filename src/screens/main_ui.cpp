@@ -5,18 +5,18 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/label.hpp"
 #include "screens/game_ui.hpp"
-#include "screens/screen_hooks.hpp"
+#include "economy/box/box_manager.hpp"
+#include "economy/coins/coins_manager.hpp"
+#include "rewards/puzzle/extra_reward.hpp"
+#include "services/promo/random_apps_manager.hpp"
+#include "services/rate/rate_us_manger.hpp"
+#include "services/settings/setting_manager.hpp"
 #include "screens/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {
 
-MainUI::~MainUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void MainUI::awake() {
-  Instance = this;
   Store& store = SavedState::store();
   if (!store.has(kLevelPlayed)) store.setInt(kLevelPlayed, keys::LEVEL_PLAYED.defaultInt);
   if (!store.has(kLevel)) store.setInt(kLevel, keys::LEVEL.defaultInt);
@@ -26,15 +26,16 @@ void MainUI::awake() {
 void MainUI::start() {
   SetTouchGate(*this, true);
   if (GameManager* game = GameManager::Instance()) game->Level = lastLevel();
-  if (auto* coins = screen_hook::CoinsManager::instance) coins->CoinsUIShow();
+  if (auto* coins = CoinsManager::Instance) coins->CoinsUIShow();
   setLevelText(lastLevel());
   // The rate button is decided once per run; the others follow whether their window exists.
-  SetShown(rateBtn, !rateRefused_ && screen_hook::RateUsManger::instance);
-  SetShown(settingBtn, screen_hook::SettingManager::instance != nullptr);
-  SetShown(skinBtn, screen_hook::SkinManager::instance != nullptr);
-  SetShown(boxBtn, screen_hook::BoxManager::instance != nullptr);
-  SetShown(ballBtn, screen_hook::BoxManager::instance != nullptr);
-  SetShown(puzzleBtn, screen_hook::ExtraReward::instance != nullptr);
+  SetShown(rateBtn, !rateRefused_ && RateUsManger::instance);
+  SetShown(settingBtn, SettingManager::Instance != nullptr);
+  // The skin manager keeps the player's skins before its window exists; the button waits for that.
+  SetShown(skinBtn, false);
+  SetShown(boxBtn, BoxManager::Instance != nullptr);
+  SetShown(ballBtn, BoxManager::Instance != nullptr);
+  SetShown(puzzleBtn, ExtraReward::Instance != nullptr);
 }
 
 int MainUI::lastLevel() const { return SavedState::store().getInt(kLevelPlayed, keys::LEVEL_PLAYED.defaultInt); }
@@ -44,20 +45,10 @@ bool MainUI::isShown() const {
   return root && root->activeSelf();
 }
 
-void MainUI::PlayLevel(int level, bool fromSuccess) {
-  setLevelText(level);
-  Store& store = SavedState::store();
-  store.setInt(kLevelPlayed, level);
-  store.flush();
-  if (GameManager* game = GameManager::Instance()) game->CreateGame(level, fromSuccess);
-}
+void MainUI::PlayLevel(int level, bool fromSuccess) { startLevel(level, fromSuccess, MatchStart::Shots::AsBefore); }
 
 void MainUI::GameStart() {
-  PlayLevel(lastLevel(), true);
-  if (GameManager* game = GameManager::Instance()) {
-    game->canShoot = true;
-    game->isStart = true;
-  }
+  startLevel(lastLevel(), true, MatchStart::Shots::AtOnce);
   UIHide();
   if (GameUI::Instance) GameUI::Instance->UIShow();
   PlayButtonSound();
@@ -67,28 +58,43 @@ void MainUI::UIShow() {
   SetTouchGate(*this, true);
   setLevelText(lastLevel());
   SetShown(mainUI, true);
-  if (auto* coins = screen_hook::CoinsManager::instance) coins->CoinsUIShow();
+  if (auto* coins = CoinsManager::Instance) coins->CoinsUIShow();
   if (GameUI::Instance) GameUI::Instance->UIHide();
-  if (auto* tiles = screen_hook::RandomAppsManager::instance) tiles->RandomAppsHide();
+  if (auto* tiles = RandomAppsManager::Instance) tiles->RandomAppsHide();
 }
 
 void MainUI::UIHide() {
   SetTouchGate(*this, false);
   SetShown(mainUI, false);
-  if (auto* coins = screen_hook::CoinsManager::instance) coins->CoinsUIHide();
+  if (auto* coins = CoinsManager::Instance) coins->CoinsUIHide();
 }
 
-void MainUI::OpenSettingUI() { OpenWindow<screen_hook::SettingManager>("OpenSettingUI"); }
-void MainUI::OpenRateUI() { OpenWindow<screen_hook::RateUsManger>("OpenRateUI"); }
-void MainUI::OpenSkinUI() { OpenWindow<screen_hook::SkinManager>("OpenSkinUI"); }
-void MainUI::OpenBoxUI() { OpenWindow<screen_hook::BoxManager>("OpenBoxUI"); }
-void MainUI::OpenBallUI() { OpenWindow<screen_hook::BoxManager>("OpenBallUI"); }
-void MainUI::OpenPuzzleUI() { OpenWindow<screen_hook::ExtraReward>("OpenPuzzleUI"); }
+void MainUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
+void MainUI::OpenRateUI() { OpenWindow(RateUsManger::instance, &RateUsManger::RateUIShow, "OpenRateUI"); }
+void MainUI::OpenSkinUI() {
+  log::info("OpenSkinUI: that window is not part of the game yet");
+  PlayButtonSound();
+}
+void MainUI::OpenBoxUI() { OpenWindow(BoxManager::Instance, &BoxManager::UIShow, "OpenBoxUI"); }
+void MainUI::OpenBallUI() { OpenWindow(BoxManager::Instance, &BoxManager::UIShow, "OpenBallUI"); }
+void MainUI::OpenPuzzleUI() { OpenWindow(ExtraReward::Instance, &ExtraReward::UIShow, "OpenPuzzleUI"); }
 
 void MainUI::ShowPuzzleRed() { SetShown(PuzzleRedObj, true); }
 void MainUI::HidePuzzleRed() { SetShown(PuzzleRedObj, false); }
 void MainUI::ShowSkinRed() { SetShown(SkinRedObj, true); }
 void MainUI::HideSkinRed() { SetShown(SkinRedObj, false); }
+
+void MainUI::startLevel(int level, bool fromSuccess, MatchStart::Shots shots) {
+  setLevelText(level);
+  if (GameManager* game = GameManager::Instance()) {
+    game->StartMatch({.level = level, .lastWasSuccess = fromSuccess, .storeLevel = true, .shots = shots});
+  } else {
+    // No match in this scene: the level is still the one the player is at.
+    Store& store = SavedState::store();
+    store.setInt(kLevelPlayed, level);
+    store.flush();
+  }
+}
 
 void MainUI::setLevelText(int level) {
   if (auto* label = dynamic_cast<ui::Label*>(MainLevelTxt.get())) label->setText(R3::strings::TxtLevelNum.Format(level));

@@ -6,13 +6,14 @@
 // The touch gate follows the screen: closed while it is up, opened when it goes.
 #include <string_view>
 
-#include "platform/scene/component.hpp"
+#include "core/match/game_manager.hpp"
+#include "core/registered.hpp"
 #include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
 
-class MainUI : public Component {
+class MainUI : public Registered<MainUI> {
  public:
   /// The one main screen, registered when it is created.
   static inline MainUI* Instance = nullptr;
@@ -35,8 +36,8 @@ class MainUI : public Component {
   /// Buttons of windows that may not exist yet: shown at start only if their window does.
   ui::WidgetRef settingBtn, skinBtn, boxBtn, ballBtn, puzzleBtn;
 
-  ~MainUI() override;
-  /// Registers, creates "LEVEL_PLAYED" and "LEVEL" when absent, hides the rate button for good
+  MainUI() : Registered(Instance, this) {}
+  /// Creates "LEVEL_PLAYED" and "LEVEL" when absent, hides the rate button for good
   /// when the player has already rated.
   void awake() override;
   /// Closes the gate, gives the match controller the level to play and fills the level label.
@@ -71,6 +72,8 @@ class MainUI : public Component {
   void HideSkinRed();
 
  private:
+  /// Stores `level` as the one played and has the match controller build it.
+  void startLevel(int level, bool fromSuccess, MatchStart::Shots shots);
   void setLevelText(int level);
 
   bool rateRefused_ = false;

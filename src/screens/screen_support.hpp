@@ -20,11 +20,11 @@ bool IsShown(const ui::WidgetRef& ref);
 /// Plays the button sound when the effects player exists.
 void PlayButtonSound();
 
-/// Opens the window of `Hook` (its UIShow), then plays the button sound; a window that is not
-/// part of the game yet only logs.
-template <typename Hook>
-void OpenWindow(const char* operation) {
-  if (Hook::instance) Hook::instance->UIShow();
+/// Opens a window through `show` on its manager, then plays the button sound; while the scene
+/// has no such manager, `operation` only logs.
+template <typename Manager>
+void OpenWindow(Manager* manager, void (Manager::*show)(), const char* operation) {
+  if (manager) (manager->*show)();
   else log::info("{}: that window is not part of the game yet", operation);
   PlayButtonSound();
 }

@@ -104,11 +104,28 @@ UiBox readBox(std::vector<ConfigReader> tables) {
   return out;
 }
 
-UiBox UiSheet::box(std::string_view screen, std::string_view key) const { return readBox({ui_.section(screen).section(key)}); }
+std::vector<ConfigReader> UiSheet::layers(const ConfigReader& box) const {
+  std::vector<ConfigReader> tables{box};
+  if (box.has("look")) tables.push_back(ui_.section("look").section(box.getName("look")));
+  return tables;
+}
+
+UiBox UiSheet::box(std::string_view screen, std::string_view key) const {
+  return readBox(layers(ui_.section(screen).section(key)));
+}
 
 UiBox UiSheet::box(std::string_view screen, std::string_view key, std::string_view look) const {
   const ConfigReader table = ui_.section(screen);
-  return readBox({table.section(key), table.section(look)});
+  std::vector<ConfigReader> tables = layers(table.section(key));
+  for (ConfigReader& shared : layers(table.section(look))) tables.push_back(std::move(shared));
+  return readBox(std::move(tables));
+}
+
+UiBox UiSheet::boxOrLook(std::string_view screen, std::string_view key, std::string_view look) const {
+  const ConfigReader table = ui_.section(screen);
+  std::vector<ConfigReader> tables = table.has(key) ? layers(table.section(key)) : std::vector<ConfigReader>{};
+  tables.push_back(ui_.section("look").section(look));
+  return readBox(std::move(tables));
 }
 
 float UiSheet::number(std::string_view screen, std::string_view key) const { return ui_.section(screen).getFloat(key); }

@@ -5,7 +5,9 @@
 //   start = { anchor = "bottom", offset = [0, -300], size = [640, 200], color = "#8ee86b",
 //             bottom = "#3cb043", radius = -1, shadow = "#23803a", font = 90 }
 //
-// A box may take the values it does not set from a shared look (`box(screen, key, look)`).
+// A box may take the values it does not set from a shared look: `look = "NAME"` names a table of
+// [ui.look], where looks that several screens share are written once; `box(screen, key, look)`
+// also falls back on another box of the same screen.
 // Keys of a box (all optional but `size`, which stretched boxes replace by `insets`):
 //   anchor        top_left, top, top_right, left, center, right, bottom_left, bottom,
 //                 bottom_right or stretch (default center)
@@ -72,6 +74,9 @@ class UiSheet {
   UiBox box(std::string_view screen, std::string_view key) const;
   /// The box `key`, taking every value it does not set from the box `look`.
   UiBox box(std::string_view screen, std::string_view key, std::string_view look) const;
+  /// The box `key` of table `screen` when it has one, else the shared look `look` of [ui.look]
+  /// alone; the box takes every value it does not set from that look.
+  UiBox boxOrLook(std::string_view screen, std::string_view key, std::string_view look) const;
   /// A number of table `screen`.
   float number(std::string_view screen, std::string_view key) const;
   /// A colour of table `screen`.
@@ -85,6 +90,9 @@ class UiSheet {
   glm::vec2 referenceResolution() const { return ui_.getVec2("reference"); }
 
  private:
+  /// `box` followed by the shared look it names, if any.
+  std::vector<ConfigReader> layers(const ConfigReader& box) const;
+
   ConfigReader ui_;
 };
 

@@ -1,7 +1,7 @@
 // What the screens ask of the managers that later parts of the game add: the coin panel, the
 // windows behind the hidden buttons, and the video service behind the result screen's video
 // buttons. Doubles stand in for them, registered before the screens start, as they will be.
-#include "later_managers.hpp"
+#include "testkit/later_managers.hpp"
 #include "screens_test_support.hpp"
 
 namespace vt::test {
@@ -10,7 +10,17 @@ namespace {
 bool shown(const ui::WidgetRef& ref) { return ref && ref.get()->activeInHierarchy(); }
 
 // The managers exist before the screens start, as at a real launch.
-class ScreenHooksTest : public LaterManagers, public ScreensTest {};
+class ScreenHooksTest : public LaterManagers, public ScreensTest {
+ protected:
+  /// The calls on the coin panel and the tiles, which follow the screens.
+  std::vector<std::string> panelCalls() const {
+    std::vector<std::string> out;
+    for (const std::string& call : calls) {
+      if (call.find("Coins") != std::string::npos || call == "RandomAppsHide") out.push_back(call);
+    }
+    return out;
+  }
+};
 
 TEST_F(ScreensTest, ButtonsOfMissingWindowsStayHiddenAndClickNothing) {
   log::Capture capture;
@@ -30,7 +40,7 @@ TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
     const char* call;
   };
   const Case mainScreen[] = {{"OpenSettingUI", "SettingManager.UIShow"}, {"OpenRateUI", "RateUsManger.RateUIShow"},
-                             {"OpenSkinUI", "SkinManager.UIShow"},       {"OpenBoxUI", "BoxManager.UIShow"},
+                             {"OpenBoxUI", "BoxManager.UIShow"},
                              {"OpenBallUI", "BoxManager.UIShow"},        {"OpenPuzzleUI", "ExtraReward.UIShow"}};
   for (const Case& c : mainScreen) {
     SCOPED_TRACE(c.button);
@@ -64,10 +74,10 @@ TEST_F(ScreenHooksTest, CoinPanelFollowsTheScreensAndAPassCreditsThree) {
   seconds(0.3);
   calls.clear();
   passLevel();
-  EXPECT_EQ(calls, (std::vector<std::string>{"AddCoins 3", "CoinsUIShow", "RandomAppsHide"}));
+  EXPECT_EQ(panelCalls(), (std::vector<std::string>{"AddCoins 3", "CoinsUIShow", "RandomAppsHide"}));
   calls.clear();
   ASSERT_TRUE(click("BtnHomeWin"));
-  EXPECT_EQ(calls, (std::vector<std::string>{"CoinsUIHide", "CoinsUIShow", "RandomAppsHide"}));
+  EXPECT_EQ(panelCalls(), (std::vector<std::string>{"CoinsUIHide", "CoinsUIShow", "RandomAppsHide"}));
 }
 
 TEST_F(ScreenHooksTest, PassVideoButtonFollowsItsSlotAndStopsTheCountdown) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/sound_design/game_sounds.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/match/match_world.hpp"
@@ -131,7 +132,8 @@ class ScreensTest : public ::testing::Test {
   }
 
   static const audio::ClipLibrary& clips() {
-    static const audio::ClipLibrary library = audio::ClipLibrary::load();
+    static const audio::ClipLibrary library =
+        audio::ClipLibrary::load(sound_design::gameSounds(), sound_design::builtSoundDirectory());
     return library;
   }
 

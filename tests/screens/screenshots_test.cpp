@@ -1,5 +1,5 @@
 // Draws the screens at their key moments into PNGs under the build folder, for people to look at.
-#include "later_managers.hpp"
+#include "testkit/later_managers.hpp"
 #include "platform/text/localization.hpp"
 #include "screens_test_support.hpp"
 #include "services/language/trans_manager.hpp"

@@ -1,4 +1,5 @@
 #include "core/match/dot_manager.hpp"
+#include "rewards/missions/mission_manager.hpp"
 
 #include "core/match/game_manager.hpp"
 #include "core/match/recover.hpp"
@@ -89,7 +90,7 @@ void DotManager::onContact(GameObject& other) {
   game->OnDespawnedDotOnTarget(*this);
   scene().destroy(self);
   game->PlaySound(GameManager::Cue::SuperHitPerson);
-  if (auto* missions = hook::MissionManager::instance) missions->AddMissionNum(4);
+  if (auto* missions = MissionManager::Instance) missions->AddMissionNum(4);
 }
 
 void DotManager::GameOverLogic(GameObject& obj) {

@@ -1,4 +1,5 @@
 #include "core/match/game_manager.hpp"
+#include "screens/game_ui.hpp"
 
 #include "core/level/level_manager.hpp"
 #include "core/match/dot_manager.hpp"
@@ -86,8 +87,24 @@ void GameManager::setPowerBarFill() {
   if (auto* bar = dynamic_cast<ui::Image*>(powerBar.get())) bar->setFillAmount(superBallVal);
 }
 
+void GameManager::StartMatch(const MatchStart& start) {
+  if (start.storeLevel && SavedState::attached()) {
+    Store& store = SavedState::store();
+    store.setInt(keys::LEVEL_PLAYED.name, start.level);
+    store.flush();
+  }
+  const auto allowShots = [this] {
+    canShoot = true;
+    isStart = true;
+  };
+  if (start.shots == MatchStart::Shots::AfterSetUp) allowShots();
+  Level = start.level;
+  CreateGame(start.level, start.lastWasSuccess);
+  if (start.shots == MatchStart::Shots::AtOnce) allowShots();
+}
+
 void GameManager::CreateGame(int level, bool /*lastWasSuccess*/) {
-  if (auto* ui = hook::GameUI::instance) ui->thisLevel = level;
+  if (auto* ui = GameUI::Instance) ui->thisLevel = level;
   UmengDataNum = level;
 
   if (Recover* recover = Recover::Instance) {
@@ -132,7 +149,7 @@ void GameManager::CreateGame(int level, bool /*lastWasSuccess*/) {
   CreateListDots();
   SequenceLogic();
 
-  if (auto* ui = hook::GameUI::instance) {
+  if (auto* ui = GameUI::Instance) {
     ui->ballNum = static_cast<int>(BallsList.size());
     ui->SetUI();
   }

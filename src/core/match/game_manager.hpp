@@ -11,7 +11,6 @@
 #include "core/level/level.hpp"
 #include "core/match/component_ref.hpp"
 #include "core/match/dots_color.hpp"
-#include "core/match/match_hooks.hpp"
 #include "core/singleton.hpp"
 #include "platform/tween/tween_handle.hpp"
 #include "platform/ui/widget.hpp"
@@ -32,6 +31,28 @@ class GameObject;
 class InputTouch;
 class SpriteRenderer;
 struct ObjectTemplate;
+
+/// How a match is started. Every caller (the start button, the result screen, a launch at a
+/// level, tests and benchmarks) goes through GameManager::StartMatch with one of these.
+struct MatchStart {
+  /// When shots are accepted.
+  enum class Shots {
+    /// Once the level is built (the start button).
+    AtOnce,
+    /// Allowed before the build, so they open a tenth of a second after it (next and replay).
+    AfterSetUp,
+    /// As the set-up decides by itself (a level built behind the main screen).
+    AsBefore,
+  };
+  /// Level number to build.
+  int level = 1;
+  /// Handed on to CreateGame (which does not use it).
+  bool lastWasSuccess = true;
+  /// Stores the level as the one played and flushes first.
+  bool storeLevel = false;
+  /// When shots are accepted.
+  Shots shots = Shots::AtOnce;
+};
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -116,6 +137,9 @@ class GameManager : public Singleton<GameManager> {
   void onApplicationQuit() override;
 
   // ---- Set-up ----
+  /// The one way a match starts: stores the level when asked, sets `Level`, builds it with
+  /// CreateGame and opens shots as `start` says.
+  void StartMatch(const MatchStart& start);
   /// Builds the match for level number `level`; `lastWasSuccess` is not used.
   void CreateGame(int level, bool lastWasSuccess = false);
   /// Places the defenders on the ring and the keeper, then starts the sway.

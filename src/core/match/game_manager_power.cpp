@@ -1,5 +1,6 @@
 // The power bar and super balls.
 #include "core/match/dot_manager.hpp"
+#include "screens/game_ui.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
@@ -25,7 +26,7 @@ void GameManager::AddPower() {
     isSuperBall = true;
     superBallVal = 0.f;
     SuperBallOpen();
-    if (auto* ui = hook::GameUI::instance) ui->ShowTour03();
+    if (auto* ui = GameUI::Instance) ui->ShowTour03();
   }
   setPowerBarFill();
 }

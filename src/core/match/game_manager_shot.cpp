@@ -1,5 +1,12 @@
 // Taps, shots, goals, the loss, and the hit effects.
 #include "core/match/dot_manager.hpp"
+#include "rewards/level_gift/level_gift.hpp"
+#include "rewards/missions/mission_manager.hpp"
+#include "rewards/puzzle/extra_reward.hpp"
+#include "screens/game_over_ui.hpp"
+#include "screens/game_ui.hpp"
+#include "services/promo/random_apps_manager.hpp"
+#include "services/rate/rate_us_manger.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/recover.hpp"
 #include "platform/base/log.hpp"
@@ -76,13 +83,13 @@ void GameManager::ShootDot(DotManager& dm) {
         },
         0.f, kSlideSeconds);
   }
-  if (auto* tiles = hook::RandomAppsManager::instance) tiles->RandomShowCtrl();
+  if (auto* tiles = RandomAppsManager::Instance) tiles->RandomShowCtrl();
 }
 
 void GameManager::OnDespawnedDotOnTarget(DotManager& t) {
   countDespawner += 1;
-  if (auto* ui = hook::GameUI::instance) ui->ResetBallNum();
-  if (auto* missions = hook::MissionManager::instance) missions->AddMissionNum(1);
+  if (auto* ui = GameUI::Instance) ui->ResetBallNum();
+  if (auto* missions = MissionManager::Instance) missions->AddMissionNum(1);
   PlaySound(isSuperBall ? Cue::SuperHit : Cue::Hit);
   if (t.Ball) PlayHitGoalPS(t);
   if (Recover::Instance) Recover::Instance->SetInPool(t.gameObject());
@@ -90,23 +97,23 @@ void GameManager::OnDespawnedDotOnTarget(DotManager& t) {
   if (countDespawner == LEVEL.ballNumber && !isGameOver) success = true;
   if (success) {
     if (isGameOver) {
-      if (auto* puzzle = hook::ExtraReward::instance) puzzle->AddPoint();
+      if (auto* puzzle = ExtraReward::Instance) puzzle->AddPoint();
       return;
     }
     PlaySound(Cue::Pass);
     isGameOver = true;
-    if (auto* result = hook::GameOverUI::instance) {
+    if (auto* result = GameOverUI::Instance) {
       result->thisLevel = Level;
       result->pass = true;
       result->UIShow();
     }
     UmengData_pass();
-    if (auto* gift = hook::LevelGift::instance) gift->SetNowLevel(Level);
-    if (auto* missions = hook::MissionManager::instance) missions->SetMissionNum(0, UmengDataNum);
-    if (auto* rate = hook::RateUsManger::instance) rate->RateUIAutoShow();
+    if (auto* gift = LevelGift::Instance) gift->SetNowLevel(Level);
+    if (auto* missions = MissionManager::Instance) missions->SetMissionNum(0, UmengDataNum);
+    if (auto* rate = RateUsManger::instance) rate->RateUIAutoShow();
   }
   if (!isGameOver && !isSuperBall) AddPower();
-  if (auto* puzzle = hook::ExtraReward::instance) puzzle->AddPoint();
+  if (auto* puzzle = ExtraReward::Instance) puzzle->AddPoint();
 }
 
 void GameManager::GameOver() {
@@ -115,7 +122,7 @@ void GameManager::GameOver() {
   StopAllCoroutines();
   PlaySound(Cue::Fail);
   isGameOver = true;
-  if (auto* result = hook::GameOverUI::instance) {
+  if (auto* result = GameOverUI::Instance) {
     result->thisLevel = Level;
     result->pass = false;
     result->UIShow();

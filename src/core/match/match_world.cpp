@@ -54,13 +54,7 @@ MatchWorld::~MatchWorld() {
 }
 
 void MatchWorld::StartLevel(int level) {
-  GameManager& gm = game();
-  gm.Level = level;
-  store_->setInt("LEVEL_PLAYED", level);
-  store_->flush();
-  gm.CreateGame(level, true);
-  gm.canShoot = true;
-  gm.isStart = true;
+  game().StartMatch({.level = level, .lastWasSuccess = true, .storeLevel = true, .shots = MatchStart::Shots::AtOnce});
   touch().BLOCK_INPUT = false;
 }
 

@@ -1,12 +1,10 @@
 #include "core/player/player_manager.hpp"
 
-#include "core/player/coin_wallet_hook.hpp"
 #include "core/saved_state.hpp"
+#include "economy/coins/coins_manager.hpp"
 #include "platform/base/log.hpp"
 
 namespace vt {
-
-CoinWalletHook* CoinWalletHook::instance = nullptr;
 
 PlayerManager& PlayerManager::Instance() {
   static PlayerManager instance;
@@ -26,8 +24,8 @@ void PlayerManager::Clear(std::string_view key) { SavedState::store().remove(key
 void PlayerManager::ClearAll(std::string_view /*key*/) { SavedState::store().removeAll(); }
 
 void PlayerManager::RewardCoins(int newCoins) {
-  if (CoinWalletHook::instance) {
-    CoinWalletHook::instance->AddCoins(newCoins);
+  if (CoinsManager::Instance) {
+    CoinsManager::Instance->AddCoins(newCoins);
   } else {
     log::warn("RewardCoins({}): no coin wallet in this scene", newCoins);
   }

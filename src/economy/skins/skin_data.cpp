@@ -4,14 +4,6 @@
 
 namespace vt {
 
-SkinData* SkinData::Instance = nullptr;
-
-SkinData::~SkinData() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void SkinData::awake() { Instance = this; }
-
 void SkinData::start() { PrepareCatalogue(); }
 
 void SkinData::PrepareCatalogue() {

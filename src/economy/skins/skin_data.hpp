@@ -3,17 +3,17 @@
 // directly by the scene), complete before the skin manager starts, unchanged afterwards.
 #include "economy/skins/edit_skin_data.hpp"
 #include "economy/skins/skin_catalogue_text.hpp"
-#include "platform/scene/component.hpp"
+#include "core/registered.hpp"
 
 #include <optional>
 #include <vector>
 
 namespace vt {
 
-class SkinData : public Component {
+class SkinData : public Registered<SkinData> {
  public:
   /// The one catalogue, registered when it is created and cleared when it goes.
-  static SkinData* Instance;
+  static inline SkinData* Instance = nullptr;
 
   /// The catalogue as a text table; may be absent.
   std::optional<SkinCatalogueText> SkinDataText;
@@ -22,8 +22,7 @@ class SkinData : public Component {
   /// The catalogue, by skin index.
   std::vector<EditSkinData> EditSkinsDatas;
 
-  ~SkinData() override;
-  void awake() override;
+  SkinData() : Registered(Instance, this) {}
   void start() override;
 
   /// Rebuilds the catalogue from SkinDataText; without a text the list stays as it is. A bad row

@@ -13,18 +13,10 @@ std::string ItemKey(const EditSkinData& skin) { return keys::skinItem(skin.skinI
 
 }  // namespace
 
-SkinManager* SkinManager::Instance = nullptr;
-
 const std::vector<EditSkinData>& SkinCatalogue() {
   static const std::vector<EditSkinData> none;
   return SkinData::Instance ? SkinData::Instance->EditSkinsDatas : none;
 }
-
-SkinManager::~SkinManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void SkinManager::awake() { Instance = this; }
 
 void SkinManager::start() {
   if (SkinData::Instance) SkinData::Instance->PrepareCatalogue();

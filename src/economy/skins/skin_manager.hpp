@@ -3,7 +3,7 @@
 // state, rebuilt after every change), and the two ways pieces are handed out or taken.
 // The skin screen's widgets join this class later; until then its refreshes are hooks.
 #include "economy/skins/edit_skin_data.hpp"
-#include "platform/scene/component.hpp"
+#include "core/registered.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,10 @@
 
 namespace vt {
 
-class SkinManager : public Component {
+class SkinManager : public Registered<SkinManager> {
  public:
   /// The one skin manager, registered when it is created and cleared when it goes.
-  static SkinManager* Instance;
+  static inline SkinManager* Instance = nullptr;
 
   /// skinID of the chosen skin.
   std::string SkinTheme;
@@ -35,8 +35,7 @@ class SkinManager : public Component {
   /// Builds the carousel cells and models; skipped while there is no skin screen.
   std::function<void()> onSetModeList;
 
-  ~SkinManager() override;
-  void awake() override;
+  SkinManager() : Registered(Instance, this) {}
   /// Reads the chosen skin, sets up a new player, mirrors the saved data, builds the carousel.
   void start() override;
 

@@ -13,7 +13,7 @@
 namespace vt::ui {
 
 /// What a widget is, for the renderer's dispatch.
-enum class WidgetKind { Group, Label, Image, ProgressBar, Button, Cell, Layout };
+enum class WidgetKind { Group, Label, Image, ProgressBar, Button, Cell, Layout, ModelView };
 
 /// The fields every widget is created with.
 struct WidgetDef {
@@ -163,6 +163,27 @@ class Widget {
 class Group : public Widget {
  public:
   explicit Group(WidgetDef def = {}) : Widget(std::move(def), WidgetKind::Group) {}
+};
+
+/// A weak reference to a widget of type T: a manager's field that knows its widget's type, so
+/// nothing casts it at each use.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  /// Refers to `widget` until it is destroyed.
+  Ref(T& widget) : ref_(widget.ref()), widget_(&widget) {}  // NOLINT(google-explicit-constructor)
+
+  /// The widget, or nullptr once it has been destroyed (or for an empty reference).
+  T* get() const { return ref_.get() ? widget_ : nullptr; }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  /// The same reference without its type, for code that handles any widget.
+  operator const WidgetRef&() const { return ref_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  WidgetRef ref_;
+  T* widget_ = nullptr;
 };
 
 }  // namespace vt::ui

@@ -15,15 +15,8 @@ void NoteFailure(std::string_view call, std::string_view what) {
 
 }  // namespace
 
-AnalyticsManager* AnalyticsManager::Instance = nullptr;
-
-AnalyticsManager::AnalyticsManager(const AnalyticsManagerDef& def) : service(def.service), device(def.device) {}
-
-AnalyticsManager::~AnalyticsManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void AnalyticsManager::awake() { Instance = this; }
+AnalyticsManager::AnalyticsManager(const AnalyticsManagerDef& def)
+    : Registered(Instance, this), service(def.service), device(def.device) {}
 
 void AnalyticsManager::start() {
   if (!service) {

@@ -1,6 +1,6 @@
 #pragma once
 // Prepares the analytics service at launch and is the one way the game logs an event.
-#include "platform/scene/component.hpp"
+#include "core/registered.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/device_identity.hpp"
 #include "services/analytics/analytics_events.hpp"
@@ -19,10 +19,10 @@ struct AnalyticsManagerDef {
   services::DeviceIdentity* device = nullptr;
 };
 
-class AnalyticsManager : public Component {
+class AnalyticsManager : public Registered<AnalyticsManager> {
  public:
   /// The one analytics manager, registered when it is created and cleared when it goes.
-  static AnalyticsManager* Instance;
+  static inline AnalyticsManager* Instance = nullptr;
 
   /// The service events go to; must outlive the manager.
   services::AnalyticsService* service = nullptr;
@@ -30,8 +30,6 @@ class AnalyticsManager : public Component {
   services::DeviceIdentity* device = nullptr;
 
   explicit AnalyticsManager(const AnalyticsManagerDef& def = {});
-  ~AnalyticsManager() override;
-  void awake() override;
   /// Starts the service's dependency check; the game does not wait for it.
   void start() override;
   /// Runs the completion step on the frame the check's answer is there.

@@ -9,12 +9,6 @@
 
 namespace vt {
 
-TransManager::~TransManager() {
-  if (instance == this) instance = nullptr;
-}
-
-void TransManager::awake() { instance = this; }
-
 void TransManager::start() { ChooseLaunchLanguage(); }
 
 text::Localization* TransManager::service() const { return text::registeredLocalization(); }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/component.hpp"
+#include "core/registered.hpp"
 #include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
 
@@ -20,7 +20,7 @@ namespace text {
 class Localization;
 }
 
-class TransManager : public Component {
+class TransManager : public Registered<TransManager> {
  public:
   /// The one language manager, registered when it is created.
   static inline TransManager* instance = nullptr;
@@ -38,8 +38,7 @@ class TransManager : public Component {
   /// Where the device's language comes from; the environment by default, replaceable in tests.
   std::function<std::string()> deviceLanguage;
 
-  ~TransManager() override;
-  void awake() override;
+  TransManager() : Registered(instance, this) {}
   /// Picks the launch language.
   void start() override;
 

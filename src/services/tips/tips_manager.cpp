@@ -6,12 +6,6 @@
 
 namespace vt {
 
-TipsManager::~TipsManager() {
-  if (instance == this) instance = nullptr;
-}
-
-void TipsManager::awake() { instance = this; }
-
 float TipsManager::now() const { return static_cast<float>(scene().clock().gameTime()); }
 
 void TipsManager::ShowMessage(std::string msg, float duration) {

@@ -7,7 +7,7 @@
 #include <queue>
 #include <string>
 
-#include "platform/scene/component.hpp"
+#include "core/registered.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
 
@@ -23,7 +23,7 @@ struct ATip {
   float requestTime = 0;
 };
 
-class TipsManager : public Component {
+class TipsManager : public Registered<TipsManager> {
  public:
   /// The one toast box, registered when it is created.
   static inline TipsManager* instance = nullptr;
@@ -55,8 +55,7 @@ class TipsManager : public Component {
   /// Preferred width of a label's text in canvas units; the app wires it to the UI renderer.
   std::function<float(const ui::Label&)> measureText;
 
-  ~TipsManager() override;
-  void awake() override;
+  TipsManager() : Registered(instance, this) {}
 
   /// Queues `msg` for `duration` seconds, then shows the oldest fresh request if the box is free.
   void ShowMessage(std::string msg, float duration);

@@ -1,10 +1,11 @@
 #pragma once
 // The match fixture: the real scene from assets/scene.toml, headless, with a fixed seed, a
-// recording analytics service and recording doubles of every manager the match calls.
+// recording analytics service, the HUD and result screen without their widgets, and recording
+// doubles of the managers still to come.
+#include "core/audio/sound_design/game_sounds.hpp"
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
-#include "core/match/match_hooks.hpp"
 #include "core/match/match_world.hpp"
 #include "core/match/recover.hpp"
 #include "platform/base/log.hpp"
@@ -14,6 +15,10 @@
 #include "platform/audio/recording_device.hpp"
 #include "platform/services/recording_analytics.hpp"
 #include "platform/store/store.hpp"
+#include "platform/text/localization.hpp"
+#include "screens/game_over_ui.hpp"
+#include "screens/game_ui.hpp"
+#include "testkit/later_managers.hpp"
 
 #include <gtest/gtest.h>
 #include <fmt/format.h>
@@ -25,56 +30,13 @@
 
 namespace vt::test {
 
-/// Stands in for the HUD, result screen, missions, puzzle, level gift, rate prompt and tiles,
-/// writing every call into one journal.
-class RecordingHooks final : public hook::GameUI,
-                             public hook::GameOverUI,
-                             public hook::MissionManager,
-                             public hook::ExtraReward,
-                             public hook::LevelGift,
-                             public hook::RateUsManger,
-                             public hook::RandomAppsManager {
- public:
-  std::vector<std::string> calls;
-
-  RecordingHooks() { attach(this); }
-  ~RecordingHooks() override { attach(nullptr); }
-
-  void SetUI() override { calls.push_back(fmt::format("SetUI {} {}", hook::GameUI::thisLevel, ballNum)); }
-  void ResetBallNum() override { calls.push_back("ResetBallNum"); }
-  void ShowTour03() override { calls.push_back("ShowTour03"); }
-  void UIShow() override {
-    calls.push_back(fmt::format("UIShow {} {}", hook::GameOverUI::thisLevel, pass ? "pass" : "fail"));
-  }
-  void AddMissionNum(int i) override { calls.push_back(fmt::format("AddMissionNum {}", i)); }
-  void SetMissionNum(int i, int level) override { calls.push_back(fmt::format("SetMissionNum {} {}", i, level)); }
-  void AddPoint() override { calls.push_back("AddPoint"); }
-  void SetNowLevel(int n) override { calls.push_back(fmt::format("SetNowLevel {}", n)); }
-  void RateUIAutoShow() override { calls.push_back("RateUIAutoShow"); }
-  void RandomShowCtrl() override { calls.push_back("RandomShowCtrl"); }
-
-  std::size_t count(const std::string& call) const {
-    return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
-  }
-
- private:
-  static void attach(RecordingHooks* h) {
-    hook::GameUI::instance = h;
-    hook::GameOverUI::instance = h;
-    hook::MissionManager::instance = h;
-    hook::ExtraReward::instance = h;
-    hook::LevelGift::instance = h;
-    hook::RateUsManger::instance = h;
-    hook::RandomAppsManager::instance = h;
-  }
-};
-
 class MatchTest : public ::testing::Test {
  protected:
   static constexpr std::uint64_t kSeed = 20240611;
 
   MatchTest() {
     log::setStdoutEnabled(false);
+    text::registerLocalization(&strings());
     rebuild();
   }
 
@@ -88,8 +50,13 @@ class MatchTest : public ::testing::Test {
     def.audioDevice = &audio;
     def.clips = &clips();
     world = std::make_unique<MatchWorld>(def);
+    hud = &scene().createObject("GameUI").addComponent<GameUI>();
+    result = &scene().createObject("GameOverUI").addComponent<GameOverUI>();
   }
-  ~MatchTest() override { world.reset(); }
+  ~MatchTest() override {
+    world.reset();
+    text::registerLocalization(nullptr);
+  }
 
   GameManager& gm() { return world->game(); }
   Scene& scene() { return world->scene(); }
@@ -135,9 +102,16 @@ class MatchTest : public ::testing::Test {
   /// Every entry of the log that contains `fragment`.
   std::size_t logged(const std::string& fragment) const { return capture.count(fragment); }
 
+  /// The game's texts, read once for the whole test run (the HUD writes its labels).
+  static text::Localization& strings() {
+    static text::Localization table(std::filesystem::path(VT_ASSET_DIR) / "tables" / "strings.tsv");
+    return table;
+  }
+
   /// The game's clips, made once for the whole test run.
   static const audio::ClipLibrary& clips() {
-    static const audio::ClipLibrary library = audio::ClipLibrary::load();
+    static const audio::ClipLibrary library =
+        audio::ClipLibrary::load(sound_design::gameSounds(), sound_design::builtSoundDirectory());
     return library;
   }
 
@@ -153,7 +127,9 @@ class MatchTest : public ::testing::Test {
   log::Capture capture;
   audio::RecordingAudioDevice audio;
   services::RecordingAnalytics analytics;
-  RecordingHooks hooks;
+  LaterManagers hooks;
+  GameUI* hud = nullptr;
+  GameOverUI* result = nullptr;
   std::unique_ptr<MatchWorld> world;
 };
 

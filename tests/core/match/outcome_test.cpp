@@ -19,10 +19,14 @@ class OutcomeTest : public MatchTest {
     FAIL() << "no ring angle gives a " << (blocked ? "blocked" : "clear") << " lane";
   }
 
-  /// The calls the doubles recorded since the last look.
+  /// The calls the match made on the doubles since the last look (the result screen's own calls
+  /// on the coin panel and the tiles left out).
   std::vector<std::string> takeCalls() {
     std::vector<std::string> out;
-    out.swap(hooks.calls);
+    for (std::string& call : hooks.calls) {
+      if (call != "CoinsUIShow" && call != "RandomAppsHide" && call.rfind("AddCoins", 0) != 0) out.push_back(call);
+    }
+    hooks.calls.clear();
     return out;
   }
 
@@ -33,13 +37,15 @@ TEST_F(OutcomeTest, AGoalCountsChargesAndGoesBackToThePool) {
   startLive(2);
   setLane(false);
   takeCalls();
+  const int queued = hud->ballNum;
   shoot();
   GameObject* ball = tagged("Ball").front();
   for (GameObject* b : tagged("Ball")) {
     if (b->position().x == 0.f && b->getComponent<DotManager>()->trailFX->activeSelf()) ball = b;
   }
   ASSERT_TRUE(runUntil([&] { return gm().countDespawner == 1; }, 120));
-  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"RandomShowCtrl", "ResetBallNum", "AddMissionNum 1", "AddPoint"}));
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"RandomShowCtrl", "AddMissionNum 1", "AddPoint"}));
+  EXPECT_EQ(hud->ballNum, queued - 1) << "the HUD counted the ball down when it scored";
   EXPECT_EQ(cues(), std::vector<std::string>{"Hit"});
   EXPECT_FLOAT_EQ(gm().superBallVal, 0.05f);
   EXPECT_FALSE(ball->activeSelf());
@@ -57,9 +63,13 @@ TEST_F(OutcomeTest, TheLastCountedBallPassesTheLevelWithoutCharging) {
   ASSERT_TRUE(runUntil([&] { return gm().isGameOver; }, 180));
   EXPECT_TRUE(gm().success);
   const std::vector<std::string> calls = takeCalls();
-  const std::vector<std::string> tail(calls.end() - 7, calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"ResetBallNum", "AddMissionNum 1", "UIShow 1 pass", "SetNowLevel 1",
-                                            "SetMissionNum 0 1", "RateUIAutoShow", "AddPoint"}));
+  const std::vector<std::string> tail(calls.end() - 5, calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"AddMissionNum 1", "SetNowLevel 1", "SetMissionNum 0 1", "RateUIAutoShow",
+                                            "AddPoint"}));
+  EXPECT_EQ(hud->ballNum, 0);
+  EXPECT_TRUE(result->pass);
+  EXPECT_EQ(result->thisLevel, 1);
+  EXPECT_EQ(world->store().getInt("LEVEL_PLAYED", 1), 2) << "the result screen stored the next level";
   EXPECT_EQ(hooks.count("AddPoint"), 0u);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "AddPoint"), 6);
   EXPECT_EQ(cues(), (std::vector<std::string>{"Hit", "Hit", "Hit", "Hit", "Hit", "Hit", "pass"}));
@@ -84,11 +94,11 @@ TEST_F(OutcomeTest, TwoBallsInFlightTheFirstLosesTheSecondStillCounts) {
   setLane(false);  // the second ball finds the lane open
   takeCalls();
   ASSERT_TRUE(runUntil([&] { return gm().countDespawner == 1; }, 120));
-  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"ResetBallNum", "AddMissionNum 1", "AddPoint"}));
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"AddMissionNum 1", "AddPoint"}));
   EXPECT_EQ(cues(), (std::vector<std::string>{"fail", "Hit"}));
   EXPECT_FALSE(gm().success);
   EXPECT_FLOAT_EQ(gm().superBallVal, 0.f) << "no charge after a loss";
-  EXPECT_EQ(hooks.count("UIShow 2 pass"), 0u);
+  EXPECT_FALSE(result->pass) << "the result screen shows the loss only";
   EXPECT_EQ(logged("GameOver"), 1u);
   EXPECT_EQ(analytics.events, (std::vector<Event>{{"start2", "levelstart", 1}, {"fail2", "levelfail", 1}}));
 }
@@ -103,7 +113,9 @@ TEST_F(OutcomeTest, ABallHittingADefenderAfterTheLossIsDiscardedQuietly) {
   takeCalls();
   ASSERT_TRUE(runUntil([&] { return !inFlight(); }, 180));
   world->RunFrames(1);
-  EXPECT_EQ(takeCalls(), std::vector<std::string>{"UIShow 2 fail"});
+  EXPECT_TRUE(takeCalls().empty());
+  EXPECT_EQ(result->thisLevel, 2);
+  EXPECT_FALSE(result->pass);
   EXPECT_EQ(cues(), std::vector<std::string>{"fail"});
   EXPECT_EQ(logged("GameOver"), 1u);
   EXPECT_EQ(gm().countDespawner, 0);
@@ -122,8 +134,7 @@ TEST_F(OutcomeTest, ASuperBallKnocksADefenderOutAndCounts) {
   shoot();
   ASSERT_TRUE(runUntil([&] { return gm().countDespawner == 1; }, 120));
   EXPECT_FALSE(gm().isGameOver);
-  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"RandomShowCtrl", "ResetBallNum", "AddMissionNum 1",
-                                                   "AddPoint", "AddMissionNum 4"}));
+  EXPECT_EQ(takeCalls(), (std::vector<std::string>{"RandomShowCtrl", "AddMissionNum 1", "AddPoint", "AddMissionNum 4"}));
   EXPECT_EQ(cues(), (std::vector<std::string>{"SuperHit", "SuperHitPerson"}));
   EXPECT_FLOAT_EQ(gm().superBallVal, 0.f) << "super balls do not charge the bar";
   world->RunFrames(1);
@@ -149,7 +160,8 @@ TEST_F(OutcomeTest, ASuperBallThatKnocksOutWithTheLastBallPassesTheLevel) {
   shoot();
   ASSERT_TRUE(runUntil([&] { return gm().isGameOver; }, 120));
   EXPECT_TRUE(gm().success);
-  EXPECT_EQ(hooks.count("UIShow 2 pass"), 1u);
+  EXPECT_TRUE(result->pass);
+  EXPECT_EQ(result->thisLevel, 2);
 }
 
 TEST_F(OutcomeTest, ASuperBallScoringInTheGoalLeavesSuperBallsOn) {
@@ -168,14 +180,14 @@ TEST_F(OutcomeTest, FromAnEmptyBarTheTwentyFirstCountedBallOpensSuperBalls) {
   for (int i = 1; i <= 20; ++i) gm().AddPower();
   EXPECT_GE(gm().superBallVal, 1.f) << "20 balls show a full bar";
   EXPECT_FALSE(gm().isSuperBall);
-  EXPECT_EQ(hooks.count("ShowTour03"), 0u);
+  EXPECT_EQ(world->store().getInt("Tour03", 0), 0);
 
   setLane(false);
   shoot();  // the 21st
   ASSERT_TRUE(runUntil([&] { return gm().countDespawner == 1; }, 120));
   EXPECT_TRUE(gm().isSuperBall);
   EXPECT_FLOAT_EQ(gm().superBallVal, 0.f);
-  EXPECT_EQ(hooks.count("ShowTour03"), 1u);
+  EXPECT_EQ(world->store().getInt("Tour03", 0), 1) << "the HUD showed the super-ball hint";
   EXPECT_EQ(world->store().getInt("SuperMode", 0), 1);
   EXPECT_EQ(audio.callsOf(1).back(), "play SuperBGM");
   for (const auto& queued : gm().BallsList) EXPECT_TRUE(queued->superFx->activeSelf());
@@ -220,7 +232,8 @@ TEST_F(OutcomeTest, LevelsAbove1200ReportNothingButPlayTheSame) {
   gm().GameOver();
   EXPECT_TRUE(analytics.events.empty());
   EXPECT_EQ(logged("关卡"), 0u);
-  EXPECT_EQ(hooks.count("UIShow 1201 fail"), 1u);
+  EXPECT_EQ(result->thisLevel, 1201);
+  EXPECT_FALSE(result->pass);
 }
 
 TEST_F(OutcomeTest, AThrowingAnalyticsServiceChangesNothingElse) {

@@ -1,5 +1,5 @@
-#include "core/player/coin_wallet_hook.hpp"
 #include "core/player/player_manager.hpp"
+#include "economy/coins/coins_manager.hpp"
 #include "core/saved_state.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -38,16 +38,23 @@ TEST_F(PlayerManagerTest, ClearAllThenRestartReadsLikeAFirstStart) {
   EXPECT_EQ(reopened->getInt("Coins", 0), 0);
 }
 
-TEST_F(PlayerManagerTest, RewardCoinsGoesThroughTheWalletWhenThereIsOne) {
-  struct Wallet : CoinWalletHook {
-    int credited = 0;
+TEST_F(PlayerManagerTest, RewardCoinsGoesThroughTheWalletWhileThereIsOne) {
+  struct Wallet final : CoinsManager {
+    void CoinsUIShow() override {}
+    void CoinsUIHide() override {}
     void AddCoins(int n) override { credited += n; }
-  } wallet;
+    int credited = 0;
+  };
   PlayerManager::Instance().RewardCoins(50);  // no wallet yet: skipped
-  CoinWalletHook::instance = &wallet;
+  int credited = 0;
+  {
+    Wallet wallet;
+    PlayerManager::Instance().RewardCoins(50);
+    credited = wallet.credited;
+  }
+  EXPECT_EQ(CoinsManager::Instance, nullptr) << "the wallet leaves its field when it goes";
   PlayerManager::Instance().RewardCoins(50);
-  CoinWalletHook::instance = nullptr;
-  EXPECT_EQ(wallet.credited, 50);
+  EXPECT_EQ(credited, 50);
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// Doubles of every later manager the screens call (coin panel, windows, tiles, videos), writing
+// each call into one journal; each registers itself in its class's field while it lives.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "economy/box/box_manager.hpp"
+#include "economy/coins/coins_manager.hpp"
+#include "rewards/level_gift/level_gift.hpp"
+#include "rewards/missions/mission_manager.hpp"
+#include "rewards/puzzle/extra_reward.hpp"
+#include "services/promo/random_apps_manager.hpp"
+#include "services/rate/rate_us_manger.hpp"
+#include "services/settings/setting_manager.hpp"
+#include "services/video/rad.hpp"
+
+namespace vt::test {
+
+struct LaterManagers {
+  using Journal = std::vector<std::string>;
+
+  struct Coins final : CoinsManager {
+    explicit Coins(Journal& j) : journal(j) {}
+    void CoinsUIShow() override { journal.push_back("CoinsUIShow"); }
+    void CoinsUIHide() override { journal.push_back("CoinsUIHide"); }
+    void AddCoins(int n) override { journal.push_back("AddCoins " + std::to_string(n)); }
+    Journal& journal;
+  };
+  struct Tiles final : RandomAppsManager {
+    explicit Tiles(Journal& j) : journal(j) {}
+    void RandomShowCtrl() override { journal.push_back("RandomShowCtrl"); }
+    void RandomAppsHide() override { journal.push_back("RandomAppsHide"); }
+    Journal& journal;
+  };
+  struct Videos final : RAD {
+    explicit Videos(Journal& j) : journal(j) {}
+    bool IsLoaded(int mode) const override { return loaded.at(mode); }
+    void PlayMode0Video() override { journal.push_back("PlayMode0Video"); }
+    void PlayMode3Video() override { journal.push_back("PlayMode3Video"); }
+    Journal& journal;
+    std::map<int, bool> loaded{{0, false}, {3, false}};
+  };
+  struct Settings final : SettingManager {
+    explicit Settings(Journal& j) : journal(j) {}
+    void UIShow() override { journal.push_back("SettingManager.UIShow"); }
+    Journal& journal;
+  };
+  struct Rate final : RateUsManger {
+    explicit Rate(Journal& j) : journal(j) {}
+    void RateUIShow() override { journal.push_back("RateUsManger.RateUIShow"); }
+    void RateUIAutoShow() override { journal.push_back("RateUIAutoShow"); }
+    Journal& journal;
+  };
+  struct Box final : BoxManager {
+    explicit Box(Journal& j) : journal(j) {}
+    void UIShow() override { journal.push_back("BoxManager.UIShow"); }
+    Journal& journal;
+  };
+  struct Puzzle final : ExtraReward {
+    explicit Puzzle(Journal& j) : journal(j) {}
+    void UIShow() override { journal.push_back("ExtraReward.UIShow"); }
+    void AddPoint() override { journal.push_back("AddPoint"); }
+    Journal& journal;
+  };
+  struct Missions final : MissionManager {
+    explicit Missions(Journal& j) : journal(j) {}
+    void UIShow() override { journal.push_back("MissionManager.UIShow"); }
+    void AddMissionNum(int i) override { journal.push_back("AddMissionNum " + std::to_string(i)); }
+    void SetMissionNum(int i, int level) override {
+      journal.push_back("SetMissionNum " + std::to_string(i) + " " + std::to_string(level));
+    }
+    Journal& journal;
+  };
+  struct Gift final : LevelGift {
+    explicit Gift(Journal& j) : journal(j) {}
+    void UIShow() override { journal.push_back("LevelGift.UIShow"); }
+    void SetNowLevel(int n) override { journal.push_back("SetNowLevel " + std::to_string(n)); }
+    Journal& journal;
+  };
+
+  Journal calls;
+  Coins coins{calls};
+  Tiles tiles{calls};
+  Videos videos{calls};
+  Settings settings{calls};
+  Rate rate{calls};
+  Box box{calls};
+  Puzzle puzzle{calls};
+  Missions missions{calls};
+  Gift gift{calls};
+
+  /// True while the result screen's video slot of `mode` has a video.
+  std::map<int, bool>& loaded = videos.loaded;
+
+  std::size_t count(const std::string& call) const {
+    return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+  }
+};
+
+}  // namespace vt::test
