@@ -1,7 +1,7 @@
 // Build step: synthesises every sound of the game into WAV files in the given directory.
 //   vt_sound_generator OUTPUT_DIR
-#include "platform/audio/clip_names.hpp"
-#include "platform/audio/synth/synthesise.hpp"
+#include "core/audio/sound_design/sound_names.hpp"
+#include "core/audio/sound_design/synthesise.hpp"
 #include "platform/audio/wav_file.hpp"
 
 #include <atomic>
@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
   }
   std::atomic<int> failures = 0;
   std::vector<std::thread> workers;
-  for (std::string_view name : vt::audio::kAllClipNames) {
+  for (std::string_view name : vt::sound_design::kAllClipNames) {
     workers.emplace_back([&, name] {
-      const std::optional<vt::audio::Clip> clip = vt::audio::synth::synthesise(name);
+      const std::optional<vt::audio::Clip> clip = vt::sound_design::synthesise(name);
       const std::filesystem::path file = directory / (std::string(name) + ".wav");
       if (!clip || !writeAtomically(file, *clip)) {
         std::fprintf(stderr, "could not write %s\n", file.c_str());

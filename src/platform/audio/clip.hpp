@@ -8,7 +8,7 @@
 namespace vt::audio {
 
 struct Clip {
-  /// The name the game asks for, e.g. "Hit" or "NormalBGM".
+  /// The name it is found by.
   std::string name;
   /// Frames per second.
   int sampleRate = 44100;

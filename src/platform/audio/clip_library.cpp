@@ -1,7 +1,5 @@
 #include "platform/audio/clip_library.hpp"
 
-#include "platform/audio/clip_names.hpp"
-#include "platform/audio/synth/synthesise.hpp"
 #include "platform/audio/wav_file.hpp"
 #include "platform/base/log.hpp"
 
@@ -11,21 +9,22 @@
 #include <system_error>
 #include <thread>
 
-#ifndef VT_SOUND_DIR
-#define VT_SOUND_DIR ""
-#endif
-
 namespace vt::audio {
 namespace {
 
 // Synthesises the named clips in parallel: a track takes a few hundred milliseconds, and doing
 // them one after the other would add that up.
-std::vector<std::unique_ptr<Clip>> synthesiseInParallel(const std::vector<std::string_view>& names) {
+std::vector<std::unique_ptr<Clip>> synthesiseInParallel(const ClipCatalogue& catalogue,
+                                                         const std::vector<std::string_view>& names) {
   std::vector<std::unique_ptr<Clip>> clips(names.size());
+  if (!catalogue.synthesise) return clips;
   std::vector<std::thread> workers;
   workers.reserve(names.size());
-  auto make = [&clips, &names](std::size_t i) {
-    if (std::optional<Clip> clip = synth::synthesise(names[i])) clips[i] = std::make_unique<Clip>(std::move(*clip));
+  auto make = [&clips, &names, &catalogue](std::size_t i) {
+    std::optional<Clip> clip = catalogue.synthesise(names[i]);
+    if (!clip || !clip->isPlayable()) return;
+    clip->name = std::string(names[i]);  // found by the name it was asked for
+    clips[i] = std::make_unique<Clip>(std::move(*clip));
   };
   for (std::size_t i = 0; i < names.size(); ++i) {
     try {
@@ -40,29 +39,23 @@ std::vector<std::unique_ptr<Clip>> synthesiseInParallel(const std::vector<std::s
 
 }  // namespace
 
-std::filesystem::path ClipLibrary::builtInDirectory() { return VT_SOUND_DIR; }
-
-ClipLibrary ClipLibrary::load(const std::filesystem::path& directory) {
-  ClipLibrary library = loadWithoutLogging(directory);
+ClipLibrary ClipLibrary::load(const ClipCatalogue& catalogue, const std::filesystem::path& directory) {
+  ClipLibrary library = loadWithoutLogging(catalogue, directory);
   library.logReport();
   return library;
 }
 
-ClipLibrary ClipLibrary::synthesiseAll() {
-  ClipLibrary library;
-  const std::vector<std::string_view> names(kAllClipNames.begin(), kAllClipNames.end());
-  library.clips_ = synthesiseInParallel(names);
-  library.synthesised_.assign(kAllClipNames.begin(), kAllClipNames.end());
-  return library;
+ClipLibrary ClipLibrary::synthesiseAll(const ClipCatalogue& catalogue) {
+  return loadWithoutLogging(catalogue, {});
 }
 
-ClipLibrary ClipLibrary::loadWithoutLogging(const std::filesystem::path& directory) {
+ClipLibrary ClipLibrary::loadWithoutLogging(const ClipCatalogue& catalogue, const std::filesystem::path& directory) {
   ClipLibrary library;
   library.directory_ = directory;
-  std::vector<std::unique_ptr<Clip>> loaded(kAllClipNames.size());
+  std::vector<std::unique_ptr<Clip>> loaded(catalogue.names.size());
   std::vector<std::string_view> missing;
-  for (std::size_t i = 0; i < kAllClipNames.size(); ++i) {
-    const std::string name(kAllClipNames[i]);
+  for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
+    const std::string& name = catalogue.names[i];
     std::string why;
     std::optional<Clip> clip = directory.empty() ? std::nullopt : readWav(directory / (name + ".wav"), name, &why);
     if (clip && !clip->isPlayable()) why = "it holds no sound";
@@ -71,18 +64,26 @@ ClipLibrary ClipLibrary::loadWithoutLogging(const std::filesystem::path& directo
       continue;
     }
     if (library.firstProblem_.empty()) library.firstProblem_ = directory.empty() ? "no sound directory" : name + ".wav: " + why;
-    missing.push_back(kAllClipNames[i]);
+    missing.push_back(name);
   }
-  std::vector<std::unique_ptr<Clip>> made = synthesiseInParallel(missing);
+  std::vector<std::unique_ptr<Clip>> made = synthesiseInParallel(catalogue, missing);
   for (std::size_t i = 0, next = 0; i < loaded.size(); ++i) {
-    if (!loaded[i]) loaded[i] = std::move(made[next++]);
+    if (loaded[i]) continue;
+    const std::size_t at = next++;
+    if (made[at]) {
+      loaded[i] = std::move(made[at]);
+      library.synthesised_.emplace_back(missing[at]);
+    } else {
+      library.unmade_.emplace_back(missing[at]);
+    }
   }
+  std::erase(loaded, nullptr);
   library.clips_ = std::move(loaded);
-  library.synthesised_.assign(missing.begin(), missing.end());
   return library;
 }
 
 void ClipLibrary::logReport() const {
+  if (!unmade_.empty()) log::error("Sounds: no clip could be read or made for {}", fmt::join(unmade_, ", "));
   if (synthesised_.empty()) {
     log::info("Sounds: {} clips from {}", clips_.size(), directory_.string());
     return;
@@ -93,22 +94,20 @@ void ClipLibrary::logReport() const {
 
 const Clip* ClipLibrary::find(std::string_view name) const {
   for (const auto& clip : clips_) {
-    if (clip && clip->name == name) return clip.get();
+    if (clip->name == name) return clip.get();
   }
   return nullptr;
 }
 
 std::vector<std::string_view> ClipLibrary::names() const {
   std::vector<std::string_view> names;
-  for (const auto& clip : clips_) {
-    if (clip) names.emplace_back(clip->name);
-  }
+  for (const auto& clip : clips_) names.emplace_back(clip->name);
   return names;
 }
 
-PendingClipLibrary::PendingClipLibrary(std::filesystem::path directory)
-    : future_(std::async(std::launch::async, [directory = std::move(directory)] {
-        return ClipLibrary::loadWithoutLogging(directory);
+PendingClipLibrary::PendingClipLibrary(ClipCatalogue catalogue, std::filesystem::path directory)
+    : future_(std::async(std::launch::async, [catalogue = std::move(catalogue), directory = std::move(directory)] {
+        return ClipLibrary::loadWithoutLogging(catalogue, directory);
       })) {}
 
 bool PendingClipLibrary::ready() const {

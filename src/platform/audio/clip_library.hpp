@@ -1,7 +1,8 @@
 #pragma once
-// Every sound of the game, by name. The build synthesises them into WAV files; the library reads
-// those, and synthesises in-process any clip whose file is missing or unreadable.
+// Clips by name, read from WAV files; any clip whose file is missing or unreadable is synthesised
+// in-process by the catalogue the caller hands in.
 #include "platform/audio/clip.hpp"
+#include "platform/audio/clip_catalogue.hpp"
 
 #include <cstddef>
 #include <filesystem>
@@ -15,14 +16,11 @@ namespace vt::audio {
 
 class ClipLibrary {
  public:
-  /// Where the build writes the game's sound files.
-  static std::filesystem::path builtInDirectory();
-
-  /// Reads "<name>.wav" for each game clip from `directory`, synthesising what cannot be read, and
-  /// logs what it did.
-  static ClipLibrary load(const std::filesystem::path& directory = builtInDirectory());
-  /// Every game clip synthesised in-process; no files are read.
-  static ClipLibrary synthesiseAll();
+  /// Reads "<name>.wav" for each clip of `catalogue` from `directory` (none when empty),
+  /// synthesising what cannot be read, and logs what it did.
+  static ClipLibrary load(const ClipCatalogue& catalogue, const std::filesystem::path& directory);
+  /// Every clip of `catalogue` synthesised in-process; no files are read.
+  static ClipLibrary synthesiseAll(const ClipCatalogue& catalogue);
 
   ClipLibrary(ClipLibrary&&) noexcept = default;
   ClipLibrary& operator=(ClipLibrary&&) noexcept = default;
@@ -32,7 +30,7 @@ class ClipLibrary {
   /// The clip called `name`, or null when there is none. The pointer stays valid as long as the
   /// library lives, even when the library is moved.
   const Clip* find(std::string_view name) const;
-  /// The names of the clips held: the effects, then the music.
+  /// The names of the clips held, in the catalogue's order.
   std::vector<std::string_view> names() const;
   /// Number of clips held.
   std::size_t size() const { return clips_.size(); }
@@ -42,13 +40,15 @@ class ClipLibrary {
  private:
   friend class PendingClipLibrary;
   ClipLibrary() = default;
-  static ClipLibrary loadWithoutLogging(const std::filesystem::path& directory);
+  static ClipLibrary loadWithoutLogging(const ClipCatalogue& catalogue, const std::filesystem::path& directory);
   void logReport() const;
 
   // Held by pointer so that the addresses handed out survive moves of the library.
   std::vector<std::unique_ptr<Clip>> clips_;
   std::filesystem::path directory_;
   std::vector<std::string> synthesised_;
+  // Names neither read nor made: the library goes without them.
+  std::vector<std::string> unmade_;
   std::string firstProblem_;
 };
 
@@ -56,8 +56,8 @@ class ClipLibrary {
 /// take(), on the caller's thread.
 class PendingClipLibrary {
  public:
-  /// Starts loading from `directory` at once.
-  explicit PendingClipLibrary(std::filesystem::path directory = ClipLibrary::builtInDirectory());
+  /// Starts loading the clips of `catalogue` from `directory` at once.
+  PendingClipLibrary(ClipCatalogue catalogue, std::filesystem::path directory);
   /// True once take() will not wait.
   bool ready() const;
   /// Waits for the library, logs what the load found and hands the library over (once only).

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sound files: RIFF WAVE, 16-bit PCM, mono or stereo.
+// Sound files: RIFF WAVE, 16-bit PCM, mono or stereo.
 #include "platform/audio/clip.hpp"
 
 #include <cstdint>

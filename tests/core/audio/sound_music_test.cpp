@@ -1,5 +1,6 @@
 #include "core/audio/music.hpp"
 #include "core/audio/sound.hpp"
+#include "core/audio/sound_design/game_sounds.hpp"
 
 #include "core/keep_across_scenes.hpp"
 #include "core/saved_state.hpp"
@@ -18,7 +19,7 @@ using Lines = std::vector<std::string>;
 
 // Made once: synthesising the clips is the slow part.
 const audio::ClipLibrary& Clips() {
-  static const audio::ClipLibrary library = audio::ClipLibrary::synthesiseAll();
+  static const audio::ClipLibrary library = audio::ClipLibrary::synthesiseAll(sound_design::gameSounds());
   return library;
 }
 

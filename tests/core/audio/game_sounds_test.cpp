@@ -1,25 +1,31 @@
 // The game's sounds as the library provides them: present, levelled, looping cleanly, distinct.
 #include "clip_analysis.hpp"
+#include "core/audio/sound_design/game_sounds.hpp"
+#include "core/audio/sound_design/sound_names.hpp"
 #include "platform/audio/clip_library.hpp"
-#include "platform/audio/clip_names.hpp"
-#include "platform/audio/synth/synthesise.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-namespace vt::audio {
+namespace vt::sound_design {
 namespace {
+
+using audio::Clip;
+using audio::ClipLibrary;
+namespace testing = audio::testing;
 
 using testing::loopSeam;
 using testing::peak;
 using testing::rms;
 using testing::windowRms;
 
-class ClipLibraryTest : public ::testing::Test {
+class GameSoundsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { library_ = std::make_unique<ClipLibrary>(ClipLibrary::load()); }
+  static void SetUpTestSuite() {
+    library_ = std::make_unique<ClipLibrary>(ClipLibrary::load(gameSounds(), builtSoundDirectory()));
+  }
   static void TearDownTestSuite() { library_.reset(); }
 
   static const Clip& clip(std::string_view name) {
@@ -32,17 +38,17 @@ class ClipLibraryTest : public ::testing::Test {
   static std::unique_ptr<ClipLibrary> library_;
 };
 
-std::unique_ptr<ClipLibrary> ClipLibraryTest::library_;
+std::unique_ptr<ClipLibrary> GameSoundsTest::library_;
 
-TEST_F(ClipLibraryTest, TheBuildProvidesEveryClipAsAFile) {
+TEST_F(GameSoundsTest, TheBuildProvidesEveryClipAsAFile) {
   EXPECT_EQ(library_->synthesisedCount(), 0u) << "the build should have written every sound to "
-                                              << ClipLibrary::builtInDirectory();
+                                              << builtSoundDirectory();
   const std::vector<std::string_view> names = library_->names();
   EXPECT_EQ(names, std::vector<std::string_view>(kAllClipNames.begin(), kAllClipNames.end()));
   EXPECT_EQ(library_->find("Whistle"), nullptr);
 }
 
-TEST_F(ClipLibraryTest, EveryClipIsAudibleUnclippedAndOfItsLength) {
+TEST_F(GameSoundsTest, EveryClipIsAudibleUnclippedAndOfItsLength) {
   struct Expectation {
     std::string_view name;
     double minSeconds;
@@ -68,7 +74,7 @@ TEST_F(ClipLibraryTest, EveryClipIsAudibleUnclippedAndOfItsLength) {
   }
 }
 
-TEST_F(ClipLibraryTest, EffectsStartAndEndAtRest) {
+TEST_F(GameSoundsTest, EffectsStartAndEndAtRest) {
   // A clip that starts or stops on a loud sample clicks, however it sounds in between.
   for (std::string_view name : kEffectClipNames) {
     SCOPED_TRACE(std::string(name));
@@ -79,7 +85,7 @@ TEST_F(ClipLibraryTest, EffectsStartAndEndAtRest) {
   }
 }
 
-TEST_F(ClipLibraryTest, MusicLoopsWithoutASeam) {
+TEST_F(GameSoundsTest, MusicLoopsWithoutASeam) {
   for (std::string_view name : kMusicClipNames) {
     const Clip& track = clip(name);
     ASSERT_GT(track.frameCount(), 44100u);
@@ -96,7 +102,7 @@ TEST_F(ClipLibraryTest, MusicLoopsWithoutASeam) {
   }
 }
 
-TEST_F(ClipLibraryTest, TheSeamMeasureFlagsATrackCutShort) {
+TEST_F(GameSoundsTest, TheSeamMeasureFlagsATrackCutShort) {
   // The loop check above is only worth something if it fails for a loop that really jumps. (Cuts
   // on a bar line are left out: there a loop made of whole bars can join almost cleanly.)
   const Clip& track = clip("NormalBGM");
@@ -108,7 +114,7 @@ TEST_F(ClipLibraryTest, TheSeamMeasureFlagsATrackCutShort) {
   }
 }
 
-TEST_F(ClipLibraryTest, EveryClipSoundsDifferentFromEveryOther) {
+TEST_F(GameSoundsTest, EveryClipSoundsDifferentFromEveryOther) {
   std::vector<testing::Fingerprint> prints;
   for (std::string_view name : kAllClipNames) prints.push_back(testing::fingerprint(clip(name)));
   for (std::size_t i = 0; i < prints.size(); ++i) {
@@ -118,9 +124,9 @@ TEST_F(ClipLibraryTest, EveryClipSoundsDifferentFromEveryOther) {
   }
 }
 
-TEST_F(ClipLibraryTest, TheFilesHoldWhatTheGameWouldSynthesiseItself) {
+TEST_F(GameSoundsTest, TheFilesHoldWhatTheGameWouldSynthesiseItself) {
   // The fallback must not be a different sound from the one the build made.
-  const ClipLibrary made = ClipLibrary::synthesiseAll();
+  const ClipLibrary made = ClipLibrary::synthesiseAll(gameSounds());
   EXPECT_EQ(made.synthesisedCount(), kAllClipNames.size());
   for (std::string_view name : kAllClipNames) {
     const Clip* fresh = made.find(name);
@@ -131,4 +137,4 @@ TEST_F(ClipLibraryTest, TheFilesHoldWhatTheGameWouldSynthesiseItself) {
 }
 
 }  // namespace
-}  // namespace vt::audio
+}  // namespace vt::sound_design

@@ -1,4 +1,4 @@
-#include "platform/audio/synth/music.hpp"
+#include "core/audio/sound_design/tracks.hpp"
 
 #include "platform/audio/synth/drums.hpp"
 #include "platform/audio/synth/space.hpp"
@@ -6,7 +6,10 @@
 #include <array>
 #include <string_view>
 
-namespace vt::audio::synth {
+namespace vt::sound_design {
+
+using namespace audio::synth;
+
 namespace {
 
 // One chord and one melody line per bar; the tune is written in C major, in eighth notes.
@@ -224,4 +227,4 @@ Mix superMusic(int sampleRate) {
   return mix;
 }
 
-}  // namespace vt::audio::synth
+}  // namespace vt::sound_design

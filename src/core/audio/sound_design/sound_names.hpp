@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace vt::audio {
+namespace vt::sound_design {
 
 /// The effect clips, in the order the effects player lists them.
 inline constexpr std::array<std::string_view, 10> kEffectClipNames = {
@@ -17,12 +17,4 @@ inline constexpr std::array<std::string_view, 12> kAllClipNames = {
     "pass",       "fail",        "Button",   "Getcoin",        "Getcard",   "Hit",
     "Skinunlock", "Skinupgrade", "SuperHit", "SuperHitPerson", "NormalBGM", "SuperBGM"};
 
-/// True for the names of the looping tracks.
-constexpr bool isMusicClip(std::string_view name) {
-  for (std::string_view music : kMusicClipNames) {
-    if (music == name) return true;
-  }
-  return false;
-}
-
-}  // namespace vt::audio
+}  // namespace vt::sound_design

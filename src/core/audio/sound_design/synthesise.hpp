@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vt::audio::synth {
+namespace vt::sound_design {
 
 /// The rate every sound is made at.
 inline constexpr int kSampleRate = 44100;
@@ -14,6 +14,6 @@ inline constexpr float kEffectPeak = 0.89f;
 
 /// The named clip (effects mono, music stereo), made at `sampleRate`; nothing for a name that
 /// is not one of the game's sounds. The same name always gives the same samples.
-std::optional<Clip> synthesise(std::string_view name, int sampleRate = kSampleRate);
+std::optional<audio::Clip> synthesise(std::string_view name, int sampleRate = kSampleRate);
 
-}  // namespace vt::audio::synth
+}  // namespace vt::sound_design

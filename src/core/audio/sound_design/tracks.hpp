@@ -4,7 +4,10 @@
 #include "platform/audio/synth/arrangement.hpp"
 #include "platform/audio/synth/mix.hpp"
 
-namespace vt::audio::synth {
+namespace vt::sound_design {
+
+using audio::synth::Groove;
+using audio::synth::Mix;
 
 /// The normal track's grid: 126 beats a minute, so a beat is exactly 21000 frames at 44.1 kHz.
 inline constexpr Groove kNormalGroove{.bpm = 126, .bars = 12, .transpose = 0.0};
@@ -18,4 +21,4 @@ Mix normalMusic(int sampleRate);
 /// bass, a running arpeggio and a detuned saw lead, with a riser into the loop point.
 Mix superMusic(int sampleRate);
 
-}  // namespace vt::audio::synth
+}  // namespace vt::sound_design

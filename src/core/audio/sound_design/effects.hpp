@@ -3,7 +3,9 @@
 // levels it and turns it into a clip.
 #include "platform/audio/synth/mix.hpp"
 
-namespace vt::audio::synth {
+namespace vt::sound_design {
+
+using audio::synth::Mix;
 
 /// A ball counts: a soft kick thump with a bright ping.
 Mix hitEffect(int sampleRate);
@@ -27,4 +29,4 @@ Mix skinunlockEffect(int sampleRate);
 /// A skin gains a level: a wobbling power-up sweep that ends on a ding.
 Mix skinupgradeEffect(int sampleRate);
 
-}  // namespace vt::audio::synth
+}  // namespace vt::sound_design

@@ -1,12 +1,15 @@
 // The sounds of the match itself: hits, knock-outs, passing and failing.
+#include "core/audio/sound_design/effects.hpp"
+
 #include "platform/audio/synth/drums.hpp"
-#include "platform/audio/synth/effects.hpp"
 #include "platform/audio/synth/notes.hpp"
 #include "platform/audio/synth/space.hpp"
 #include "platform/audio/synth/sparkle.hpp"
 #include "platform/audio/synth/voice.hpp"
 
-namespace vt::audio::synth {
+namespace vt::sound_design {
+
+using namespace audio::synth;
 
 Mix hitEffect(int sampleRate) {
   Mix mix = Mix::ofSeconds(sampleRate, 0.55);
@@ -168,4 +171,4 @@ Mix failEffect(int sampleRate) {
   return mix;
 }
 
-}  // namespace vt::audio::synth
+}  // namespace vt::sound_design

@@ -1,12 +1,15 @@
 // The sounds of the menus and rewards: buttons, coins, cards and skins.
+#include "core/audio/sound_design/effects.hpp"
+
 #include "platform/audio/synth/drums.hpp"
-#include "platform/audio/synth/effects.hpp"
 #include "platform/audio/synth/notes.hpp"
 #include "platform/audio/synth/space.hpp"
 #include "platform/audio/synth/sparkle.hpp"
 #include "platform/audio/synth/voice.hpp"
 
-namespace vt::audio::synth {
+namespace vt::sound_design {
+
+using namespace audio::synth;
 
 Mix buttonEffect(int sampleRate) {
   Mix mix = Mix::ofSeconds(sampleRate, 0.11);
@@ -172,4 +175,4 @@ Mix skinupgradeEffect(int sampleRate) {
   return mix;
 }
 
-}  // namespace vt::audio::synth
+}  // namespace vt::sound_design

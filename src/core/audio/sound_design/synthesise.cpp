@@ -1,12 +1,12 @@
-#include "platform/audio/synth/synthesise.hpp"
+#include "core/audio/sound_design/synthesise.hpp"
 
-#include "platform/audio/synth/effects.hpp"
-#include "platform/audio/synth/music.hpp"
+#include "core/audio/sound_design/effects.hpp"
+#include "core/audio/sound_design/tracks.hpp"
 
 #include <array>
 #include <string>
 
-namespace vt::audio::synth {
+namespace vt::sound_design {
 namespace {
 
 struct Recipe {
@@ -32,7 +32,7 @@ constexpr std::array<Recipe, 12> kRecipes = {{
 
 }  // namespace
 
-std::optional<Clip> synthesise(std::string_view name, int sampleRate) {
+std::optional<audio::Clip> synthesise(std::string_view name, int sampleRate) {
   for (const Recipe& recipe : kRecipes) {
     if (recipe.name != name) continue;
     Mix mix = recipe.make(sampleRate);
@@ -44,4 +44,4 @@ std::optional<Clip> synthesise(std::string_view name, int sampleRate) {
   return std::nullopt;
 }
 
-}  // namespace vt::audio::synth
+}  // namespace vt::sound_design
