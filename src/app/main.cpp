@@ -45,12 +45,16 @@ int main(int argc, char** argv) {
   int levelNumber = 1;
   level->add_option("N", levelNumber, "Level number")->required();
 
-  auto* prefs = cli.add_subcommand("prefs", "Print the saved state");
+  auto* prefs = cli.add_subcommand("prefs", "Print or change the saved state");
   prefs->require_subcommand(1);
   auto* dump = prefs->add_subcommand("dump", "Every stored key, its type and its value");
-  auto* get = prefs->add_subcommand("get", "The value of one key");
+  auto* get = prefs->add_subcommand("get", "The value of one key, or its default");
   std::string key;
   get->add_option("KEY", key, "The key")->required();
+  auto* set = prefs->add_subcommand("set", "Store a value the key's type and range take");
+  std::string value;
+  set->add_option("KEY", key, "The key")->required();
+  set->add_option("VALUE", value, "The value")->required();
 
   CLI11_PARSE(cli, argc, argv);
   run.dataDir = dataDir.empty() ? vt::defaultDataDir() : std::filesystem::path(dataDir);
@@ -72,7 +76,11 @@ int main(int argc, char** argv) {
     }
     if (*get) {
       vt::log::setStdoutEnabled(false);
-      return vt::app::getPref(run.dataDir, key, std::cout, std::cerr);
+      return vt::app::getPref(run.dataDir, run.assetDir, key, std::cout, std::cerr);
+    }
+    if (*set) {
+      vt::log::setStdoutEnabled(false);
+      return vt::app::setPref(run.dataDir, run.assetDir, key, value, std::cerr);
     }
     return vt::app::runGame(run);
   } catch (const std::exception& e) {

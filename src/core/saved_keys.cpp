@@ -45,7 +45,9 @@ ItemKey SlotKeys::operator()(int slot) const {
   return Named(*this, std::string(prefix) + std::to_string(slot));
 }
 
-ItemKey SkinKeys::operator()(std::string_view skinID) const { return Named(*this, std::string(skinID) + std::string(suffix)); }
+ItemKey SkinKeys::operator()(std::string_view skinID) const {
+  return Named(*this, std::string(skinID) + std::string(suffix));
+}
 
 std::span<const SavedKey> AllKeys() { return kAll; }
 std::span<const SlotKeys* const> SlotFamilies() { return kSlots; }
@@ -69,7 +71,10 @@ std::optional<ItemKey> Find(std::string_view name, std::span<const std::string> 
 
 std::string Expected(const KeyRule& rule) {
   if (rule.type == KeyType::String) return "a string";
-  if (static_cast<long long>(rule.max) - rule.min == 1) return std::to_string(rule.min) + " or " + std::to_string(rule.max);
+  // Widened: the full int range must not overflow.
+  if (static_cast<long long>(rule.max) - rule.min == 1) {
+    return std::to_string(rule.min) + " or " + std::to_string(rule.max);
+  }
   if (rule.max == kIntMax) return "an int >= " + std::to_string(rule.min);
   return "an int from " + std::to_string(rule.min) + " to " + std::to_string(rule.max);
 }

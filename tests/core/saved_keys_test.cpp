@@ -1,0 +1,172 @@
+// The table of saved keys: every key the game keeps, with the type, default and range it is read
+// and checked with, found by its stored name; per-item keys built as the game names them.
+#include "core/saved_keys.hpp"
+#include "platform/store/store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vt {
+namespace {
+
+using keys::KeyType;
+
+constexpr int kMax = 2147483647;
+
+struct Row {
+  std::string name;
+  KeyType type;
+  int defaultInt;
+  std::string defaultString;
+  int min, max;
+};
+
+// Written out here on purpose, apart from the table, so a slip in either shows.
+const std::vector<Row> kFixedRows{
+    {"LEVEL", KeyType::Int, 1, "", 1, kMax},
+    {"LEVEL_PLAYED", KeyType::Int, 1, "", 1, kMax},
+    {"SuperMode", KeyType::Int, 0, "", 0, 1},
+    {"Sound", KeyType::Int, 1, "", 0, 1},
+    {"Music", KeyType::Int, 1, "", 0, 1},
+    {"Coins", KeyType::Int, 0, "", 0, kMax},
+    {"SkinTheme", KeyType::Int, 0, "", 0, kMax},
+    {"userlanguage", KeyType::String, 0, "null", 0, 0},
+    {"FirstOpen", KeyType::Int, 0, "", 0, 1},
+    {"NewDay", KeyType::Int, 0, "", 0, kMax},
+    {"daily_reward_time", KeyType::String, 0, "", 0, 0},
+    {"daily_reward_day", KeyType::String, 0, "", 0, 0},
+    {"LevelPuzzleID", KeyType::Int, 1, "", -1, kMax},
+    {"GoalLevel", KeyType::Int, 5, "", 0, kMax},
+    {"LastGoalID", KeyType::Int, 1, "", 0, kMax},
+    {"PuzzleID", KeyType::Int, 1, "", -1, kMax},
+    {"NowPoint", KeyType::Int, 0, "", 0, kMax},
+    {"GoalPoint", KeyType::Int, 100, "", 0, kMax},
+    {"Tour01", KeyType::Int, 0, "", 0, 1},
+    {"Tour02", KeyType::Int, 0, "", 0, 1},
+    {"Tour03", KeyType::Int, 0, "", 0, 1},
+    {"ShowRate", KeyType::Int, 0, "", 0, kMax},
+    {"AutoShowRate", KeyType::Int, 0, "", 0, 1},
+    {"Adstimes", KeyType::Int, 0, "", 0, kMax},
+    {"SCREEN_SHOOT", KeyType::Int, 0, "", 0, kMax},
+};
+// A few members of each per-item family.
+const std::vector<Row> kItemRows{
+    {"missionNum0", KeyType::Int, 0, "", 0, kMax},
+    {"missionLv3", KeyType::Int, 0, "", 0, kMax},
+    {"missionRLv6", KeyType::Int, 0, "", 0, kMax},
+    {"Classic_Level", KeyType::Int, 0, "", 0, 3},
+    {"Ocean_Item", KeyType::Int, 0, "", 0, kMax},
+};
+
+const std::vector<std::string> kSkinIDs{"Classic", "Blaze", "Ocean"};
+
+TEST(SavedKeys, EveryKeyIsFoundWithItsTypeDefaultAndRange) {
+  std::vector<Row> rows = kFixedRows;
+  rows.insert(rows.end(), kItemRows.begin(), kItemRows.end());
+  for (const Row& row : rows) {
+    const auto key = keys::Find(row.name, kSkinIDs);
+    ASSERT_TRUE(key) << row.name;
+    EXPECT_EQ(key->name, row.name);
+    EXPECT_EQ(key->type, row.type) << row.name;
+    if (row.type == KeyType::Int) {
+      EXPECT_EQ(key->defaultInt, row.defaultInt) << row.name;
+      EXPECT_EQ(key->min, row.min) << row.name;
+      EXPECT_EQ(key->max, row.max) << row.name;
+      EXPECT_TRUE(key->accepts(key->defaultInt)) << row.name << ": its default is out of its range";
+    } else {
+      EXPECT_EQ(key->defaultString, row.defaultString) << row.name;
+      EXPECT_FALSE(key->accepts(0)) << row.name;
+    }
+    EXPECT_FALSE(key->meaning.empty()) << row.name;
+  }
+  // The fixed keys are exactly those expected, so none is missing from the test or the table.
+  std::set<std::string> fixed;
+  for (const keys::SavedKey& k : keys::AllKeys()) EXPECT_TRUE(fixed.insert(std::string(k.name)).second) << k.name;
+  std::set<std::string> expected;
+  for (const Row& row : kFixedRows) expected.insert(row.name);
+  EXPECT_EQ(fixed, expected);
+}
+
+TEST(SavedKeys, OnlyPresenceKeysHaveNoReadDefault) {
+  for (const keys::SavedKey& k : keys::AllKeys()) {
+    EXPECT_EQ(k.readsDefault, k.name != "LEVEL" && k.name != "NewDay") << k.name;
+  }
+}
+
+TEST(SavedKeys, AFreshStoreReadsEveryDefault) {
+  auto store = Store::inMemory();
+  std::vector<keys::ItemKey> all;
+  for (const keys::SavedKey& k : keys::AllKeys()) all.push_back(*keys::Find(k.name, kSkinIDs));
+  for (const keys::SlotKeys* f : keys::SlotFamilies()) {
+    for (int slot = 0; slot < keys::kMissionSlots; ++slot) all.push_back((*f)(slot));
+  }
+  for (const keys::SkinKeys* f : keys::SkinFamilies()) {
+    for (const std::string& id : kSkinIDs) all.push_back((*f)(id));
+  }
+  std::set<std::string> names;
+  for (const keys::ItemKey& k : all) {
+    EXPECT_TRUE(names.insert(k.name).second) << k.name << " is named twice";
+    EXPECT_FALSE(store->has(k.name)) << k.name;
+    if (k.type == KeyType::Int) {
+      EXPECT_EQ(store->getInt(k.name, k.defaultInt), k.defaultInt) << k.name;
+    } else {
+      EXPECT_EQ(store->getString(k.name, k.defaultString), k.defaultString) << k.name;
+    }
+  }
+}
+
+TEST(SavedKeys, PerItemKeysAreNamedAsTheGameStoresThem) {
+  std::vector<std::string> slotNames;
+  for (int slot = 0; slot < keys::kMissionSlots; ++slot) {
+    slotNames.push_back(keys::missionNum(slot).name);
+    slotNames.push_back(keys::missionLv(slot).name);
+    slotNames.push_back(keys::missionRLv(slot).name);
+  }
+  EXPECT_EQ(slotNames.front(), "missionNum0");
+  EXPECT_EQ(slotNames.back(), "missionRLv6");
+  EXPECT_EQ(slotNames[3 * 4 + 1], "missionLv4");
+  EXPECT_THROW(keys::missionNum(7), std::out_of_range);
+  EXPECT_THROW(keys::missionRLv(-1), std::out_of_range);
+
+  EXPECT_EQ(keys::skinLevel("Blaze").name, "Blaze_Level");
+  EXPECT_EQ(keys::skinItem("Blaze").name, "Blaze_Item");
+  EXPECT_EQ(keys::skinLevel("Blaze").max, 3);
+}
+
+TEST(SavedKeys, NamesOutsideTheTableAreNotFound) {
+  for (const char* name : {"", "coins", "COINS", "Coin", "Coins ", "LEVEL_PLAYED2", "missionNum", "missionNum7",
+                           "missionNum01", "missionNum-1", "missionNum+1", "missionLv10", "Tour04", "Forest_Level",
+                           "_Level", "Classic_level", "Classic_Item2", "Classic"}) {
+    EXPECT_FALSE(keys::Find(name, kSkinIDs)) << '"' << name << '"';
+  }
+  EXPECT_TRUE(keys::Find("Forest_Level", std::vector<std::string>{"Forest"}));
+  EXPECT_FALSE(keys::Find("Classic_Level", {})) << "skin keys exist only for the catalogue's skins";
+}
+
+TEST(SavedKeys, RangesAreDescribedAsSetRefusesThem) {
+  EXPECT_EQ(keys::Expected(keys::Sound), "0 or 1");
+  EXPECT_EQ(keys::Expected(keys::Coins), "an int >= 0");
+  EXPECT_EQ(keys::Expected(keys::LEVEL_PLAYED), "an int >= 1");
+  EXPECT_EQ(keys::Expected(keys::PuzzleID), "an int >= -1");
+  EXPECT_EQ(keys::Expected(keys::skinLevel), "an int from 0 to 3");
+  EXPECT_EQ(keys::Expected(keys::userlanguage), "a string");
+
+  struct Case {
+    const keys::KeyRule& rule;
+    int value;
+    bool accepted;
+  };
+  for (const Case& c : {Case{keys::Sound, 0, true}, Case{keys::Sound, 1, true}, Case{keys::Sound, 2, false},
+                        Case{keys::Sound, -1, false}, Case{keys::LEVEL_PLAYED, 0, false},
+                        Case{keys::LEVEL_PLAYED, kMax, true}, Case{keys::LevelPuzzleID, -1, true},
+                        Case{keys::LevelPuzzleID, -2, false}, Case{keys::skinLevel, 3, true},
+                        Case{keys::skinLevel, 4, false}, Case{keys::Coins, -1, false}}) {
+    EXPECT_EQ(c.rule.accepts(c.value), c.accepted) << keys::Expected(c.rule) << " with " << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace vt
