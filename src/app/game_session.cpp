@@ -26,24 +26,48 @@
 
 namespace vt::app {
 
-GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(options) {
+// The launch, in order. Managers are created step by step and start in the first frame in the
+// order they were created, so this table is also the order of their first starts:
+//
+//   outside services  the save, analytics, the install id; the sounds start loading on a worker
+//   match world       LevelManager, AnalyticsManager, Sound and Music (headless runs; a window
+//                     adds them once its first frame is up), Recover with the pools, InputTouch,
+//                     SkinData, SkinManager, GameManager (frame rate, touch subscription)
+//   screens           TransManager first, so every text the code sets is in the launch
+//                     language; GameUI, GameOverUI, MainUI (closes the gate, shows the level),
+//                     TipsManager; the windows of the meta-game join here
+//   view              the models and the drawing of the world and the UI
+const GameSession::LaunchStep GameSession::kLaunchOrder[] = {
+    {"outside services", &GameSession::openOutsideServices},
+    {"match world", &GameSession::buildMatchWorld},
+    {"screens", &GameSession::buildScreens},
+    {"view", &GameSession::bindView},
+};
+
+GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(options), launchSize_(size) {
+  for (const LaunchStep& step : kLaunchOrder) (this->*step.run)();
+  if (options.level) startAt(*options.level);
+}
+
+void GameSession::openOutsideServices() {
   // The sounds load on a worker while the save and the scene are read.
   pendingClips_ =
       std::make_unique<audio::PendingClipLibrary>(sound_design::gameSounds(), sound_design::builtSoundDirectory());
+  store_ = Store::open(options_.dataDir / Store::kSaveFileName);
+  analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
+  device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
+}
 
-  store_ = Store::open(options.dataDir / Store::kSaveFileName);
-  analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options.dataDir});
-  device_ = std::make_unique<services::InstallIdFile>(options.dataDir);
-
+void GameSession::buildMatchWorld() {
   MatchWorldDef def;
-  def.assetDir = options.assetDir;
-  def.seed = options.seed;
-  def.windowSize = size;
+  def.assetDir = options_.assetDir;
+  def.seed = options_.seed;
+  def.windowSize = launchSize_;
   def.store = store_.get();
   def.analytics = analytics_.get();
   def.device = device_.get();
-  def.dataDir = options.dataDir;
-  if (options.headless) {
+  def.dataDir = options_.dataDir;
+  if (options_.headless) {
     // Silent players, so every cue still runs its course.
     audio_ = audio::openAudioDevice(true);
     clips_ = std::make_unique<audio::ClipLibrary>(pendingClips_->take());
@@ -53,15 +77,14 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
   world_ = std::make_unique<MatchWorld>(def);
   log::setTimeSource([scene = &world_->scene()] { return scene->clock().gameTime(); });
   application_ = std::make_unique<Application>(world_->scene(), *store_);
-  screens_ = std::make_unique<GameScreens>(world_->scene(), GameScreensDef{.assetDir = options.assetDir,
-                                                                           .screenSize = size,
-                                                                           .runLanguage = options.language,
+}
+
+void GameSession::buildScreens() {
+  screens_ = std::make_unique<GameScreens>(world_->scene(), GameScreensDef{.assetDir = options_.assetDir,
+                                                                           .screenSize = launchSize_,
+                                                                           .runLanguage = options_.language,
                                                                            .deviceLanguage = {}});
   canvas_ = &screens_->canvas();
-  models_ = std::make_unique<render::ModelLibrary>(options.assetDir / world_->config().modelDir);
-  bindView();
-  screens_->setTextMeasure([this](const ui::Label& label) { return view_->labelWidth(label); });
-  if (options.level) startAt(*options.level);
 }
 
 void GameSession::startAt(int level) {
@@ -95,9 +118,11 @@ GameSession::~GameSession() {
 Scene& GameSession::scene() { return world_->scene(); }
 
 void GameSession::bindView() {
+  models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
   GameViewDef def;
   def.pass = matchLook(world_->config());
   view_ = std::make_unique<GameView>(world_->scene(), *models_, canvas_, std::move(def));
+  screens_->setTextMeasure([this](const ui::Label& label) { return view_->labelWidth(label); });
   application_->afterFrame = [this] {
     // The centre circle is drawn where the ring turns.
     const GameManager& game = world_->game();

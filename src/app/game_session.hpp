@@ -61,17 +61,33 @@ class GameSession {
   void startSound();
   /// Presses the visible UI button called `name`; false when there is none.
   bool click(const std::string& name);
-  /// Tells the game and its UI that the drawing target is now `pixels` big.
+  /// Tells the game and its UI that the drawing target is now `pixels` big: the UI refits to
+  /// its shape. A window's size changes and the `resize` script command both come here.
   void resize(glm::ivec2 pixels);
+  /// The drawing target's size in pixels, as last told.
+  glm::ivec2 size();
   /// Draws the current frame at `size` into an offscreen target and writes it as a PNG.
   bool screenshot(const std::filesystem::path& file, glm::ivec2 size);
 
  private:
+  /// One step of the launch.
+  struct LaunchStep {
+    /// What the step builds, for the reader and the log.
+    const char* what;
+    void (GameSession::*run)();
+  };
+  static const LaunchStep kLaunchOrder[];
+
+  void openOutsideServices();
+  void buildMatchWorld();
+  void buildScreens();
   void bindView();
   /// Starts `level` as if the player had pressed start on the main screen.
   void startAt(int level);
 
   RunOptions options_;
+  /// The drawing size the run starts at.
+  glm::ivec2 launchSize_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<services::AnalyticsService> analytics_;
   std::unique_ptr<services::DeviceIdentity> device_;

@@ -12,6 +12,7 @@
 
 #include "core/registered.hpp"
 #include "platform/ui/ui_animator.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
@@ -36,11 +37,11 @@ class GameOverUI : public Registered<GameOverUI> {
   /// The failed panel.
   ui::WidgetRef FailUI;
   /// The title with the level number.
-  ui::WidgetRef LevelTitle;
+  ui::Ref<ui::Label> LevelTitle;
   /// The video buttons; they stay hidden while no video is loaded.
   ui::WidgetRef rewardBtnWin, rewardBtnFail;
   /// The countdown labels of the two panels.
-  ui::WidgetRef winTips, failTips;
+  ui::Ref<ui::Label> winTips, failTips;
   /// Plays "WinUIAni" and "FailUIAni" and runs their events.
   ui::UiAnimator animation;
 

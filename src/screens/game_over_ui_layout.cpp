@@ -126,13 +126,13 @@ void BuildGameOverUI(ui::Widget& root, const UiSheet& sheet, GameOverUI& result)
 
   ui::Group& card = AddGroup(screen, sheet.box(kScreen, "card"), "ResultCard");
   AddImage(card, sheet.box(kScreen, "panel"), "ResultPanel");
-  result.LevelTitle = AddTextLabel(card, sheet.box(kScreen, "title"), "LevelTitle").ref();
+  result.LevelTitle = AddTextLabel(card, sheet.box(kScreen, "title"), "LevelTitle");
   const Panel win = winPanel(card, sheet, result);
   const Panel fail = failPanel(card, sheet, result);
   result.winUI = win.root->ref();
   result.FailUI = fail.root->ref();
-  result.winTips = win.tips->ref();
-  result.failTips = fail.tips->ref();
+  result.winTips = *win.tips;
+  result.failTips = *fail.tips;
 
   const std::vector<float> steps = stepTimes(sheet);
   const float pop = sheet.number(kScreen, "clip_pop_seconds");

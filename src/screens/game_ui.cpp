@@ -13,8 +13,8 @@
 namespace vt {
 namespace {
 
-void setLabel(const ui::WidgetRef& ref, std::string text) {
-  if (auto* label = dynamic_cast<ui::Label*>(ref.get())) label->setText(std::move(text));
+void setLabel(const ui::Ref<ui::Label>& ref, std::string text) {
+  if (ui::Label* label = ref.get()) label->setText(std::move(text));
 }
 
 }  // namespace

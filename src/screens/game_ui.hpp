@@ -11,6 +11,7 @@
 
 #include "core/registered.hpp"
 #include "core/saved_keys.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
@@ -31,9 +32,9 @@ class GameUI : public Registered<GameUI> {
   /// The HUD's root.
   ui::WidgetRef gameUI;
   /// The level label.
-  ui::WidgetRef thisLevelTxt;
+  ui::Ref<ui::Label> thisLevelTxt;
   /// The ball counter.
-  ui::WidgetRef ballNumTxt;
+  ui::Ref<ui::Label> ballNumTxt;
   /// The three hints.
   ui::WidgetRef tourobj1, tourobj2, tourobj3;
   /// The level gift's button and badge; the level gift shows and hides them.

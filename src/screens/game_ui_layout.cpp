@@ -49,18 +49,18 @@ void BuildGameUI(ui::Widget& root, const UiSheet& sheet, GameUI& hud, GameManage
   hud.gameUI = screen.ref();
 
   ui::Image& levelPill = AddImage(screen, sheet.box(kScreen, "level"), "LevelPill");
-  hud.thisLevelTxt = AddTextLabel(levelPill, sheet.box(kScreen, "level_text"), "thisLevelTxt").ref();
+  hud.thisLevelTxt = AddTextLabel(levelPill, sheet.box(kScreen, "level_text"), "thisLevelTxt");
 
   ui::Image& ballPill = AddImage(screen, sheet.box(kScreen, "balls"), "BallPill");
   ui::Image& ballIcon = AddImage(ballPill, sheet.box(kScreen, "ball_icon"), "BallIcon");
   AddTextLabel(ballIcon, sheet.box(kScreen, "ball_icon_mark"), "BallIconMark");
-  hud.ballNumTxt = AddTextLabel(ballPill, sheet.box(kScreen, "ball_text"), "ballNumTxt").ref();
+  hud.ballNumTxt = AddTextLabel(ballPill, sheet.box(kScreen, "ball_text"), "ballNumTxt");
 
   ui::Image& powerTrack = AddImage(screen, sheet.box(kScreen, "power"), "PowerBarTrack");
   ui::Image& powerFill = AddImage(powerTrack, sheet.box(kScreen, "power_fill"), "PowerBar");
   powerFill.setFillAmount(0);
   AddTextLabel(powerTrack, sheet.box(kScreen, "power_icon"), "PowerBarIcon");
-  if (game) game->powerBar = powerFill.ref();
+  if (game) game->powerBar = powerFill;
 
   hud.tourobj1 = hint(screen, sheet, hud, "hint", "tourobj1", S::TxtTour01).ref();
   hud.tourobj2 = hint(screen, sheet, hud, "hint", "tourobj2", S::TxtTour02).ref();

@@ -97,7 +97,7 @@ void MainUI::startLevel(int level, bool fromSuccess, MatchStart::Shots shots) {
 }
 
 void MainUI::setLevelText(int level) {
-  if (auto* label = dynamic_cast<ui::Label*>(MainLevelTxt.get())) label->setText(R3::strings::TxtLevelNum.Format(level));
+  if (ui::Label* label = MainLevelTxt.get()) label->setText(R3::strings::TxtLevelNum.Format(level));
 }
 
 }  // namespace vt

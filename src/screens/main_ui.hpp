@@ -9,6 +9,7 @@
 #include "core/match/game_manager.hpp"
 #include "core/registered.hpp"
 #include "core/saved_keys.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
@@ -28,7 +29,7 @@ class MainUI : public Registered<MainUI> {
   /// The rate button.
   ui::WidgetRef rateBtn;
   /// The level label.
-  ui::WidgetRef MainLevelTxt;
+  ui::Ref<ui::Label> MainLevelTxt;
   /// The badge on the puzzle button.
   ui::WidgetRef PuzzleRedObj;
   /// The badge on the skin button.

@@ -50,7 +50,7 @@ void BuildMainUI(ui::Widget& root, const UiSheet& sheet, MainUI& main) {
   AddKeyLabel(screen, sheet.box(kScreen, "title"), "Title", std::string(S::AppName.key()));
 
   ui::Image& levelPill = AddImage(screen, sheet.box(kScreen, "level"), "MainLevelPill");
-  main.MainLevelTxt = AddTextLabel(levelPill, sheet.box(kScreen, "level_text"), "MainLevelTxt").ref();
+  main.MainLevelTxt = AddTextLabel(levelPill, sheet.box(kScreen, "level_text"), "MainLevelTxt");
 
   ui::Button& start = AddButton(screen, sheet.box(kScreen, "start"), "GameStart", [&main] { main.GameStart(); });
   AddKeyLabel(start, sheet.box(kScreen, "start_text"), "GameStartText", std::string(S::BtnStart.key()));

@@ -84,7 +84,7 @@ glm::vec4 GameManager::PaletteColor() {
 }
 
 void GameManager::setPowerBarFill() {
-  if (auto* bar = dynamic_cast<ui::Image*>(powerBar.get())) bar->setFillAmount(superBallVal);
+  if (ui::Image* bar = powerBar.get()) bar->setFillAmount(superBallVal);
 }
 
 void GameManager::StartMatch(const MatchStart& start) {

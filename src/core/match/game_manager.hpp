@@ -13,6 +13,7 @@
 #include "core/match/dots_color.hpp"
 #include "core/singleton.hpp"
 #include "platform/tween/tween_handle.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/widget.hpp"
 
 #include <glm/vec2.hpp>
@@ -70,7 +71,7 @@ class GameManager : public Singleton<GameManager> {
   /// The colour palette; at least one entry.
   std::vector<DotsColor> aaColors;
   /// The HUD's power bar (an image with a fill amount); may be empty.
-  ui::WidgetRef powerBar;
+  ui::Ref<ui::Image> powerBar;
   /// Where the keeper stands.
   GameObject* goalKeeperPosition = nullptr;
   /// Copied for a keeper when the pool has none of the model in use.
