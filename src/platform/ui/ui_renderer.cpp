@@ -102,6 +102,7 @@ void UiRenderer::drawWidget(const Widget& widget, float scaleFactor) {
   if (widget.worldAlpha() > 0.001f) {
     if (isImageLike(widget.kind())) drawImage(static_cast<const Image&>(widget), rect, scaleFactor);
     else if (widget.kind() == WidgetKind::Label) drawLabel(static_cast<const Label&>(widget), rect, scaleFactor);
+    else if (widget.kind() == WidgetKind::ModelView) drawModelView(static_cast<const ModelView&>(widget), rect);
   }
   for (const auto& child : widget.children()) drawWidget(*child, scaleFactor);
 }
@@ -162,6 +163,28 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
               alpha);
   }
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiRenderer::drawModelView(const ModelView& view, const SDL_FRect& rect) {
+  if (!view.drawFn() || rect.w <= 0 || rect.h <= 0) return;
+  SDL_Rect clip = outerPixels(rect);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_Rect outer{};
+  if (clipped) {
+    SDL_RenderGetClipRect(renderer_, &outer);
+    if (!SDL_IntersectRect(&clip, &outer, &clip)) return;
+  }
+  const auto whole = [](const SDL_Rect& r) {
+    return Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+  };
+  view.drawFn()({.renderer = renderer_,
+                 .rect = {rect.x, rect.y, rect.w, rect.h},
+                 .clip = whole(clip),
+                 .alpha = view.worldAlpha(),
+                 .tint = view.tint()});
+  // The callback draws with its own blend modes and clip; the rest of the UI expects ours.
+  SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 LabelMetrics UiRenderer::fit(const Label& label, const SDL_FRect& rect, float scaleFactor) {

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/font_set.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/model_view.hpp"
 #include "platform/ui/shape_cache.hpp"
 #include "platform/ui/text_cache.hpp"
 
@@ -72,6 +73,7 @@ class UiRenderer {
   void drawWidget(const Widget& widget, float scaleFactor);
   void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
   void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);
+  void drawModelView(const ModelView& view, const SDL_FRect& rect);
   LabelMetrics fit(const Label& label, const SDL_FRect& rect, float scaleFactor);
   LabelMetrics layout(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   void drawLayer(const ShapeLayer& layer, float alpha);
