@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/log.hpp"
+#include "platform/ui/shown_widgets.hpp"
 
 namespace vt::ui {
 namespace {
@@ -19,18 +20,6 @@ Widget* topmostTarget(Widget& widget, glm::vec2 point) {
     if (Widget* hit = topmostTarget(**it, point)) return hit;
   }
   if (widget.raycastTarget() && visible(widget) && widget.worldRect().contains(point)) return &widget;
-  return nullptr;
-}
-
-Button* findVisibleButton(Widget& widget, std::string_view name) {
-  if (!widget.activeSelf()) return nullptr;
-  if (isButton(widget) && widget.name() == name) {
-    auto& button = static_cast<Button&>(widget);
-    if (button.interactable() && visible(button)) return &button;
-  }
-  for (auto& child : widget.children()) {
-    if (Button* found = findVisibleButton(*child, name)) return found;
-  }
   return nullptr;
 }
 
@@ -109,14 +98,13 @@ bool Canvas::tap(glm::vec2 pixel) {
 }
 
 bool Canvas::click(std::string_view name) {
-  update();
-  Button* button = findVisibleButton(root_, name);
-  if (!button) {
-    log::warn("click: no visible button {}", name);
+  const ButtonLookup found = findShownButton(*this, name);
+  if (!found.button) {
+    log::warn("{}", found.problem);
     return false;
   }
   log::debug("click: {}", name);
-  return button->press();
+  return found.button->press();
 }
 
 }  // namespace vt::ui

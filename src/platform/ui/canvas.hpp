@@ -70,7 +70,9 @@ class Canvas {
   /// Down and up at the same place; true if the UI took it.
   bool tap(glm::vec2 pixel);
 
-  /// Clicks the active, visible, interactable button called `name`; false and a log line if none.
+  /// Clicks the shown button that `name` finds (see shown_widgets.hpp: its name, or
+  /// "Class.Operation" among several of one name). A name that finds no button, more than one,
+  /// or one that is not interactable clicks nothing: false and one log line naming what is shown.
   bool click(std::string_view name);
 
  private:

@@ -124,8 +124,9 @@ TEST_F(CanvasInput, ClickByNamePressesOnlyVisibleButtons) {
   EXPECT_FALSE(canvas.click("UIHide")) << "its window is hidden";
   EXPECT_FALSE(canvas.click("NoSuchButton"));
   EXPECT_FALSE(canvas.click("StartText")) << "a label is not a button";
-  EXPECT_TRUE(capture.contains("click: no visible button UIHide"));
-  EXPECT_TRUE(capture.contains("click: no visible button NoSuchButton"));
+  EXPECT_TRUE(capture.contains("click: no visible button \"UIHide\"; shown: GameStart, OpenSettingUI"));
+  EXPECT_TRUE(capture.contains("click: no visible button \"NoSuchButton\""));
+  EXPECT_EQ(capture.lines().size(), 3u) << "one line a refusal";
 
   window->setActive(true);
   EXPECT_TRUE(canvas.click("UIHide"));
