@@ -2,8 +2,10 @@
 
 #include "app/game_session.hpp"
 #include "app/window_command.hpp"
+#include "platform/base/log.hpp"
 #include "platform/engine/headless_runner.hpp"
 #include "platform/engine/script.hpp"
+#include "platform/engine/ui_dump.hpp"
 
 #include <charconv>
 #include <stdexcept>
@@ -34,7 +36,16 @@ int runHeadless(const RunOptions& options) {
   GameSession session(options, {w, h});
   HeadlessHooks hooks;
   hooks.click = [&session](const std::string& name) { return session.click(name); };
-  hooks.screenshot = [&session, size = glm::ivec2(w, h)](const std::string& file) { session.screenshot(file, size); };
+  hooks.screenshot = [&session](const std::string& file) { session.screenshot(file, session.size()); };
+  hooks.ui = [&session](const std::string& file) {
+    if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file));
+  };
+  hooks.resize = [&session](glm::ivec2 size) {
+    // As the window loop does when its drawable changes size.
+    if (size == session.size()) return;
+    log::info("window: now {}x{} pixels", size.x, size.y);
+    session.resize(size);
+  };
   HeadlessRunner(session.application(), hooks).run(script, options.seconds);
   return 0;
 }

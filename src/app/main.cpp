@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", dataDir, "Where the save lives (default $XDG_DATA_HOME/voltrane)");
   cli.add_flag("--headless", run.headless, "Run without a window or sound");
   cli.add_option("--level", run.level, "Build this level at start, with shots allowed")->check(CLI::PositiveNumber);
-  cli.add_option("--script", run.script, "Headless script to run")->check(CLI::ExistingFile);
+  cli.add_option("--script", run.script, "Script to run, headless or in the window")->check(CLI::ExistingFile);
   cli.add_option("--seconds", run.seconds, "Stop after this much game time")->check(CLI::PositiveNumber);
   cli.add_option("--seed", run.seed, "Seed of the random generator");
   cli.add_option("--size", run.size, "Window size WxH (default 540x960)");

@@ -4,14 +4,19 @@
 #include "core/match/match_world.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/game_view.hpp"
+#include "platform/engine/script.hpp"
+#include "platform/engine/ui_dump.hpp"
 #include "platform/engine/window.hpp"
 #include "platform/engine/window_loop.hpp"
+#include "platform/engine/window_script.hpp"
 #include "platform/ui/canvas.hpp"
 
 namespace vt::app {
 
 int runWindow(const RunOptions& options) {
   const auto [w, h] = parseWindowSize(options.size);
+  // A bad script stops the run before the window opens.
+  const std::vector<ScriptCommand> commands = options.script.empty() ? std::vector<ScriptCommand>{} : loadScript(options.script);
   WindowDef windowDef;
   windowDef.size = {w, h};
   windowDef.fullscreen = options.fullscreen;
@@ -28,6 +33,16 @@ int runWindow(const RunOptions& options) {
   };
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };
+
+  WindowScriptHooks scriptHooks;
+  scriptHooks.click = [&session](const std::string& name) { return session.click(name); };
+  scriptHooks.screenshot = [&session](const std::string& file) { session.screenshot(file, session.size()); };
+  scriptHooks.ui = [&session](const std::string& file, float pixelsPerUnit) {
+    if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file), pixelsPerUnit);
+  };
+  WindowScript script(window, session.application(), commands, scriptHooks);
+  if (!commands.empty()) hooks.beforeFrame = [&script](double seconds) { script.beforeFrame(seconds); };
+
   WindowLoop loop(window, session.application(), hooks);
   loop.step(1.0 / 60);
   session.startSound();

@@ -34,7 +34,12 @@ void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional
         app_.scene().input().pushPress({command.x, command.y});
         break;
       case Kind::Click:
-        if (!hooks_.click || !hooks_.click(command.text)) log::info("click: no visible button \"{}\"", command.text);
+        // The hook says itself why nothing was pressed.
+        if (hooks_.click) {
+          hooks_.click(command.text);
+        } else {
+          log::warn("click: this run has no UI, \"{}\" not pressed", command.text);
+        }
         break;
       case Kind::Key:
         if (hooks_.key) hooks_.key(command.text);
@@ -44,6 +49,20 @@ void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional
           hooks_.screenshot(command.text);
         } else {
           log::warn("screenshot: this run draws nothing, \"{}\" not written", command.text);
+        }
+        break;
+      case Kind::Ui:
+        if (hooks_.ui) {
+          hooks_.ui(command.text);
+        } else {
+          log::warn("ui: this run has no UI, \"{}\" not written", command.text);
+        }
+        break;
+      case Kind::Resize:
+        if (hooks_.resize) {
+          hooks_.resize({command.width, command.height});
+        } else {
+          log::warn("resize: this run draws nothing to resize");
         }
         break;
       case Kind::Background:

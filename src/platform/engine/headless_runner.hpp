@@ -2,6 +2,8 @@
 // Runs a script against the game without a window: fixed 1/60 s frames, as fast as the CPU allows.
 #include "platform/engine/script.hpp"
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,10 +14,16 @@ namespace vt {
 class Application;
 
 struct HeadlessHooks {
-  /// Presses a UI button by name; false when there is none to press.
+  /// Presses a UI button by name; false (and it logs why) when there is none to press.
   std::function<bool(const std::string&)> click;
+  /// A key press by SDL's name of the key.
   std::function<void(const std::string&)> key;
+  /// Saves the current frame as a PNG.
   std::function<void(const std::string&)> screenshot;
+  /// Writes the shown widgets into the file, one JSON object a line.
+  std::function<void(const std::string&)> ui;
+  /// The drawing becomes this many pixels, as a window's size change would make it.
+  std::function<void(glm::ivec2)> resize;
 };
 
 class HeadlessRunner {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace vt {
 namespace {
@@ -26,6 +27,14 @@ double number(const std::string& word, const std::string& where, const char* wha
   return value;
 }
 
+int pixelCount(const std::string& word, const std::string& where, const char* what) {
+  const double value = number(word, where, what);
+  if (value != std::floor(value) || value < 1 || value > 16384) {
+    throw ScriptError(fmt::format("{}: expected {} (a whole number from 1 to 16384) but found \"{}\"", where, what, word));
+  }
+  return static_cast<int>(value);
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> parseScript(const std::string& text, const std::string& source) {
@@ -38,7 +47,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
     const auto w = words(line);
     if (w.empty()) continue;
     const std::string where = fmt::format("{}:{}", source, lineNumber);
-    auto expectArgs = [&](std::size_t n, const char* usage) {
+    auto expectArgs = [&](std::size_t n, std::string_view usage) {
       if (w.size() != n + 1) throw ScriptError(fmt::format("{}: usage: {}", where, usage));
     };
     ScriptCommand c;
@@ -54,12 +63,17 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
       c.kind = ScriptCommand::Kind::Tap;
       c.x = static_cast<float>(number(w[1], where, "a pixel x"));
       c.y = static_cast<float>(number(w[2], where, "a pixel y"));
-    } else if (verb == "click" || verb == "key" || verb == "screenshot") {
-      expectArgs(1, verb == "click" ? "click NAME" : verb == "key" ? "key NAME" : "screenshot FILE");
-      c.kind = verb == "click" ? ScriptCommand::Kind::Click
-               : verb == "key" ? ScriptCommand::Kind::Key
-                               : ScriptCommand::Kind::Screenshot;
+    } else if (verb == "click" || verb == "key" || verb == "screenshot" || verb == "ui") {
+      using Kind = ScriptCommand::Kind;
+      const bool file = verb == "screenshot" || verb == "ui";
+      expectArgs(1, fmt::format("{} {}", verb, file ? "FILE" : "NAME"));
+      c.kind = verb == "click" ? Kind::Click : verb == "key" ? Kind::Key : verb == "ui" ? Kind::Ui : Kind::Screenshot;
       c.text = w[1];
+    } else if (verb == "resize") {
+      expectArgs(2, "resize W H");
+      c.kind = ScriptCommand::Kind::Resize;
+      c.width = pixelCount(w[1], where, "a width in pixels");
+      c.height = pixelCount(w[2], where, "a height in pixels");
     } else if (verb == "quit") {
       expectArgs(0, "quit");
       c.kind = ScriptCommand::Kind::Quit;

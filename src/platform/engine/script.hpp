@@ -3,9 +3,11 @@
 //
 //   wait SECONDS        run frames for that long
 //   tap X Y             a press at window pixels (origin top left)
-//   click NAME          press the visible UI button whose object is named NAME
+//   click NAME          press the shown UI button NAME (or Class.Operation, see ui/shown_widgets.hpp)
 //   key NAME            a key press (F11, Escape, …)
 //   screenshot FILE     save the current frame as a PNG
+//   ui FILE             write every shown widget, one JSON object a line (engine/ui_dump.hpp)
+//   resize W H          the window (headless: the drawing) becomes W x H, as when the player resizes it
 //   background SECONDS  the application is paused that long, then resumes
 //   quit                quit the game
 #include <filesystem>
@@ -16,11 +18,18 @@
 namespace vt {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Click, Key, Screenshot, Background, Quit };
+  enum class Kind { Wait, Tap, Click, Key, Screenshot, Ui, Resize, Background, Quit };
+  /// The command.
   Kind kind = Kind::Wait;
+  /// Wait and Background: how long.
   double seconds = 0;
+  /// Tap: where, in window pixels.
   float x = 0, y = 0;
+  /// Resize: the new size in window pixels.
+  int width = 0, height = 0;
+  /// Click, Key: the name; Screenshot, Ui: the file.
   std::string text;
+  /// Line in the script, for messages.
   int line = 0;
 };
 

@@ -82,9 +82,11 @@ void WindowLoop::handle(const SDL_Event& event) {
 }
 
 bool WindowLoop::step(double realSeconds) {
+  const double frameSeconds = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
+  if (hooks_.beforeFrame) hooks_.beforeFrame(frameSeconds);
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
   if (app_.quitting()) return false;
-  app_.frame(std::clamp(realSeconds, 0.0, kMaxFrameSeconds));
+  app_.frame(frameSeconds);
   presentedLast_ = false;
   if (app_.quitting()) return false;
   if (input_.minimized()) return true;

@@ -44,6 +44,9 @@ struct WindowLoopHooks {
   std::function<void(SDL_Renderer*, glm::ivec2)> draw;
   /// A key that the window does not use itself.
   std::function<void(const std::string&)> key;
+  /// Runs first in every step with the seconds of the frame to come, before the window's events
+  /// are handled (a script queues its taps and keys here).
+  std::function<void(double)> beforeFrame;
 };
 
 class WindowLoop {

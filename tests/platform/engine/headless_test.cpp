@@ -13,9 +13,9 @@ namespace {
 
 TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   const auto script = parseScript("# start\nwait 0.5\n\ntap 270 800  # shoot\nclick GameStart\nkey F11\n"
-                                  "screenshot out.png\nbackground 2\nquit\n",
+                                  "screenshot out.png\nbackground 2\nquit\nui shown.jsonl\nresize 960 540\n",
                                   "s.txt");
-  ASSERT_EQ(script.size(), 7u);
+  ASSERT_EQ(script.size(), 9u);
   EXPECT_EQ(script[0].kind, ScriptCommand::Kind::Wait);
   EXPECT_DOUBLE_EQ(script[0].seconds, 0.5);
   EXPECT_EQ(script[1].kind, ScriptCommand::Kind::Tap);
@@ -25,6 +25,11 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(script[2].text, "GameStart");
   EXPECT_EQ(script[5].kind, ScriptCommand::Kind::Background);
   EXPECT_EQ(script[6].kind, ScriptCommand::Kind::Quit);
+  EXPECT_EQ(script[7].kind, ScriptCommand::Kind::Ui);
+  EXPECT_EQ(script[7].text, "shown.jsonl");
+  EXPECT_EQ(script[8].kind, ScriptCommand::Kind::Resize);
+  EXPECT_EQ(script[8].width, 960);
+  EXPECT_EQ(script[8].height, 540);
 }
 
 TEST(Script, ErrorsNameTheFileLineAndProblem) {
@@ -38,6 +43,10 @@ TEST(Script, ErrorsNameTheFileLineAndProblem) {
       {"jump 3\n", "s.txt:1: unknown command \"jump\""},
       {"wait -1\n", "s.txt:1: seconds must not be negative"},
       {"wait nan\n", "s.txt:1: expected seconds but found \"nan\""},
+      {"ui\n", "s.txt:1: usage: ui FILE"},
+      {"resize 540\n", "s.txt:1: usage: resize W H"},
+      {"resize 540 96.5\n", "s.txt:1: expected a height in pixels (a whole number from 1 to 16384) but found \"96.5\""},
+      {"resize 0 960\n", "s.txt:1: expected a width in pixels (a whole number from 1 to 16384) but found \"0\""},
   };
   for (const auto& c : cases) {
     try {
@@ -91,16 +100,34 @@ TEST(HeadlessRunner, StopsAtTheGameTimeLimitOrAtQuit) {
   }
 }
 
-TEST(HeadlessRunner, ClickWithoutAButtonIsLoggedAndIgnored) {
+TEST(HeadlessRunner, UiCommandsGoToTheirHooksAndAreLoggedOnceWithoutThem) {
   auto store = Store::inMemory();
-  Scene scene;
-  Application app(scene, *store);
-  log::Capture capture;
-  HeadlessHooks hooks;
-  hooks.click = [](const std::string& name) { return name == "GameStart"; };
-  HeadlessRunner(app, hooks).run(parseScript("click GameStart\nclick Nowhere\n", "s"), std::nullopt);
-  EXPECT_EQ(capture.count("click: no visible button"), 1u);
-  EXPECT_TRUE(capture.contains("\"Nowhere\""));
+  const auto script = parseScript("click GameStart\nclick Nowhere\nresize 960 540\nui shown.jsonl\n", "s");
+  {
+    Scene scene;
+    Application app(scene, *store);
+    log::Capture capture;
+    std::vector<std::string> calls;
+    HeadlessHooks hooks;
+    hooks.click = [&](const std::string& name) {
+      calls.push_back("click " + name);
+      return name == "GameStart";
+    };
+    hooks.resize = [&](glm::ivec2 size) { calls.push_back(fmt::format("resize {}x{}", size.x, size.y)); };
+    hooks.ui = [&](const std::string& file) { calls.push_back("ui " + file); };
+    HeadlessRunner(app, hooks).run(script, std::nullopt);
+    EXPECT_EQ(calls, (std::vector<std::string>{"click GameStart", "click Nowhere", "resize 960x540", "ui shown.jsonl"}));
+    EXPECT_TRUE(capture.lines().empty()) << "a refused click is the hook's to explain, once";
+  }
+  {
+    Scene scene;
+    Application app(scene, *store);
+    log::Capture capture;
+    HeadlessRunner(app).run(script, std::nullopt);
+    EXPECT_EQ(capture.count("this run has no UI"), 3u);
+    EXPECT_EQ(capture.count("\"Nowhere\" not pressed"), 1u);
+    EXPECT_EQ(capture.count("resize: this run draws nothing"), 1u);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "platform/engine/window_script.hpp"
+
+#include "platform/base/log.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/window.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+namespace vt {
+
+WindowScript::WindowScript(Window& window, Application& app, std::vector<ScriptCommand> script, WindowScriptHooks hooks)
+    : window_(window), app_(app), script_(std::move(script)), hooks_(std::move(hooks)) {}
+
+void WindowScript::beforeFrame(double realSeconds) {
+  // Within a millisecond is on time: frames rarely add up to a wait exactly.
+  if (waitLeft_ <= 1e-3) {
+    waitLeft_ = 0;
+    if (inBackground_) {
+      inBackground_ = false;
+      app_.setPaused(false);
+    }
+    while (next_ < script_.size() && waitLeft_ <= 0 && !app_.quitting()) run(script_[next_++]);
+  }
+  // The frame about to run is part of the wait.
+  if (waitLeft_ > 0) waitLeft_ -= realSeconds;
+}
+
+void WindowScript::run(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  switch (command.kind) {
+    case Kind::Wait:
+      waitLeft_ = command.seconds;
+      break;
+    case Kind::Background:
+      app_.setPaused(true);
+      inBackground_ = true;
+      waitLeft_ = command.seconds;
+      break;
+    case Kind::Tap:
+      pushClick(command.x, command.y);
+      break;
+    case Kind::Click:
+      if (hooks_.click) hooks_.click(command.text);
+      break;
+    case Kind::Key:
+      pushKey(command.text);
+      break;
+    case Kind::Screenshot:
+      if (hooks_.screenshot) hooks_.screenshot(command.text);
+      break;
+    case Kind::Ui: {
+      const glm::ivec2 units = window_.windowSize();
+      const float scale = units.x > 0 ? static_cast<float>(window_.drawableSize().x) / static_cast<float>(units.x) : 1.f;
+      if (hooks_.ui) hooks_.ui(command.text, scale);
+      break;
+    }
+    case Kind::Resize:
+      if (window_.fullscreen()) log::warn("resize: the window is fullscreen; its size is kept");
+      SDL_SetWindowSize(window_.sdlWindow(), command.width, command.height);
+      break;
+    case Kind::Quit:
+      app_.quit();
+      break;
+  }
+}
+
+void WindowScript::pushClick(float x, float y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.windowID = window_.id();
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = SDL_PRESSED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(std::lround(x));
+  event.button.y = static_cast<Sint32>(std::lround(y));
+  SDL_PushEvent(&event);
+  event.type = SDL_MOUSEBUTTONUP;
+  event.button.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void WindowScript::pushKey(const std::string& name) {
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) {
+    log::warn("key: no key called \"{}\"", name);
+    return;
+  }
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.windowID = window_.id();
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace vt
