@@ -70,8 +70,11 @@ class GameScreens {
   bool pointerDown(glm::vec2 pixel) { return canvas_.pointerDown(pixel); }
   /// The pointer comes up; a button it went down on clicks.
   bool pointerUp(glm::vec2 pixel) { return canvas_.pointerUp(pixel); }
-  /// The drawing size changed.
-  void resize(glm::ivec2 pixels) { canvas_.setScreenSize(pixels); }
+  /// The drawing size changed: the canvas takes it and refits to its shape.
+  void resize(glm::ivec2 pixels) {
+    canvas_.setScreenSize(pixels);
+    fit_.Refit(pixels.x, pixels.y);
+  }
 
   /// Preferred width of labels for the toast box, in canvas units; the app wires it to its UI
   /// renderer. The canvas is laid out before each measure, so a box just shown measures right.

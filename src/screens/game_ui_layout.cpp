@@ -28,8 +28,11 @@ ui::Button& cornerButton(ui::Widget& root, const UiSheet& sheet, const char* pla
 // screen's right edge, a "HideTour" control in the right tenth where taps never shoot.
 ui::Group& hint(ui::Widget& root, const UiSheet& sheet, GameUI& hud, const std::string& look, const std::string& name,
                 const text::TextKey& key) {
-  ui::Group& group =
-      root.add<ui::Group>(ui::WidgetDef{.name = name, .rect = ui::RectDef::stretch(), .active = false});
+  // The hint's area ends at a share of the screen's height, as the ball queue's place does, so a
+  // bubble over the queue stays over it on any shape of screen.
+  ui::RectDef area = ui::RectDef::stretch();
+  area.anchorMax.y = sheet.number(kScreen, look + "_area_bottom");
+  ui::Group& group = root.add<ui::Group>(ui::WidgetDef{.name = name, .rect = area, .active = false});
   ui::Image& bubble = AddImage(group, sheet.box(kScreen, look), name + "Bubble");
   AddKeyLabel(bubble, sheet.box(kScreen, "hint_text"), name + "Text", std::string(key.key()));
   hud.gameObject().addComponent<UiPulse>(UiPulseDef{.target = bubble.ref(),

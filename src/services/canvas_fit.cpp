@@ -6,9 +6,14 @@ namespace vt {
 
 void CanvasFit::Start(ui::Canvas& canvas, int screenWidth, int screenHeight) {
   GameCanvas = &canvas;
-  SystemNum = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
   const glm::vec2 reference = canvas.referenceResolution();
   CanvasNum = reference.y / reference.x;
+  Refit(screenWidth, screenHeight);
+}
+
+void CanvasFit::Refit(int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return;  // minimised: keep the last fit
+  SystemNum = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
   SetCanvasBySize();
 }
 

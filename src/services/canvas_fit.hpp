@@ -1,6 +1,7 @@
 #pragma once
-// Fits the UI canvas to the screen's shape once at launch: by height on screens relatively
-// wider than the reference resolution, by width on all others, so no part of the UI is cut off.
+// Fits the UI canvas to the screen's shape at launch and again on every size change: by height
+// on screens relatively wider than the reference resolution, by width on all others, so no part
+// of the UI is cut off.
 #include "platform/ui/canvas.hpp"
 
 namespace vt {
@@ -16,6 +17,8 @@ class CanvasFit {
 
   /// When it begins to run: fills the three fields from `canvas` and the screen, then fits.
   void Start(ui::Canvas& canvas, int screenWidth, int screenHeight);
+  /// The screen changed size: fits the canvas to its new shape by the same rule.
+  void Refit(int screenWidth, int screenHeight);
   /// Match 1 (height) if the screen is relatively wider than the reference, else 0 (width).
   void SetCanvasBySize();
   /// Fits by height.
