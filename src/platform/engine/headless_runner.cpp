@@ -42,7 +42,11 @@ void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional
         }
         break;
       case Kind::Key:
-        if (hooks_.key) hooks_.key(command.text);
+        if (hooks_.key) {
+          hooks_.key(command.text);
+        } else {
+          log::warn("key: this run has no window, \"{}\" not pressed", command.text);
+        }
         break;
       case Kind::Screenshot:
         if (hooks_.screenshot) {

@@ -62,6 +62,16 @@ TEST(CanvasFit, FitsByHeightOnlyOnRelativelyWiderScreens) {
   EXPECT_EQ(canvas.match(), 1);
   fit.SetMatch0();
   EXPECT_EQ(canvas.match(), 0);
+
+  // A desktop window changes shape after launch: every change is fitted by the same rule.
+  for (const Case& c : cases) {
+    fit.Refit(c.width, c.height);
+    SCOPED_TRACE(::testing::Message() << "refit to " << c.width << "x" << c.height);
+    EXPECT_EQ(canvas.match(), c.match);
+    EXPECT_FLOAT_EQ(fit.SystemNum, static_cast<float>(c.height) / static_cast<float>(c.width));
+  }
+  fit.Refit(0, 0);
+  EXPECT_EQ(canvas.match(), 1) << "a minimised window keeps the last fit";
 }
 
 // A main-screen-like tree on a half-size window: coordinates below are window pixels.
