@@ -24,8 +24,14 @@ bool HeadlessRunner::runFor(double seconds) {
 void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional<double> maxGameSeconds) {
   limit_ = maxGameSeconds;
   using Kind = ScriptCommand::Kind;
+  // A player meets the game after a first frame, when every manager has started; a press or a
+  // look before it would meet screens that have not shown themselves yet.
+  const long long firstFrame = app_.scene().frameCount();
   for (const auto& command : script) {
     if (limitReached()) break;
+    if (command.kind != Kind::Wait && command.kind != Kind::Quit && app_.scene().frameCount() == firstFrame) {
+      app_.frame(kFrameSeconds);
+    }
     switch (command.kind) {
       case Kind::Wait:
         runFor(command.seconds);

@@ -130,5 +130,25 @@ TEST(HeadlessRunner, UiCommandsGoToTheirHooksAndAreLoggedOnceWithoutThem) {
   }
 }
 
+TEST(HeadlessRunner, AScriptThatStartsWithAPressMeetsStartedManagers) {
+  struct StartMark : Component {
+    bool started = false;
+    void start() override { started = true; }
+  };
+  auto store = Store::inMemory();
+  Scene scene;
+  auto& mark = scene.createObject("screen").addComponent<StartMark>();
+  Application app(scene, *store);
+  bool startedAtClick = false;
+  HeadlessHooks hooks;
+  hooks.click = [&](const std::string&) {
+    startedAtClick = mark.started;
+    return true;
+  };
+  HeadlessRunner(app, hooks).run(parseScript("click GameStart\nwait 1\n", "s"), std::nullopt);
+  EXPECT_TRUE(startedAtClick) << "the press came before the screens had started";
+  EXPECT_EQ(scene.frameCount(), 1 + 60 + 1) << "one launch frame, the wait, the closing frame";
+}
+
 }  // namespace
 }  // namespace vt
