@@ -1,13 +1,13 @@
 // World rendering on the software renderer: a full match frame, and one model without rasterising.
+#include "core/look/ball.hpp"
+#include "core/look/goal.hpp"
+#include "core/look/pitch.hpp"
 #include "platform/base/random.hpp"
-#include "platform/render/ball.hpp"
 #include "platform/render/batcher.hpp"
-#include "platform/render/goal.hpp"
 #include "platform/render/model_draw.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/render/particle_draw.hpp"
 #include "platform/render/particle_presets.hpp"
-#include "platform/render/pitch.hpp"
 #include "platform/render/trail.hpp"
 #include "platform/render/transform.hpp"
 
@@ -20,6 +20,7 @@
 namespace {
 
 using namespace vt::render;
+using namespace vt::look;
 
 const char* const kModels[] = {"Classic_01", "Blaze_02", "Ocean_03", "Forest_01", "Royal_02", "Sunset_03", "Classic_02"};
 

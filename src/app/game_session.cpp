@@ -120,15 +120,10 @@ Scene& GameSession::scene() { return world_->scene(); }
 void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
   GameViewDef def;
-  def.pass = matchLook(world_->config());
+  def.pass = matchLook(world_->config(), world_->game());
   view_ = std::make_unique<GameView>(world_->scene(), *models_, canvas_, std::move(def));
   screens_->setTextMeasure([this](const ui::Label& label) { return view_->labelWidth(label); });
-  application_->afterFrame = [this] {
-    // The centre circle is drawn where the ring turns.
-    const GameManager& game = world_->game();
-    if (game.positionTouchBorder > 0) view_->pass().def().pitch.centreCircleRadius = game.positionTouchBorder;
-    view_->advance();
-  };
+  application_->afterFrame = [this] { view_->advance(); };
   world_->game().captureScreen = [this](const std::filesystem::path& file) {
     return screenshot(file, world_->scene().input().screenSize());
   };

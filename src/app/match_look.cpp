@@ -1,11 +1,14 @@
 #include "app/match_look.hpp"
 
+#include "core/look/match_drawing.hpp"
+#include "core/match/game_manager.hpp"
 #include "core/match/scene_config.hpp"
 #include "platform/render/particle_presets.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vt::app {
@@ -70,13 +73,16 @@ render::ParticleSystemDef hitPuff(glm::vec4 color) {
 
 }  // namespace
 
-render::ScenePassDef matchLook(const MatchConfig& config) {
+render::ScenePassDef matchLook(const MatchConfig& config, const GameManager& game) {
   using render::Layer;
   using render::ParticleLook;
-  render::ScenePassDef def = render::defaultScenePassDef();
-  def.ballModelName = config.ball.modelName;
-  def.goalMouthName = config.mouthName;
-  def.pitch.halfwayY = config.ringPivotPosition.y;
+  look::MatchDrawingDef drawing;
+  drawing.goalMouthName = config.mouthName;
+  drawing.ballModelName = config.ball.modelName;
+  drawing.pitch.halfwayY = config.ringPivotPosition.y;
+  // The centre circle is drawn where the ring turns.
+  drawing.centreCircleRadius = [&game] { return game.positionTouchBorder; };
+  render::ScenePassDef def = look::matchDrawing(std::move(drawing));
 
   // Each effect is an emitter with child emitters named <effect>_1, <effect>_2, ...
   auto lookEffect = [&def](const EffectConfig& effect, const std::vector<render::EffectLook>& looks) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/audio/sound_design/game_sounds.hpp"
+#include "core/look/match_drawing.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/match/match_world.hpp"
@@ -118,7 +119,11 @@ class ScreensTest : public ::testing::Test {
   OffscreenTarget& draw() {
     if (!view) {
       models = std::make_unique<render::ModelLibrary>(std::filesystem::path(VT_ASSET_DIR) / "models");
-      view = std::make_unique<GameView>(world->scene(), *models, &screens->canvas());
+      look::MatchDrawingDef drawing;
+      drawing.goalMouthName = world->config().mouthName;
+      GameViewDef def;
+      def.pass = look::matchDrawing(std::move(drawing));
+      view = std::make_unique<GameView>(world->scene(), *models, &screens->canvas(), std::move(def));
       target = std::make_unique<OffscreenTarget>(kScreen);
     }
     view->draw(target->renderer(), target->size());

@@ -1,14 +1,30 @@
-#include "platform/render/ball.hpp"
+#include "core/look/ball.hpp"
 
-#include "platform/render/batcher.hpp"
 #include "platform/render/color.hpp"
 #include "platform/render/mesh.hpp"
+#include "platform/render/shapes.hpp"
+#include "platform/scene/game_object.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 
-namespace vt::render {
+namespace vt::look {
+
+using namespace render;
+
+namespace {
+
+// How far towards the camera a ball may sit and still count as lying on the pitch.
+constexpr float kRestingLift = 0.25f;
+
+float largestScale(const GameObject& object) {
+  const glm::vec3 s = glm::abs(object.lossyScale());
+  return std::max({s.x, s.y, s.z});
+}
+
+}  // namespace
 
 std::size_t drawBall(Batcher& batcher, const glm::mat4& world, glm::vec4 tint, float radius) {
   static const Mesh ball = makeSoccerBall();
@@ -24,4 +40,17 @@ std::size_t drawBall(Batcher& batcher, const glm::mat4& world, glm::vec4 tint, f
   return submitMesh(batcher, ball, world * glm::scale(glm::mat4(1.f), glm::vec3(radius)), surfaces);
 }
 
-}  // namespace vt::render
+void drawSceneBall(Batcher& batcher, const GameObject& ball, glm::vec4 tint, const BallLook& look) {
+  const glm::vec3 position = ball.position();
+  const float radius = 0.5f * largestScale(ball);
+  // Balls on the pitch sit at about z = 0; only a hop towards the camera counts as lift.
+  const float lift = std::max(0.f, -position.z - kRestingLift);
+  if (look.shadowStrength > 0) {
+    const glm::vec3 shadowFrom(position.x, position.y, -lift * look.shadowLiftShare);
+    drawShadow(batcher, shadowFrom, radius * (1.f + 0.08f * lift), look.shadowStrength / (1.f + 0.25f * lift));
+  }
+  const glm::mat4 grown = ball.worldMatrix() * glm::scale(glm::mat4(1.f), glm::vec3(1.f + look.liftGrowth * lift));
+  drawBall(batcher, grown, tint, 0.5f);
+}
+
+}  // namespace vt::look

@@ -1,4 +1,4 @@
-#include "platform/render/goal.hpp"
+#include "core/look/goal.hpp"
 
 #include "platform/render/mesh.hpp"
 
@@ -8,7 +8,10 @@
 #include <cmath>
 #include <vector>
 
-namespace vt::render {
+namespace vt::look {
+
+using namespace render;
+
 namespace {
 
 struct Segment {
@@ -175,4 +178,4 @@ void drawGoalMouth(Batcher& batcher, const Rect& rect, glm::vec4 color, float z)
   fillQuad(batcher, {{r.min.x, mid, z}, {r.max.x, mid, z}, {r.max.x, r.max.y, z}, {r.min.x, r.max.y, z}}, {light, light, body, body});
 }
 
-}  // namespace vt::render
+}  // namespace vt::look

@@ -1,11 +1,14 @@
-#include "platform/render/pitch.hpp"
+#include "core/look/pitch.hpp"
 
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
 
-namespace vt::render {
+namespace vt::look {
+
+using namespace render;
+
 namespace {
 
 void drawGrass(Batcher& batcher, const PitchDef& def) {
@@ -86,4 +89,4 @@ void drawPitch(Batcher& batcher, const PitchDef& def) {
   drawVignette(batcher, def);
 }
 
-}  // namespace vt::render
+}  // namespace vt::look

@@ -7,18 +7,18 @@
 
 #include <glm/glm.hpp>
 
-namespace vt::render {
+namespace vt::look {
 
 struct PitchDef {
   /// The grass, in world units; usually the camera's visible rectangle.
-  Rect area{{-5.625f, -10.f}, {5.625f, 10.f}};
+  render::Rect area{{-5.625f, -10.f}, {5.625f, 10.f}};
   /// Depth of the grass.
-  float z = kGroundZ;
+  float z = render::kGroundZ;
   /// Mown bands across the pitch, counted over the area's height.
   int stripes = 10;
   /// The two grass tones, alternating from the bottom.
-  glm::vec4 grassLight = rgb(104, 196, 82);
-  glm::vec4 grassDark = rgb(88, 178, 70);
+  glm::vec4 grassLight = render::rgb(104, 196, 82);
+  glm::vec4 grassDark = render::rgb(88, 178, 70);
   /// Colour of the markings.
   glm::vec4 lineColor{1.f, 1.f, 1.f, 0.85f};
   /// Width of the markings.
@@ -44,6 +44,6 @@ struct PitchDef {
 };
 
 /// Draws the pitch in a Ground group of its own; draw it first.
-void drawPitch(Batcher& batcher, const PitchDef& def);
+void drawPitch(render::Batcher& batcher, const PitchDef& def);
 
-}  // namespace vt::render
+}  // namespace vt::look

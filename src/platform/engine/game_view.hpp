@@ -22,7 +22,7 @@ class Canvas;
 
 struct GameViewDef {
   /// How the world is drawn.
-  render::ScenePassDef pass = render::defaultScenePassDef();
+  render::ScenePassDef pass{};
   /// Fonts and caching of the UI drawing.
   ui::UiRendererDef ui{};
   /// Called with each new UI renderer, to give it the game's image textures.

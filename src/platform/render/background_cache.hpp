@@ -1,42 +1,35 @@
 #pragma once
-// The still part of a match frame, the pitch with its goals, kept in a texture and redrawn only
-// when what it shows changes. On a software renderer one copy costs far less than filling the
-// whole screen with blended triangles again every frame.
+// The still part of a frame, the backdrop under the scene (the ground, say), kept in a texture and
+// painted again only when what it shows changes. On a software renderer one copy costs far less
+// than filling the whole screen with blended triangles again every frame.
 #include "platform/render/batcher.hpp"
-#include "platform/render/goal.hpp"
-#include "platform/render/pitch.hpp"
 
 #include <SDL2/SDL_render.h>
 #include <glm/glm.hpp>
 
-#include <vector>
+#include <memory>
 
 namespace vt::render {
 
-/// One goal mouth and the goal around it.
-struct GoalView {
-  /// The mouth's strip on the pitch.
-  Rect mouth;
-  /// The mouth's colour.
-  glm::vec4 color{1.f};
-  /// The goal's frame and net, already fitted around the mouth.
-  GoalDef goal{};
+/// One frame's backdrop, as the game describes it.
+class Backdrop {
+ public:
+  virtual ~Backdrop() = default;
+  /// True when this paints the same pixels as `other` (the backdrop painted before) under the
+  /// same camera and light.
+  virtual bool sameAs(const Backdrop& other) const = 0;
+  /// Submits the backdrop to `batcher` (between its begin and flush). It must cover the whole
+  /// view: nothing is cleared under it.
+  virtual void paint(Batcher& batcher) const = 0;
 };
 
-/// Everything the background shows; two equal definitions draw the same pixels.
-struct BackgroundDef {
+/// What a cached background is painted with.
+struct BackgroundView {
   /// Size of the target in pixels.
   glm::ivec2 viewport{0};
   Camera camera{};
   Light light{};
-  PitchDef pitch{};
-  std::vector<GoalView> goals;
-
-  bool operator==(const BackgroundDef& other) const;
 };
-
-/// Submits the background to `batcher` (between its begin and flush): the pitch, then each goal.
-void drawBackground(Batcher& batcher, const BackgroundDef& def);
 
 class BackgroundCache {
  public:
@@ -46,21 +39,22 @@ class BackgroundCache {
   BackgroundCache(const BackgroundCache&) = delete;
   BackgroundCache& operator=(const BackgroundCache&) = delete;
 
-  /// Puts the background on the renderer's current target: a copy of the texture when `def` is
-  /// what it holds, else redrawn into it first with `batcher` (which must draw on the same
-  /// renderer). Without render-target support it is drawn straight, every time.
-  void draw(Batcher& batcher, const BackgroundDef& def);
-  /// How often the background has been drawn anew.
+  /// Puts `backdrop` seen through `view` on the renderer's current target: a copy of the texture
+  /// when that is what it holds, else painted into it first with `batcher` (which must draw on
+  /// the same renderer). Without render-target support it is painted straight, every time.
+  void draw(Batcher& batcher, const BackgroundView& view, std::shared_ptr<const Backdrop> backdrop);
+  /// How often the background has been painted anew.
   int redrawCount() const { return redraws_; }
 
  private:
   bool ensureTexture(glm::ivec2 size);
+  bool holds(const BackgroundView& view, const Backdrop& backdrop) const;
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   glm::ivec2 textureSize_{0};
-  BackgroundDef held_{};
-  bool valid_ = false;
+  BackgroundView heldView_{};
+  std::shared_ptr<const Backdrop> held_;
   int redraws_ = 0;
 };
 

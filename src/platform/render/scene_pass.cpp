@@ -1,18 +1,14 @@
 #include "platform/render/scene_pass.hpp"
 
 #include "platform/base/log.hpp"
-#include "platform/render/background_cache.hpp"
-#include "platform/render/ball.hpp"
+#include "platform/render/color.hpp"
 #include "platform/render/model_draw.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/render/model_loader.hpp"
-#include "platform/render/particle_presets.hpp"
 #include "platform/render/shapes.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -45,8 +41,6 @@ namespace {
 
 // A ball that moves this far in one frame was placed, not flown: its trail starts afresh.
 constexpr float kTrailJump = 4.f;
-// How far towards the camera a ball may sit and still count as lying on the pitch.
-constexpr float kRestingLift = 0.25f;
 
 template <typename Visit>
 void forEachActive(const GameObject& object, const Visit& visit) {
@@ -86,18 +80,6 @@ float largestScale(const GameObject& object) {
 }
 
 }  // namespace
-
-ScenePassDef defaultScenePassDef() {
-  ScenePassDef def;
-  def.defaultEffect.make = [](glm::vec4 color) { return presets::goalBurst(color); };
-  def.defaultEffect.style.blend = Blend::Additive;
-  def.defaultEffect.style.layer = Layer::Overlay;
-  def.defaultEffect.style.core = 0.45f;
-  def.defaultLoopingEffect.make = [](glm::vec4 color) { return presets::superGlow(color); };
-  def.defaultLoopingEffect.style.blend = Blend::Additive;
-  def.defaultLoopingEffect.style.layer = Layer::World;
-  return def;
-}
 
 ScenePass::ScenePass(ModelLibrary& models, ScenePassDef def) : models_(models), def_(std::move(def)) {}
 
@@ -188,37 +170,26 @@ void ScenePass::followTrail(const TrailRenderer& renderer, float dt) {
 
 // ---- draw ----
 
-void ScenePass::drawLiftedBall(Batcher& batcher, const GameObject& ball, glm::vec4 tint) const {
-  const glm::vec3 position = ball.position();
-  const float radius = 0.5f * largestScale(ball);
-  // Balls on the pitch sit at about z = 0; only a hop towards the camera counts as lift.
-  const float lift = std::max(0.f, -position.z - kRestingLift);
-  if (def_.shadowStrength > 0) {
-    const glm::vec3 shadowFrom(position.x, position.y, -lift * def_.shadowLiftShare);
-    drawShadow(batcher, shadowFrom, radius * (1.f + 0.08f * lift), def_.shadowStrength / (1.f + 0.25f * lift));
-  }
-  const glm::mat4 grown = ball.worldMatrix() * glm::scale(glm::mat4(1.f), glm::vec3(1.f + def_.ballLiftGrowth * lift));
-  drawBall(batcher, grown, tint, 0.5f);
-}
-
 void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport) {
   lastTriangles_ = 0;
-  // With a camera the pitch covers its whole view, so only a frame without one is cleared.
-  if (!scene.findObjectOfType<vt::Camera>()) {
-    const SDL_Color clear = toSdlColor(def_.clearColor);
+  const auto clear = [&] {
+    const SDL_Color color = toSdlColor(def_.clearColor);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
     SDL_RenderClear(renderer);
+  };
+  if (!scene.findObjectOfType<vt::Camera>()) {
+    clear();
     return;
   }
 
-  std::vector<const SpriteRenderer*> mouths, sprites;
+  std::vector<const SpriteRenderer*> claimed, sprites;
   std::vector<const MeshRenderer*> meshes;
   std::vector<const Trail*> trails;
   std::vector<const EmitterState*> effects;
   forEachActive(scene, [&](const GameObject& object) {
     forEachComponent<SpriteRenderer>(object, [&](const SpriteRenderer& s) {
-      (object.name().find(def_.goalMouthName) != std::string::npos ? mouths : sprites).push_back(&s);
+      (def_.claimsSprite && def_.claimsSprite(object) ? claimed : sprites).push_back(&s);
     });
     forEachComponent<MeshRenderer>(object, [&](const MeshRenderer& m) { meshes.push_back(&m); });
     // Effects draw in tree order, so overlapping ones always stack the same way.
@@ -240,20 +211,13 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   Batcher& batcher = target.batcher;
   const Camera camera = cameraFor(scene, viewport);
 
-  BackgroundDef background;
-  background.viewport = viewport;
-  background.camera = camera;
-  background.light = def_.light;
-  background.pitch = def_.pitch;
-  background.pitch.area = camera.visibleRect();
-  if (!mouths.empty()) background.pitch.goalLineY = mouths.front()->worldBounds().first.y;
-  for (const SpriteRenderer* mouth : mouths) {
-    const auto [lo, hi] = mouth->worldBounds();
-    GoalView goal{{lo, hi}, mouth->color, def_.goal};
-    goal.goal.rect = {{lo.x - def_.goalSideMargin, lo.y}, {hi.x + def_.goalSideMargin, hi.y + def_.goalDepth}};
-    background.goals.push_back(goal);
+  // A backdrop covers the whole view, so only a frame without one is cleared.
+  std::shared_ptr<const Backdrop> backdrop = def_.backdrop ? def_.backdrop({camera, claimed}) : nullptr;
+  if (backdrop) {
+    target.background.draw(batcher, {viewport, camera, def_.light}, std::move(backdrop));
+  } else {
+    clear();
   }
-  target.background.draw(batcher, background);
 
   batcher.begin(camera, def_.light);
 
@@ -265,8 +229,8 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   for (const MeshRenderer* mesh : meshes) {
     const GameObject& object = mesh->gameObject();
     const glm::mat4& world = object.worldMatrix();
-    if (mesh->modelName == def_.ballModelName) {
-      drawLiftedBall(batcher, object, mesh->tint);
+    if (auto drawer = def_.meshDrawers.find(mesh->modelName); drawer != def_.meshDrawers.end()) {
+      drawer->second(batcher, *mesh);
       continue;
     }
     if (missingModels_.count(mesh->modelName)) continue;

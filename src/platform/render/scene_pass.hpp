@@ -1,18 +1,18 @@
 #pragma once
-// Draws a scene's world through the render primitives, seen by the scene's Camera: the pitch
-// behind everything, goal mouths with their goal, visible sprites, character models posed by
-// their Animator, balls, trails and particle effects. The UI goes on top, drawn by the caller.
+// Draws a scene's world through the render primitives, seen by the scene's Camera: the game's
+// backdrop behind everything, visible sprites, character models posed by their Animator (or drawn
+// by the game's own code, by model name), trails and particle effects. The UI goes on top, drawn
+// by the caller.
 //
 // The pass only reads the scene. What the scene does not keep itself (the particles of each
 // ParticleEmitter, the recent path of each TrailRenderer) lives here and is moved on by advance(),
 // which runs every frame even when nothing is drawn, so a frame drawn now and then still shows
 // effects as they are.
 #include "platform/base/random.hpp"
+#include "platform/render/background_cache.hpp"
 #include "platform/render/batcher.hpp"
-#include "platform/render/goal.hpp"
 #include "platform/render/particle_draw.hpp"
 #include "platform/render/particles.hpp"
-#include "platform/render/pitch.hpp"
 #include "platform/render/trail.hpp"
 
 #include <SDL2/SDL_render.h>
@@ -21,13 +21,16 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 
 namespace vt {
 class GameObject;
+class MeshRenderer;
 class ParticleEmitter;
 class Scene;
+class SpriteRenderer;
 class TrailRenderer;
 }  // namespace vt
 
@@ -41,52 +44,50 @@ struct EffectLook {
   ParticleStyle style{};
 };
 
+/// What a frame's backdrop is made from.
+struct BackdropFrame {
+  /// The camera the frame is seen through.
+  const Camera& camera;
+  /// The sprites claimed for the backdrop (ScenePassDef::claimsSprite), in tree order.
+  std::span<const SpriteRenderer* const> sprites;
+};
+
+/// Draws a MeshRenderer by the game's own code instead of as a loaded model; the renderer gives
+/// the object (and so its world transform) and the tint.
+using MeshDrawer = std::function<void(Batcher& batcher, const MeshRenderer& mesh)>;
+
 struct ScenePassDef {
-  /// The pitch; its area follows the camera's view and its goal line the goal mouth.
-  PitchDef pitch{};
-  /// A sprite whose object's name contains this is a goal mouth: drawn as the glowing strip with
-  /// the goal's frame and net around it.
-  std::string goalMouthName = "DestroyerCollider";
-  /// The goal's frame and net; its rect is fitted around each goal mouth.
-  GoalDef goal{};
-  /// How far the goal's frame reaches past each end of the mouth.
-  float goalSideMargin = 0.3f;
-  /// How far the net reaches behind the mouth's back edge.
-  float goalDepth = 1.4f;
-  /// A MeshRenderer with this model name is drawn as a soccer ball of diameter 1 (before scale).
-  std::string ballModelName = "Ball";
-  /// Colour of a frame without a camera (with one, the pitch fills the view).
-  glm::vec4 clearColor = rgb(46, 120, 52);
+  /// Describes each frame's backdrop, which covers the whole view and is kept in a texture until
+  /// it changes. Without one, or when it gives none, the frame is cleared to `clearColor` first.
+  std::function<std::shared_ptr<const Backdrop>(const BackdropFrame& frame)> backdrop{};
+  /// True for the objects whose sprites belong to the backdrop: they go to `backdrop` and are not
+  /// drawn as sprites. Without it every sprite is drawn as one.
+  std::function<bool(const GameObject& object)> claimsSprite{};
+  /// Meshes drawn by the game's own code, by model name; other names are models of the library.
+  std::unordered_map<std::string, MeshDrawer> meshDrawers{};
+  /// Colour of a frame without a camera or without a backdrop.
+  glm::vec4 clearColor{0.f, 0.f, 0.f, 1.f};
   /// The key light and ambient of the world.
   Light light{};
-  /// Strength of the soft shadows under players and balls (0 for none).
+  /// Strength of the soft shadows under character models (0 for none).
   float shadowStrength = 0.3f;
-  /// A ball lifted towards the camera looks this much bigger per world unit of lift, since an
-  /// orthographic view shows no height of its own.
-  float ballLiftGrowth = 0.05f;
-  /// Share of a ball's lift that moves its shadow along the light; the rest would throw it too
-  /// far from the ball to read as its own.
-  float shadowLiftShare = 0.12f;
   /// Effects by the name of the emitter's object; others use `defaultEffect`.
   std::unordered_map<std::string, EffectLook> effects{};
-  /// The look of any other one-shot effect.
+  /// The look of any other one-shot effect (without one, a plain default system).
   EffectLook defaultEffect{};
   /// The look of any other looping effect.
   EffectLook defaultLoopingEffect{};
 };
 
-/// The ScenePassDef defaults: the goal burst for one-shot effects, the glow for looping ones.
-ScenePassDef defaultScenePassDef();
-
 class ScenePass {
  public:
   /// `models` supplies the character models by name and must outlive the pass.
-  explicit ScenePass(ModelLibrary& models, ScenePassDef def = defaultScenePassDef());
+  explicit ScenePass(ModelLibrary& models, ScenePassDef def = {});
   ~ScenePass();
   ScenePass(const ScenePass&) = delete;
   ScenePass& operator=(const ScenePass&) = delete;
 
-  /// The settings; change them between frames (e.g. the pitch's centre circle).
+  /// The settings; change them between frames.
   ScenePassDef& def() { return def_; }
 
   /// Moves the effects on by the scene's last frame of `gameSeconds` (its clock's deltaTime):
@@ -108,7 +109,7 @@ class ScenePass {
   std::size_t trailCount() const { return trails_.size(); }
   /// Triangles submitted by the last draw, besides the background.
   std::size_t lastTriangleCount() const { return lastTriangles_; }
-  /// How often the background (pitch and goals) has been drawn anew on `renderer`.
+  /// How often the backdrop has been painted anew on `renderer`.
   int backgroundRedraws(SDL_Renderer* renderer) const;
 
  private:
@@ -120,8 +121,6 @@ class ScenePass {
   const EffectLook& lookOf(const ParticleEmitter& emitter) const;
   void followEmitter(const ParticleEmitter& emitter, float dt);
   void followTrail(const TrailRenderer& trail, float dt);
-  /// A ball with its shadow; one lifted towards the camera grows a little and its shadow fades.
-  void drawLiftedBall(Batcher& batcher, const GameObject& ball, glm::vec4 tint) const;
 
   ModelLibrary& models_;
   ScenePassDef def_;

@@ -1,19 +1,23 @@
-#include "platform/render/goal.hpp"
-#include "platform/render/pitch.hpp"
-#include "platform/render/software_canvas.hpp"
+// The pitch, the goal and the goal mouth, drawn into a memory surface.
+#include "core/look/goal.hpp"
+#include "core/look/pitch.hpp"
+#include "platform/engine/offscreen_target.hpp"
 
 #include <gtest/gtest.h>
 
-namespace vt::render {
+namespace vt::look {
 namespace {
 
-int brightness(glm::ivec3 c) { return (c.r + c.g + c.b) / 3; }
+using render::Batcher;
+using render::Camera;
+using render::Rect;
+
+int brightness(glm::ivec4 c) { return (c.r + c.g + c.b) / 3; }
 
 // World [-5, 5] x [-10, 10] on a 200 x 400 canvas, twenty pixels a unit, with the pitch drawn.
 class PitchGoalTest : public ::testing::Test {
  protected:
-  PitchGoalTest() : canvas_(200, 400), batcher_(canvas_.renderer()) {
-    canvas_.clear({0, 0, 0});
+  PitchGoalTest() : canvas_({200, 400}), batcher_(canvas_.renderer()) {
     batcher_.begin(camera_);
     pitch_.area = camera_.visibleRect();
     pitch_.stripes = 2;
@@ -26,19 +30,19 @@ class PitchGoalTest : public ::testing::Test {
     batcher_.begin(camera_);
   }
 
-  glm::ivec3 at(float x, float y) {
+  glm::ivec4 at(float x, float y) {
     const glm::vec3 p = camera_.worldToPixel({x, y, 0.f});
     return canvas_.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
   const Camera camera_ = Camera::forViewport({0.f, 0.f, -10.f}, 10.f, {200, 400});
-  testing::SoftwareCanvas canvas_;
+  OffscreenTarget canvas_;
   Batcher batcher_;
   PitchDef pitch_;
 };
 
 TEST_F(PitchGoalTest, PitchHasTwoToneStripesAndWhiteLines) {
-  const glm::ivec3 lower = at(2.5f, -8.f), upper = at(2.5f, 2.f);
+  const glm::ivec4 lower = at(2.5f, -8.f), upper = at(2.5f, 2.f);
   EXPECT_GT(lower.g, lower.r + 40);
   EXPECT_GT(upper.g, upper.r + 40);
   EXPECT_GT(lower.g, upper.g + 8) << "the bottom band is the light one";
@@ -49,7 +53,7 @@ TEST_F(PitchGoalTest, PitchHasTwoToneStripesAndWhiteLines) {
 }
 
 TEST_F(PitchGoalTest, GoalMouthIsTintedAndGoalShowsFrameNetAndShadow) {
-  const glm::ivec3 grass = at(-3.f, 2.f);
+  const glm::ivec4 grass = at(-3.f, 2.f);
   drawGoalMouth(batcher_, Rect::fromCenter({0.f, 4.f}, {3.f, 0.6f}), {1.f, 0.1f, 0.1f, 1.f});
   GoalDef goal;
   goal.rect = {{-2.f, 6.f}, {2.f, 9.f}};
@@ -58,7 +62,7 @@ TEST_F(PitchGoalTest, GoalMouthIsTintedAndGoalShowsFrameNetAndShadow) {
   drawGoal(batcher_, goal);
   batcher_.flush();
 
-  const glm::ivec3 mouth = at(0.f, 4.f);
+  const glm::ivec4 mouth = at(0.f, 4.f);
   EXPECT_GT(mouth.r, mouth.g + 60);
   EXPECT_GT(mouth.r, mouth.b + 60);
   EXPECT_GT(brightness(at(1.f, 6.f)), 200) << "crossbar";
@@ -71,13 +75,5 @@ TEST_F(PitchGoalTest, GoalMouthIsTintedAndGoalShowsFrameNetAndShadow) {
   EXPECT_LT(brightness(at(shadow.x, shadow.y)), brightness(grass) - 10) << "crossbar shadow";
 }
 
-TEST_F(PitchGoalTest, ShadowDarkensTheGroundUnderAndBesideItsObject) {
-  const glm::ivec3 under = at(-2.5f, 3.f), away = at(2.5f, 3.f);
-  drawShadow(batcher_, {-2.5f, 3.f, kGroundZ}, 0.8f, 0.5f);
-  batcher_.flush();
-  EXPECT_LT(brightness(at(-2.5f, 3.f)), brightness(under) - 20);
-  EXPECT_EQ(at(2.5f, 3.f), away) << "the rest of the pitch is untouched";
-}
-
 }  // namespace
-}  // namespace vt::render
+}  // namespace vt::look

@@ -2,16 +2,22 @@
 #include "platform/base/log.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/render/scene_pass.hpp"
+#include "platform/render/shapes.hpp"
 #include "platform/render/software_canvas.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace vt::render {
 namespace {
 
 constexpr glm::ivec2 kViewport{540, 960};
+constexpr glm::vec4 kGround{0.1f, 0.5f, 0.1f, 1.f};
 
 /// The colour's strongest channels: which of r, g, b are well above the weakest one.
 bool dominatedBy(glm::ivec3 pixel, glm::bvec3 strong) {
@@ -22,28 +28,81 @@ bool dominatedBy(glm::ivec3 pixel, glm::bvec3 strong) {
   return true;
 }
 
+// A test backdrop: one ground colour over the view, and each claimed sprite's rectangle in its
+// colour on it.
+struct Ground final : Backdrop {
+  glm::vec4 color = kGround;
+  Rect view;
+  std::vector<std::pair<Rect, glm::vec4>> patches;
+
+  bool sameAs(const Backdrop& other) const override {
+    const auto* ground = dynamic_cast<const Ground*>(&other);
+    if (!ground || ground->color != color || ground->patches.size() != patches.size()) return false;
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+      const auto& [rect, tint] = patches[i];
+      if (rect.min != ground->patches[i].first.min || rect.max != ground->patches[i].first.max) return false;
+      if (tint != ground->patches[i].second) return false;
+    }
+    return true;
+  }
+  void paint(Batcher& batcher) const override {
+    GroupDef group;
+    group.layer = Layer::Ground;
+    group.sortTriangles = false;
+    batcher.beginGroup(group);
+    fillRect(batcher, view, kGroundZ, color);
+    for (const auto& [rect, tint] : patches) fillRect(batcher, rect, kGroundZ, tint);
+  }
+};
+
 class ScenePassTest : public ::testing::Test {
  protected:
-  ScenePassTest() : models(VT_ASSET_DIR "/models"), pass(models) {
+  ScenePassTest() : models(VT_ASSET_DIR "/models"), pass(models, groundPass()) {
     GameObject& cam = scene.createObject("Main Camera");
     cam.setPosition({0.f, 0.f, -10.f});
     cam.addComponent<vt::Camera>().orthographicSize = 10.f;
 
-    GameObject& goal = scene.createObject("Goal");
-    goal.setPosition({0.f, 7.5f, 0.f});
-    GameObject& mouth = scene.createObject("DestroyerCollider", &goal);
-    mouth.setLocalScale({2.f, 0.5f, 2.f});
-    mouthSprite = &mouth.addComponent<SpriteRenderer>();
-    mouthSprite->size = {1.6f, 0.8f};
-    mouthSprite->color = {1.f, 0.f, 1.f, 1.f};
+    GameObject& patch = scene.createObject("Patch");
+    patch.setPosition({0.f, 7.5f, 0.f});
+    patchSprite = &patch.addComponent<SpriteRenderer>();
+    patchSprite->size = {3.f, 1.f};
+    patchSprite->color = {1.f, 0.f, 1.f, 1.f};
 
-    ball = &scene.createObject("Ball");
-    ball->setPosition({2.f, -5.f, 0.f});
-    GameObject& model = scene.createObject("Ball", ball);
-    model.setLocalScale(glm::vec3(1.2f));
-    ballMesh = &model.addComponent<MeshRenderer>();
-    ballMesh->modelName = "Ball";
-    ballMesh->tint = {1.f, 0.1f, 0.1f, 1.f};
+    GameObject& marker = scene.createObject("Marker");
+    marker.setPosition({-3.f, 0.f, 0.f});
+    markerSprite = &marker.addComponent<SpriteRenderer>();
+    markerSprite->size = {1.f, 1.f};
+    markerSprite->color = {0.f, 0.f, 1.f, 1.f};
+
+    disc = &scene.createObject("Disc");
+    disc->setPosition({2.f, -5.f, 0.f});
+    GameObject& model = scene.createObject("Disc", disc);
+    discMesh = &model.addComponent<MeshRenderer>();
+    discMesh->modelName = "Disc";
+    discMesh->tint = {1.f, 0.1f, 0.1f, 1.f};
+  }
+
+  // Claims the sprites of objects named "Patch" for the ground, and draws "Disc" meshes as flat
+  // discs of their tint.
+  ScenePassDef groundPass() {
+    ScenePassDef def;
+    def.claimsSprite = [](const GameObject& object) { return object.name() == "Patch"; };
+    def.backdrop = [this](const BackdropFrame& frame) {
+      ++backdropsMade;
+      auto ground = std::make_shared<Ground>();
+      ground->color = groundColor;
+      ground->view = frame.camera.visibleRect();
+      for (const SpriteRenderer* sprite : frame.sprites) {
+        const auto [lo, hi] = sprite->worldBounds();
+        ground->patches.push_back({{lo, hi}, sprite->color});
+      }
+      return ground;
+    };
+    def.meshDrawers["Disc"] = [](Batcher& batcher, const MeshRenderer& mesh) {
+      batcher.beginGroup({});
+      fillDisc(batcher, glm::vec2(mesh.gameObject().position()), 0.5f, 0.f, mesh.tint);
+    };
+    return def;
   }
 
   glm::ivec3 at(glm::vec3 world) {
@@ -51,78 +110,92 @@ class ScenePassTest : public ::testing::Test {
     return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
-  /// The mean colour over the world rectangle [lo, hi].
-  glm::ivec3 mean(glm::vec2 lo, glm::vec2 hi) {
-    const Camera camera = ScenePass::cameraFor(scene, kViewport);
-    const glm::ivec2 a(camera.worldToPixel({lo.x, hi.y, 0.f})), b(camera.worldToPixel({hi.x, lo.y, 0.f}));
-    glm::ivec3 sum(0);
-    int n = 0;
-    for (int y = a.y; y < b.y; ++y) {
-      for (int x = a.x; x < b.x; ++x, ++n) sum += canvas.pixel(x, y);
-    }
-    return n ? sum / n : sum;
-  }
-
   void draw() { pass.draw(scene, canvas.renderer(), kViewport); }
 
   Scene scene;
   ModelLibrary models;
+  glm::vec4 groundColor = kGround;
+  int backdropsMade = 0;
   ScenePass pass;
   testing::SoftwareCanvas canvas{kViewport.x, kViewport.y};
-  SpriteRenderer* mouthSprite = nullptr;
-  GameObject* ball = nullptr;
-  MeshRenderer* ballMesh = nullptr;
+  SpriteRenderer* patchSprite = nullptr;
+  SpriteRenderer* markerSprite = nullptr;
+  GameObject* disc = nullptr;
+  MeshRenderer* discMesh = nullptr;
 };
 
-TEST_F(ScenePassTest, TheGoalMouthShowsItsSpriteColour) {
-  // The mouth spans x -1.6..1.6 and y 7.3..7.7; the net lies over it, so look at its mean colour.
-  const glm::vec2 lo{-1.4f, 7.35f}, hi{1.4f, 7.65f};
+TEST_F(ScenePassTest, TheBackdropShowsWhatItClaimsUnderTheOtherSprites) {
   draw();
-  EXPECT_TRUE(dominatedBy(mean(lo, hi), {true, false, true})) << "magenta expected";
-  mouthSprite->color = {0.f, 0.9f, 1.f, 1.f};
+  EXPECT_EQ(backdropsMade, 1);
+  EXPECT_TRUE(dominatedBy(at({0.f, 7.5f, 0.f}), {true, false, true})) << "the claimed patch, painted by the backdrop";
+  EXPECT_TRUE(dominatedBy(at({-3.f, 0.f, 0.f}), {false, false, true})) << "an unclaimed sprite, drawn as one";
+  EXPECT_TRUE(dominatedBy(at({3.f, 3.f, 0.f}), {false, true, false})) << "the ground everywhere else";
+
+  // Without the claim the patch is an ordinary sprite: the backdrop no longer sees it.
+  pass.def().claimsSprite = nullptr;
+  patchSprite->color = {1.f, 1.f, 0.f, 1.f};
   draw();
-  EXPECT_TRUE(dominatedBy(mean(lo, hi), {false, true, true})) << "cyan expected after the palette changed";
-  EXPECT_FALSE(dominatedBy(mean({-1.4f, 6.f}, {1.4f, 6.5f}), {false, true, true})) << "and only inside the mouth";
+  EXPECT_TRUE(dominatedBy(at({0.f, 7.5f, 0.f}), {true, true, false})) << "the patch drawn as a sprite";
 }
 
-TEST_F(ScenePassTest, ThePitchIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+TEST_F(ScenePassTest, TheBackdropIsPaintedAgainOnlyWhenWhatItShowsChanges) {
   SDL_Renderer* r = canvas.renderer();
   draw();
   draw();
-  EXPECT_EQ(pass.backgroundRedraws(r), 1) << "an unchanged pitch is copied";
-  mouthSprite->color = {0.f, 0.9f, 1.f, 1.f};
+  EXPECT_EQ(pass.backgroundRedraws(r), 1) << "an unchanged backdrop is copied";
+  patchSprite->color = {0.f, 0.9f, 1.f, 1.f};
   draw();
-  EXPECT_EQ(pass.backgroundRedraws(r), 2) << "a new goal mouth colour";
+  EXPECT_EQ(pass.backgroundRedraws(r), 2) << "a claimed sprite changed colour";
+  EXPECT_TRUE(dominatedBy(at({0.f, 7.5f, 0.f}), {false, true, true}));
   scene.find("Main Camera")->setPosition({0.f, 1.f, -10.f});
   draw();
   EXPECT_EQ(pass.backgroundRedraws(r), 3) << "the camera moved";
-  pass.def().pitch.centreCircleRadius = 1.f;
+  pass.def().light.ambient *= 0.5f;
+  draw();
+  EXPECT_EQ(pass.backgroundRedraws(r), 4) << "the light changed";
+  groundColor = {0.6f, 0.4f, 0.1f, 1.f};
   draw();
   draw();
-  EXPECT_EQ(pass.backgroundRedraws(r), 4) << "new pitch markings";
+  EXPECT_EQ(pass.backgroundRedraws(r), 5) << "the backdrop itself changed";
 }
 
-TEST_F(ScenePassTest, ABallShowsItsTintAtItsProjectedPositionAndHidesWithItsObject) {
-  draw();
-  EXPECT_TRUE(dominatedBy(at(ball->position()), {true, false, false})) << "a red ball at (2, -5)";
-  const glm::ivec3 grass = at({-3.f, -5.f, 0.f});
+TEST_F(ScenePassTest, WithoutABackdropTheFrameIsClearedFirst) {
+  pass.def().clearColor = {0.f, 0.f, 1.f, 1.f};
+  for (const bool none : {true, false}) {
+    SCOPED_TRACE(none ? "no backdrop" : "a backdrop that gives none");
+    canvas.clear({255, 255, 255});
+    if (none) {
+      pass.def().backdrop = nullptr;
+    } else {
+      pass.def().backdrop = [](const BackdropFrame&) { return std::shared_ptr<const Backdrop>(); };
+    }
+    draw();
+    EXPECT_EQ(at({3.f, 3.f, 0.f}), glm::ivec3(0, 0, 255));
+    EXPECT_TRUE(dominatedBy(at(disc->position()), {true, false, false})) << "the scene still draws on it";
+    EXPECT_EQ(pass.backgroundRedraws(canvas.renderer()), 0);
+  }
+}
 
-  ball->setActive(false);
+TEST_F(ScenePassTest, AMeshDrawerDrawsItsModelNameAndHidesWithItsObject) {
   draw();
-  EXPECT_FALSE(dominatedBy(at(ball->position()), {true, false, false})) << "an inactive ball is not drawn";
+  EXPECT_TRUE(dominatedBy(at(disc->position()), {true, false, false})) << "a red disc at (2, -5)";
+  const glm::ivec3 ground = at({-3.f, -5.f, 0.f});
 
-  ball->setActive(true);
-  ballMesh->enabled = false;
+  disc->setActive(false);
   draw();
-  const glm::ivec3 there = at(ball->position());
-  EXPECT_LT(glm::abs(there.r - grass.r) + glm::abs(there.b - grass.b), 60) << "a disabled renderer shows grass";
+  EXPECT_EQ(at(disc->position()), ground) << "an inactive object is not drawn";
+
+  disc->setActive(true);
+  discMesh->enabled = false;
+  draw();
+  EXPECT_EQ(at(disc->position()), ground) << "nor is a disabled renderer";
 }
 
 TEST_F(ScenePassTest, ParticlesAndTrailsFollowTheirComponentsAndNeverTouchTheGame) {
   GameObject& fx = scene.createObject("HitGoalPS");
   auto& emitter = fx.addComponent<ParticleEmitter>();
   emitter.startColor = {1.f, 0.8f, 0.2f, 1.f};
-  GameObject& trailObject = scene.createObject("trail", ball);
+  GameObject& trailObject = scene.createObject("trail", disc);
   auto& trail = trailObject.addComponent<TrailRenderer>();
   trail.startColor = {0.3f, 0.8f, 1.f, 1.f};
 
@@ -160,7 +233,7 @@ TEST_F(ScenePassTest, AModelThatCannotBeLoadedIsSkippedWithOneLogLine) {
   draw();
   draw();
   EXPECT_EQ(capture.count("render: model \"No_Such_Model\" is not drawn"), 1u);
-  EXPECT_TRUE(dominatedBy(at(ball->position()), {true, false, false})) << "the rest of the frame still draws";
+  EXPECT_TRUE(dominatedBy(at(disc->position()), {true, false, false})) << "the rest of the frame still draws";
 }
 
 }  // namespace
