@@ -21,6 +21,7 @@ struct BodySlot {
   glm::vec2 halfExtents{0.5f};         ///< box half width and half height
   float density = 1.0f;                ///< mass per area
   std::uint64_t userData = 0;          ///< the caller's tag
+  bool idleLastStep = false;           ///< spent the last step awake with nothing it could do
 };
 
 class BodyTable {

@@ -7,6 +7,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -60,6 +61,32 @@ struct World::Impl {
     // Fixed bodies are teleported and colliders flipped between steps; a sleeping pair would
     // miss its begin-contact, and a match holds only a few dozen bodies.
     world.SetAllowSleeping(false);
+  }
+
+  // Touching bodies stay awake, so Box2D builds its islands from the same bodies as ever; a body
+  // rests one step awake first, in which Box2D refits its broad-phase box as it would have.
+  void settleIdleBodies() {
+    bodies.forEachLive([](std::uint32_t, BodySlot& slot) {
+      b2Body& body = *slot.body;
+      const b2Vec2 v = body.GetLinearVelocity();
+      const bool idle = (slot.type == BodyType::Fixed || !slot.colliderEnabled) && v.x == 0.0f && v.y == 0.0f &&
+                        !touching(body);
+      if (!idle) {
+        slot.idleLastStep = false;
+        if (!body.IsAwake()) body.SetAwake(true);
+      } else if (!slot.idleLastStep) {
+        slot.idleLastStep = true;
+      } else if (body.IsAwake()) {
+        body.SetAwake(false);
+      }
+    });
+  }
+
+  static bool touching(b2Body& body) {
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+      if (edge->contact->IsTouching()) return true;
+    }
+    return false;
   }
 
   // Re-asks the filter about the body's pairs. The teleport in place makes Box2D look for new
@@ -270,12 +297,18 @@ float World::mass(BodyId id) const {
   return slot != nullptr ? slot->body->GetMass() : 0.0f;
 }
 
+bool World::awake(BodyId id) const {
+  const BodySlot* slot = impl_->bodies.find(id);
+  return slot != nullptr && slot->body->IsAwake();
+}
+
 void World::step(float seconds) {
   impl_->contacts.clear();
   if (!(seconds > 0.0f)) {
     log::warn("physics: step of {} s skipped; the step must be > 0", seconds);
     return;
   }
+  impl_->settleIdleBodies();
   impl_->world.Step(seconds, kVelocityIterations, kPositionIterations);
 }
 

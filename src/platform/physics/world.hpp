@@ -12,6 +12,10 @@
 namespace vt::physics {
 
 /// Calls with a stale or empty BodyId are ignored; getters then return zero values.
+/// A body that can touch nothing and does not move (a fixed one, or one whose collider is off,
+/// at rest) sleeps: Box2D then leaves it out of its islands, where it would only be moved by
+/// zero. It sleeps after one step awake at rest and never while touching, so every step comes
+/// out as it would with all bodies awake.
 /// Box2D caps a body's travel at 2 units per step (120 units/s at 1/60 s); keep shot speeds
 /// below that or scale the game's units down.
 class World {
@@ -81,6 +85,8 @@ class World {
   void applyImpulse(BodyId id, glm::vec2 impulse);
   /// Mass of a dynamic body (density * area); 0 for a fixed body.
   float mass(BodyId id) const;
+  /// Whether Box2D simulates the body in the next step; false while it sleeps.
+  bool awake(BodyId id) const;
 
   /// Advances the world by one fixed step and collects its begin-contacts.
   void step(float seconds);

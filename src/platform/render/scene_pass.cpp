@@ -42,22 +42,11 @@ namespace {
 // A ball that moves this far in one frame was placed, not flown: its trail starts afresh.
 constexpr float kTrailJump = 4.f;
 
-template <typename Visit>
-void forEachActive(const GameObject& object, const Visit& visit) {
-  if (!object.activeSelf()) return;
-  visit(object);
-  for (const auto& child : object.children()) forEachActive(*child, visit);
-}
-
-template <typename Visit>
-void forEachActive(const Scene& scene, const Visit& visit) {
-  for (const auto& root : scene.roots()) forEachActive(*root, visit);
-}
-
-template <typename T>
-void forEachComponent(const GameObject& object, const std::function<void(const T&)>& visit) {
-  for (const auto& c : object.components()) {
-    if (const auto* typed = dynamic_cast<const T*>(c.get()); typed && typed->enabled) visit(*typed);
+// The enabled components of one kind on active objects, in tree order, from the scene's registry.
+template <typename T, typename Visit>
+void forEachEnabled(const Scene& scene, const Visit& visit) {
+  for (const T* c : scene.active<T>()) {
+    if (c->enabled) visit(*c);
   }
 }
 
@@ -115,10 +104,9 @@ const EffectLook& ScenePass::lookOf(const ParticleEmitter& emitter) const {
 void ScenePass::advance(const Scene& scene, double gameSeconds) {
   ++advanceCount_;
   const float dt = static_cast<float>(gameSeconds);
-  forEachActive(scene, [&](const GameObject& object) {
-    forEachComponent<ParticleEmitter>(object, [&](const ParticleEmitter& e) { followEmitter(e, dt); });
-    forEachComponent<TrailRenderer>(object, [&](const TrailRenderer& t) { followTrail(t, dt); });
-  });
+  // Only emitters draw from the pass's generator, so they keep their tree order among themselves.
+  forEachEnabled<ParticleEmitter>(scene, [&](const ParticleEmitter& e) { followEmitter(e, dt); });
+  forEachEnabled<TrailRenderer>(scene, [&](const TrailRenderer& t) { followTrail(t, dt); });
   // What was not seen has left the active tree: its particles and trail go with it.
   std::erase_if(emitters_, [&](const auto& entry) { return entry.second->seen != advanceCount_; });
   std::erase_if(trails_, [&](const auto& entry) { return entry.second->seen != advanceCount_; });
@@ -187,22 +175,20 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   std::vector<const MeshRenderer*> meshes;
   std::vector<const Trail*> trails;
   std::vector<const EmitterState*> effects;
-  forEachActive(scene, [&](const GameObject& object) {
-    forEachComponent<SpriteRenderer>(object, [&](const SpriteRenderer& s) {
-      (def_.claimsSprite && def_.claimsSprite(object) ? claimed : sprites).push_back(&s);
-    });
-    forEachComponent<MeshRenderer>(object, [&](const MeshRenderer& m) { meshes.push_back(&m); });
-    // Effects draw in tree order, so overlapping ones always stack the same way.
-    forEachComponent<TrailRenderer>(object, [&](const TrailRenderer& t) {
-      if (auto it = trails_.find(&t); it != trails_.end() && it->second->owner.lock().get() == &object) {
-        trails.push_back(&it->second->trail);
-      }
-    });
-    forEachComponent<ParticleEmitter>(object, [&](const ParticleEmitter& e) {
-      if (auto it = emitters_.find(&e); it != emitters_.end() && it->second->owner.lock().get() == &object) {
-        effects.push_back(it->second.get());
-      }
-    });
+  forEachEnabled<SpriteRenderer>(scene, [&](const SpriteRenderer& s) {
+    (def_.claimsSprite && def_.claimsSprite(s.gameObject()) ? claimed : sprites).push_back(&s);
+  });
+  forEachEnabled<MeshRenderer>(scene, [&](const MeshRenderer& m) { meshes.push_back(&m); });
+  // Effects draw in tree order, so overlapping ones always stack the same way.
+  forEachEnabled<TrailRenderer>(scene, [&](const TrailRenderer& t) {
+    if (auto it = trails_.find(&t); it != trails_.end() && it->second->owner.lock().get() == &t.gameObject()) {
+      trails.push_back(&it->second->trail);
+    }
+  });
+  forEachEnabled<ParticleEmitter>(scene, [&](const ParticleEmitter& e) {
+    if (auto it = emitters_.find(&e); it != emitters_.end() && it->second->owner.lock().get() == &e.gameObject()) {
+      effects.push_back(it->second.get());
+    }
   });
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });

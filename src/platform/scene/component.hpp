@@ -2,6 +2,8 @@
 // A behaviour attached to a scene object; the engine calls its callbacks in a fixed order.
 #include "platform/scene/routine.hpp"
 
+#include <cstdint>
+
 namespace vt {
 
 class GameObject;
@@ -52,8 +54,12 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class SceneRegistry;
   GameObject* owner_ = nullptr;
   bool started_ = false;
+  bool awoken_ = false;      // awake has run; walks skip a component until then
+  bool registered_ = false;  // in the scene's registries, i.e. its object is active in the hierarchy
+  std::uint8_t kinds_ = 0;   // which registries take it (SceneRegistry::Kind bits)
 };
 
 }  // namespace vt

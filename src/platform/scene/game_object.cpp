@@ -1,5 +1,6 @@
 #include "platform/scene/game_object.hpp"
 
+#include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,20 +25,17 @@ glm::quat quatFromEuler(const glm::vec3& degrees) {
          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
+// m[col][row]; R = Ry * Rx * Rz.
+bool awayFromGimbalLock(const glm::mat3& m) { return std::abs(m[2][1]) < 0.99999f; }
+
+float eulerZRadians(const glm::mat3& m) { return awayFromGimbalLock(m) ? std::atan2(m[0][1], m[1][1]) : 0.f; }
+
 glm::vec3 eulerFromQuat(const glm::quat& q) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  // m[col][row]; R = Ry * Rx * Rz.
   const float r12 = m[2][1];
   const float x = std::asin(std::clamp(-r12, -1.f, 1.f));
-  float y, z;
-  if (std::abs(r12) < 0.99999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
-  } else {
-    y = std::atan2(-m[0][2], m[0][0]);
-    z = 0;
-  }
-  const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
+  const float y = awayFromGimbalLock(m) ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
+  const glm::vec3 d = glm::degrees(glm::vec3(x, y, eulerZRadians(m)));
   return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
 }
 
@@ -62,6 +60,10 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::setActive(bool active) {
+  if (scene_->walking()) {
+    scene_->deferActive(*this, active);
+    return;
+  }
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
@@ -94,16 +96,27 @@ bool GameObject::isDescendantOf(const GameObject* ancestor) const {
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+  if (scene_->walking()) {
+    log::error(
+        "setParent(\"{}\"): refused while the scene walks its tree (in onEnable, onDisable or onDestroy); "
+        "use scene().afterWalk([...] {{ ....setParent(...); }}) instead",
+        name_);
+    return;
+  }
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
   const bool wasActive = activeInHierarchy();
 
+  // Its place in tree order changes, so it leaves the registries and joins again where it lands.
+  if (wasActive) scene_->registry_.removeSubtree(*this);
   std::shared_ptr<GameObject> self = shared_from_this();
   auto& oldSiblings = parent_ ? parent_->children_ : scene_->roots_;
   std::erase(oldSiblings, self);
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+  const bool nowActive = activeInHierarchy();
+  if (nowActive) scene_->registry_.addSubtree(*this);
 
   if (worldPositionStays) {
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.f);
@@ -116,7 +129,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   } else {
     markWorldDirty();
   }
-  propagateActive(wasActive);
+  if (nowActive != wasActive) scene_->notifyActiveChanged(*this, nowActive);
 }
 
 void GameObject::setLocalPosition(const glm::vec3& p) {
@@ -149,15 +162,27 @@ const glm::mat4& GameObject::worldMatrix() const {
 
 void GameObject::setPosition(const glm::vec3& world) {
   if (parent_) {
-    localPosition_ = glm::vec3(glm::inverse(parent_->worldMatrix()) * glm::vec4(world, 1.f));
+    localPosition_ = glm::vec3(parent_->inverseWorldMatrix() * glm::vec4(world, 1.f));
   } else {
     localPosition_ = world;
   }
   markWorldDirty();
 }
 
+const glm::mat4& GameObject::inverseWorldMatrix() const {
+  if (inverseDirty_) {
+    inverseWorld_ = glm::inverse(worldMatrix());
+    inverseDirty_ = false;
+  }
+  return inverseWorld_;
+}
+
 glm::quat GameObject::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (rotationDirty_) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
+  }
+  return worldRotation_;
 }
 
 void GameObject::setRotation(const glm::quat& world) {
@@ -165,23 +190,37 @@ void GameObject::setRotation(const glm::quat& world) {
 }
 
 glm::vec3 GameObject::eulerAngles() const { return eulerFromQuat(rotation()); }
+
+float GameObject::eulerAngleZ() const {
+  // The same steps as eulerFromQuat takes for z.
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation()));
+  return wrapDegrees(glm::degrees(eulerZRadians(m)));
+}
 void GameObject::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
 
 glm::vec3 GameObject::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  if (scaleDirty_) {
+    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    scaleDirty_ = false;
+  }
+  return worldScale_;
 }
 
 void GameObject::markWorldDirty() {
   // Children may hold a clean matrix made from an older one of ours even when we are dirty.
   worldDirty_ = true;
+  inverseDirty_ = true;
+  rotationDirty_ = true;
+  scaleDirty_ = true;
+  ++transformVersion_;
   for (const auto& c : children_) c->markWorldDirty();
 }
 
-void GameObject::attachComponent(std::unique_ptr<Component> component) {
+void GameObject::attachComponent(std::unique_ptr<Component> component, bool everyFrame) {
   component->owner_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
-  scene_->onComponentAdded(*raw);
+  scene_->onComponentAdded(*raw, everyFrame);
 }
 
 void GameObject::collectComponents(std::vector<Component*>& out, bool includeInactive) const {

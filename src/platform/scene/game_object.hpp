@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,19 @@
 namespace vt {
 
 class Scene;
+
+namespace detail {
+// A class that leaves update and start alone names Component's own members through them; an
+// override, or one we cannot see (private, ambiguous), counts as its own.
+template <typename T>
+concept KeepsBaseUpdate = std::same_as<decltype(&T::update), void (Component::*)()>;
+template <typename T>
+concept KeepsBaseStart = std::same_as<decltype(&T::start), void (Component::*)()>;
+}  // namespace detail
+
+/// True for a component type with a start or update of its own: the frame calls those.
+template <typename T>
+inline constexpr bool runsEveryFrame = !(detail::KeepsBaseUpdate<T> && detail::KeepsBaseStart<T>);
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
@@ -66,14 +81,20 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // World transform.
   const glm::mat4& worldMatrix() const;
+  /// The inverse of worldMatrix().
+  const glm::mat4& inverseWorldMatrix() const;
   glm::vec3 position() const { return glm::vec3(worldMatrix()[3]); }
   void setPosition(const glm::vec3& world);
   glm::quat rotation() const;
   void setRotation(const glm::quat& world);
   glm::vec3 eulerAngles() const;
+  /// eulerAngles().z alone, to the bit, without working out the other two.
+  float eulerAngleZ() const;
   void setEulerAngles(const glm::vec3& degrees);
   /// World scale, ignoring any shear from rotated, non-uniformly scaled parents.
   glm::vec3 lossyScale() const;
+  /// Changes whenever the world transform (of this object or an ancestor) may have changed.
+  std::uint32_t transformVersion() const { return transformVersion_; }
 
   // Components.
   template <typename T, typename... Args>
@@ -88,7 +109,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   friend class Scene;
-  void attachComponent(std::unique_ptr<Component> component);
+  void attachComponent(std::unique_ptr<Component> component, bool everyFrame);
   void markWorldDirty();
   void propagateActive(bool wasActive);
   void collectComponents(std::vector<Component*>& out, bool includeInactive) const;
@@ -106,8 +127,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
+  // The world transform and what follows from it, each worked out when first asked for.
   mutable glm::mat4 world_{1.f};
+  mutable glm::mat4 inverseWorld_{1.f};
+  mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+  mutable glm::vec3 worldScale_{1.f};
   mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
+  mutable bool rotationDirty_ = true;
+  mutable bool scaleDirty_ = true;
+  std::uint32_t transformVersion_ = 0;
 };
 
 template <typename T, typename... Args>
@@ -115,7 +144,7 @@ T& GameObject::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from vt::Component");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
-  attachComponent(std::move(component));
+  attachComponent(std::move(component), runsEveryFrame<T>);
   return ref;
 }
 

@@ -79,8 +79,13 @@ void Collider2D::onDisable() {
 }
 
 BodyKind Collider2D::kind() const {
-  auto* rb = gameObject().getComponent<Rigidbody2D>();
-  return rb ? rb->bodyType : BodyKind::Fixed;
+  // Components only ever join an object (they all go with it), so one seen stays.
+  const std::size_t count = gameObject().components().size();
+  if (count != seenComponents_) {
+    seenComponents_ = count;
+    rigidbody_ = gameObject().getComponent<Rigidbody2D>();
+  }
+  return rigidbody_ ? rigidbody_->bodyType : BodyKind::Fixed;
 }
 
 void Collider2D::pushPose() {
@@ -103,9 +108,13 @@ void Collider2D::pushPose() {
     appliedKind_ = k;
   }
   syncShape(world);
-  const glm::vec3 p = gameObject().position();
+  GameObject& object = gameObject();
+  // Unchanged since the pose was last synced: the body has it already, as the test below would
+  // find.
+  if (versionSynced_ && object.transformVersion() == syncedVersion_) return;
+  const glm::vec3 p = object.position();
   const glm::vec2 pos{p.x, p.y};
-  const float angle = glm::radians(gameObject().eulerAngles().z);
+  const float angle = glm::radians(object.eulerAngleZ());
   if (k == BodyKind::Fixed) {
     if (!havePose_ || pos != lastPulled_ || angle != lastAngle_) world.setPose(body_, pos, angle);
   } else if (!havePose_ || glm::length(pos - lastPulled_) > 1e-5f) {
@@ -115,14 +124,25 @@ void Collider2D::pushPose() {
   lastPulled_ = pos;
   lastAngle_ = angle;
   havePose_ = true;
+  syncedVersion_ = object.transformVersion();
+  versionSynced_ = true;
 }
 
 void Collider2D::pullPose() {
   if (id_ == 0 || appliedKind_ != BodyKind::Dynamic || !gameObject().activeInHierarchy()) return;
   const glm::vec2 p = scene().physics().position(body_);
-  const float z = gameObject().position().z;
-  gameObject().setPosition({p.x, p.y, z});
-  lastPulled_ = glm::vec2(gameObject().position());
+  GameObject& object = gameObject();
+  if (pullSettled_ && p == pulledBody_ && object.transformVersion() == pulledVersion_) return;
+  const float z = object.position().z;
+  object.setPosition({p.x, p.y, z});
+  const glm::vec3 landed = object.position();
+  lastPulled_ = glm::vec2(landed);
+  pulledBody_ = p;
+  pulledVersion_ = object.transformVersion();
+  pullSettled_ = landed == glm::vec3(p.x, p.y, z);
+  // Only the position moved, so the angle noted at this step's push still holds.
+  syncedVersion_ = pulledVersion_;
+  versionSynced_ = true;
 }
 
 float CircleCollider2D::worldRadius() const {
@@ -137,6 +157,10 @@ void CircleCollider2D::describeShape(physics::BodyDef& def) {
 }
 
 void CircleCollider2D::syncShape(physics::World& world) {
+  const std::uint32_t version = gameObject().transformVersion();
+  if (radius == sizedRadius_ && version == sizedVersion_) return;
+  sizedRadius_ = radius;
+  sizedVersion_ = version;
   const float r = worldRadius();
   if (r == appliedRadius_) return;
   world.setRadius(body(), r);
@@ -155,6 +179,10 @@ void BoxCollider2D::describeShape(physics::BodyDef& def) {
 }
 
 void BoxCollider2D::syncShape(physics::World& world) {
+  const std::uint32_t version = gameObject().transformVersion();
+  if (size == sizedSize_ && version == sizedVersion_) return;
+  sizedSize_ = size;
+  sizedVersion_ = version;
   const glm::vec2 e = worldHalfExtents();
   if (e == appliedHalfExtents_) return;
   world.setHalfExtents(body(), e);

@@ -25,7 +25,8 @@ class Rigidbody2D : public Component {
 };
 
 /// What every collider shares: the body it owns, its switch, layer and pose syncing. A shape
-/// subclass only says how big it is in the world.
+/// subclass only says how big it is in the world. A pose is pushed only when the object's world
+/// transform changed since it was last synced, and pulled only when the body moved.
 class Collider2D : public Component {
  public:
   ~Collider2D() override;
@@ -60,6 +61,17 @@ class Collider2D : public Component {
   glm::vec2 lastPulled_{0.f};
   float lastAngle_ = 0;
   bool havePose_ = false;
+  // lastPulled_ and lastAngle_ describe the object at this transform version.
+  std::uint32_t syncedVersion_ = 0;
+  bool versionSynced_ = false;
+  // The last pull: the body's position, the object's version after it, and whether the object
+  // landed exactly there (then the same pull again would change nothing).
+  glm::vec2 pulledBody_{0.f};
+  std::uint32_t pulledVersion_ = 0;
+  bool pullSettled_ = false;
+  // The object's Rigidbody2D, looked up again only when its component count changes.
+  mutable Rigidbody2D* rigidbody_ = nullptr;
+  mutable std::size_t seenComponents_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -78,6 +90,8 @@ class CircleCollider2D : public Collider2D {
 
  private:
   float appliedRadius_ = -1;
+  float sizedRadius_ = -1;             // `radius` when appliedRadius_ was worked out
+  std::uint32_t sizedVersion_ = 0;     // and the object's transform version then
 };
 
 /// A rectangle centred on the object, such as a goal mouth strip.
@@ -97,6 +111,8 @@ class BoxCollider2D : public Collider2D {
 
  private:
   glm::vec2 appliedHalfExtents_{-1.f};
+  glm::vec2 sizedSize_{-1.f};          // `size` when appliedHalfExtents_ was worked out
+  std::uint32_t sizedVersion_ = 0;     // and the object's transform version then
 };
 
 }  // namespace vt

@@ -6,12 +6,25 @@
 
 namespace vt {
 
+// Counts a walk for as long as it runs, even when a callback throws out of it.
+class Scene::WalkScope {
+ public:
+  explicit WalkScope(Scene& scene) : scene_(scene) { ++scene_.walking_; }
+  ~WalkScope() { --scene_.walking_; }
+  WalkScope(const WalkScope&) = delete;
+  WalkScope& operator=(const WalkScope&) = delete;
+
+ private:
+  Scene& scene_;
+};
+
 Scene::Scene(std::uint64_t seed) : random_(seed) {
   // Balls are the only dynamic bodies; the world has no gravity.
 }
 
 Scene::~Scene() {
   tearingDown_ = true;
+  registry_.clear();
   while (!roots_.empty()) roots_.pop_back();
 }
 
@@ -32,14 +45,7 @@ GameObject& Scene::instantiate(const ObjectTemplate& objectTemplate, GameObject*
     --constructing_;
     throw;
   }
-  if (--constructing_ == 0) {
-    std::vector<Component*> waiting;
-    waiting.swap(awaitingAwake_);
-    for (Component* c : waiting) c->awake();
-    for (Component* c : waiting) {
-      if (c->gameObject().activeInHierarchy()) c->onEnable();
-    }
-  }
+  if (--constructing_ == 0 && walking_ == 0) wakeWaiting();
   return object;
 }
 
@@ -53,39 +59,105 @@ const ObjectTemplate* Scene::findTemplate(const std::string& name) const {
   return it == templates_.end() ? nullptr : &it->second;
 }
 
-void Scene::onComponentAdded(Component& component) {
-  if (constructing_ > 0) {
+void Scene::onComponentAdded(Component& component, bool everyFrame) {
+  SceneRegistry::classify(component, everyFrame);
+  const bool active = component.gameObject().activeInHierarchy();
+  if (active) registry_.add(component);
+  if (constructing_ > 0 || walking_ > 0) {
     awaitingAwake_.push_back(&component);
     return;
   }
+  component.awoken_ = true;
   component.awake();
   if (component.gameObject().activeInHierarchy()) component.onEnable();
 }
 
+void Scene::wakeWaiting() {
+  std::vector<Component*> waiting;
+  waiting.swap(awaitingAwake_);
+  for (Component* c : waiting) {
+    c->awoken_ = true;
+    c->awake();
+  }
+  for (Component* c : waiting) {
+    if (c->gameObject().activeInHierarchy()) c->onEnable();
+  }
+}
+
 void Scene::forgetComponent(Component* component) {
   routines_.stopAll(component);
+  registry_.remove(*component);
   std::erase(awaitingAwake_, component);
   std::erase(frameComponents_, component);
 }
 
 void Scene::onActiveChanged(GameObject& object, bool nowActive) {
-  // Only objects whose own flag is set follow their parent's change.
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    for (const auto& c : o.components_) {
-      if (constructing_ > 0 && std::find(awaitingAwake_.begin(), awaitingAwake_.end(), c.get()) != awaitingAwake_.end())
-        continue;
-      if (nowActive) {
-        c->onEnable();
-      } else {
-        c->onDisable();
-        routines_.stopAll(c.get());
-      }
+  // The registries first, so that callbacks already see the tree as it now is.
+  if (nowActive) {
+    registry_.addSubtree(object);
+  } else {
+    registry_.removeSubtree(object);
+  }
+  notifyActiveChanged(object, nowActive);
+}
+
+void Scene::notifyActiveChanged(GameObject& object, bool nowActive) {
+  {
+    WalkScope walk(*this);
+    visitActiveChange(object, nowActive);
+  }
+  settleAfterWalk();
+}
+
+void Scene::visitActiveChange(GameObject& object, bool nowActive) {
+  // Indices, not iterators: a callback may append components or children, which the walk leaves
+  // alone. Only objects whose own flag is set follow their parent's change.
+  const std::size_t components = object.components_.size();
+  for (std::size_t i = 0; i < components; ++i) {
+    Component* c = object.components_[i].get();
+    if (!c->awoken_) continue;
+    if (nowActive) {
+      c->onEnable();
+    } else {
+      c->onDisable();
+      routines_.stopAll(c);
     }
-    for (const auto& child : o.children_) {
-      if (child->activeSelf_) visit(*child);
+  }
+  const std::size_t children = object.children_.size();
+  for (std::size_t i = 0; i < children; ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.activeSelf_) visitActiveChange(child, nowActive);
+  }
+}
+
+void Scene::afterWalk(std::function<void()> change) {
+  if (walking_ == 0) {
+    change();
+    return;
+  }
+  afterWalk_.push_back(std::move(change));
+}
+
+void Scene::deferActive(GameObject& object, bool active) {
+  afterWalk([handle = object.handle(), active] {
+    if (auto o = handle.lock()) o->setActive(active);
+  });
+}
+
+void Scene::settleAfterWalk() {
+  if (walking_ > 0) return;
+  // Components added during the walk wake first, then the changes it put off, in call order;
+  // each may walk again and leave more behind.
+  while (true) {
+    if (constructing_ == 0 && !awaitingAwake_.empty()) {
+      wakeWaiting();
+      continue;
     }
-  };
-  visit(object);
+    if (afterWalk_.empty()) return;
+    std::function<void()> change = std::move(afterWalk_.front());
+    afterWalk_.erase(afterWalk_.begin());
+    change();
+  }
 }
 
 void Scene::destroy(GameObject& object) {
@@ -95,22 +167,32 @@ void Scene::destroy(GameObject& object) {
 }
 
 void Scene::notifyDestroy(GameObject& object) {
-  for (auto it = object.children_.rbegin(); it != object.children_.rend(); ++it) notifyDestroy(**it);
+  // Indices, as in visitActiveChange: children last-first, then the object's own components.
+  for (std::size_t i = object.children_.size(); i-- > 0;) notifyDestroy(*object.children_[i]);
   const bool active = object.activeInHierarchy();
-  for (const auto& c : object.components_) {
+  const std::size_t components = object.components_.size();
+  for (std::size_t i = 0; i < components; ++i) {
+    Component* c = object.components_[i].get();
     if (active) c->onDisable();
     c->onDestroy();
-    routines_.stopAll(c.get());
+    routines_.stopAll(c);
   }
 }
 
 void Scene::destroyNow(GameObject& object) {
-  notifyDestroy(object);
-  std::shared_ptr<GameObject> keep = object.shared_from_this();
-  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-  std::erase(siblings, keep);
-  object.parent_ = nullptr;
-  keep.reset();  // frees the subtree
+  {
+    // What the callbacks put off waits until the subtree is gone, so none of it touches a dying
+    // object.
+    WalkScope walk(*this);
+    notifyDestroy(object);
+    if (object.activeInHierarchy()) registry_.removeSubtree(object);
+    std::shared_ptr<GameObject> keep = object.shared_from_this();
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    std::erase(siblings, keep);
+    object.parent_ = nullptr;
+    keep.reset();  // frees the subtree
+  }
+  settleAfterWalk();
 }
 
 void Scene::flushDestroys() {
@@ -123,20 +205,12 @@ void Scene::flushDestroys() {
   }
 }
 
-void Scene::forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-  std::function<void(const std::shared_ptr<GameObject>&)> walk = [&](const std::shared_ptr<GameObject>& o) {
-    if (!includeInactive && !o->activeSelf_) return;
-    visit(*o);
-    for (const auto& child : o->children_) walk(child);
-  };
-  for (const auto& root : roots_) walk(root);
-}
-
 GameObject* Scene::find(const std::string& name) const {
   GameObject* found = nullptr;
   forEachObject(
       [&](GameObject& o) {
-        if (!found && o.name() == name) found = &o;
+        if (o.name() == name) found = &o;
+        return found == nullptr;
       },
       false);
   return found;
@@ -147,35 +221,29 @@ std::vector<GameObject*> Scene::findWithTag(const std::string& tag) const {
   forEachObject(
       [&](GameObject& o) {
         if (o.tag() == tag) out.push_back(&o);
+        return true;
       },
       false);
   return out;
 }
 
-void Scene::collectActiveComponents(std::vector<Component*>& out) const {
-  out.clear();
-  forEachObject(
-      [&](GameObject& o) {
-        for (const auto& c : o.components_) out.push_back(c.get());
-      },
-      false);
-}
-
 void Scene::runFrame(double realSeconds) {
   clock_.advance(realSeconds);
 
-  collectActiveComponents(frameComponents_);
-  // Components are never freed mid-frame, but one may leave the active tree or be forgotten.
+  // The frame's own copy, as the tree stood when it began: what joins during the frame waits for
+  // the next one. Components are never freed mid-frame, but one may leave the active tree (and
+  // so the registry, whose flag the loops read) or be forgotten.
+  frameComponents_ = registry_.everyFrame();
   for (std::size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
-    if (!c->started_ && c->gameObject().activeInHierarchy()) {
+    if (!c->started_ && c->registered_) {
       c->started_ = true;
       c->start();
     }
   }
   for (std::size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
-    if (c->enabled && c->started_ && c->gameObject().activeInHierarchy()) c->update();
+    if (c->enabled && c->started_ && c->registered_) c->update();
   }
 
   routines_.runFrame(clock_.frameCount(), clock_.gameTime());
@@ -215,9 +283,9 @@ void Scene::deliverContacts() {
       auto s = self.lock();
       auto o = other.lock();
       if (!s || !o || !s->activeInHierarchy()) return;
-      std::vector<Component*> handlers;
-      for (const auto& c : s->components()) handlers.push_back(c.get());
-      for (Component* c : handlers) c->onContact(*o);
+      // Components are never freed mid-frame; one a handler adds hears the next contact.
+      const std::size_t handlers = s->components().size();
+      for (std::size_t i = 0; i < handlers; ++i) s->components()[i]->onContact(*o);
     };
     deliver(objectA, objectB);
     deliver(objectB, objectA);
@@ -243,6 +311,7 @@ void Scene::applicationPause(bool paused) {
   forEachObject(
       [&](GameObject& o) {
         for (const auto& c : o.components_) all.push_back(c.get());
+        return true;
       },
       false);
   for (Component* c : all) c->onApplicationPause(paused);
@@ -253,6 +322,7 @@ void Scene::applicationQuit() {
   forEachObject(
       [&](GameObject& o) {
         for (const auto& c : o.components_) all.push_back(c.get());
+        return true;
       },
       false);
   for (Component* c : all) c->onApplicationQuit();

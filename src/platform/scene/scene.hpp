@@ -5,12 +5,25 @@
 // One frame:
 //   start pending -> every-frame callbacks -> routines -> tweens -> physics step(s) -> contacts
 //   -> end-of-frame routines -> deferred destroys
+//
+// The components the frame and the renderer need are kept in registries (SceneRegistry) in tree
+// order while their object is active, so the frame never walks the tree.
+//
+// The tree holds still while the scene walks it to call onEnable, onDisable and onDestroy (see
+// walking()). What a callback of such a walk may change:
+//
+//   addComponent                 attached at once; its awake and onEnable wait for the walk's end
+//   createObject / instantiate   made at once (the walk never reaches it); callbacks as above
+//   setActive                    applied once the walk is over, in call order
+//   setParent                    refused with an error; use afterWalk(...) instead
+//   destroy                      as always, at the end of the frame
 #include "platform/base/clock.hpp"
 #include "platform/base/random.hpp"
 #include "platform/physics/world.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/input_queue.hpp"
 #include "platform/scene/routine_scheduler.hpp"
+#include "platform/scene/scene_registry.hpp"
 #include "platform/tween/tween_engine.hpp"
 
 #include <functional>
@@ -56,6 +69,12 @@ class Scene {
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
 
   // Lookups over active objects, in tree order.
+  /// Components of a registered kind on active objects, in tree order, enabled or not. The list
+  /// changes with the scene: copy it before changing the scene while going through it.
+  template <RegisteredKind T>
+  const std::vector<T*>& active() const {
+    return registry_.active<T>();
+  }
   GameObject* find(const std::string& name) const;
   std::vector<GameObject*> findWithTag(const std::string& tag) const;
   template <typename T>
@@ -72,20 +91,36 @@ class Scene {
   void applicationQuit();
   long long frameCount() const { return clock_.frameCount(); }
 
+  // The tree lock.
+  /// True while the scene walks its tree to call onEnable, onDisable or onDestroy.
+  bool walking() const { return walking_ > 0; }
+  /// Runs `change` now, or once the walk is over when called during one (in call order).
+  void afterWalk(std::function<void()> change);
+
  private:
   friend class GameObject;
   friend class Collider2D;
+  class WalkScope;
 
-  void onComponentAdded(Component& component);
+  void onComponentAdded(Component& component, bool everyFrame);
   void forgetComponent(Component* component);
+  /// The object's activity in the hierarchy changed: registries, then callbacks.
   void onActiveChanged(GameObject& object, bool nowActive);
-  void collectActiveComponents(std::vector<Component*>& out) const;
+  void notifyActiveChanged(GameObject& object, bool nowActive);
+  void visitActiveChange(GameObject& object, bool nowActive);
+  void deferActive(GameObject& object, bool active);
+  void settleAfterWalk();
+  void wakeWaiting();
   void stepPhysics();
   void deliverContacts();
   void flushDestroys();
   void destroyNow(GameObject& object);
   void notifyDestroy(GameObject& object);
-  void forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
+  /// Calls visit(object) in tree order until it returns false.
+  template <typename Visit>
+  void forEachObject(Visit&& visit, bool includeInactive) const;
+  template <typename Visit>
+  static bool walkFrom(GameObject& object, Visit& visit, bool includeInactive);
 
   std::uint64_t registerCollider(Collider2D* collider);
   void unregisterCollider(std::uint64_t id);
@@ -106,17 +141,44 @@ class Scene {
   std::uint64_t nextColliderId_ = 1;
   int constructing_ = 0;  // > 0 while a template factory runs: callbacks wait until it is done
   std::vector<Component*> awaitingAwake_;
+  int walking_ = 0;  // > 0 while a walk calls onEnable, onDisable or onDestroy
+  std::vector<std::function<void()>> afterWalk_;
   bool tearingDown_ = false;
+  SceneRegistry registry_{roots_};
   // Declared last so that objects (and their components) go before the services they use.
   std::vector<std::shared_ptr<GameObject>> roots_;
 };
 
+template <typename Visit>
+bool Scene::walkFrom(GameObject& object, Visit& visit, bool includeInactive) {
+  if (!includeInactive && !object.activeSelf()) return true;
+  if (!visit(object)) return false;
+  for (const auto& child : object.children()) {
+    if (!walkFrom(*child, visit, includeInactive)) return false;
+  }
+  return true;
+}
+
+template <typename Visit>
+void Scene::forEachObject(Visit&& visit, bool includeInactive) const {
+  for (const auto& root : roots_) {
+    if (!walkFrom(*root, visit, includeInactive)) return;
+  }
+}
+
 template <typename T>
 T* Scene::findObjectOfType(bool includeInactive) const {
+  if constexpr (RegisteredKind<T>) {
+    if (!includeInactive) {
+      const auto& found = registry_.active<T>();
+      return found.empty() ? nullptr : found.front();
+    }
+  }
   T* found = nullptr;
   forEachObject(
       [&](GameObject& o) {
-        if (!found) found = o.getComponent<T>();
+        found = o.getComponent<T>();
+        return found == nullptr;
       },
       includeInactive);
   return found;
@@ -130,6 +192,7 @@ std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
         for (const auto& c : o.components()) {
           if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
         }
+        return true;
       },
       includeInactive);
   return out;
