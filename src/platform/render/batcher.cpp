@@ -2,6 +2,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/render/color.hpp"
+#include "platform/render/stamp_cache.hpp"
 
 #include <SDL2/SDL_error.h>
 
@@ -13,11 +14,26 @@ namespace {
 
 constexpr glm::vec2 kNoUv[3] = {{0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}};
 constexpr int kSoftDotSize = 64;
+// Stamps of shadows that stopped showing (a ball lifted to another size) go after this many frames.
+constexpr int kStampFrames = 60;
 
 glm::vec3 faceNormal(const glm::vec3 (&p)[3]) { return glm::cross(p[1] - p[0], p[2] - p[0]); }
 
 // The camera looks along +z: a face whose outside points to +z shows its back.
 bool facesAway(glm::vec3 normal) { return normal.z >= 0.f; }
+
+// With its corners cut to whole pixels, as the software renderer cuts them, a triangle whose
+// corners fall in one line fills nothing; many of a small model's are such slivers. (For
+// corners left of or above the origin the cut is not a floor; those are kept.)
+bool coversNoPixel(const SDL_Vertex (&v)[3]) {
+  int x[3], y[3];
+  for (int i = 0; i < 3; ++i) {
+    if (!(v[i].position.x >= 0.f && v[i].position.y >= 0.f && v[i].position.x < 1e6f && v[i].position.y < 1e6f)) return false;
+    x[i] = static_cast<int>(v[i].position.x);
+    y[i] = static_cast<int>(v[i].position.y);
+  }
+  return static_cast<long long>(x[1] - x[0]) * (y[2] - y[0]) == static_cast<long long>(y[1] - y[0]) * (x[2] - x[0]);
+}
 
 SDL_BlendMode sdlBlend(Blend blend, bool opaque) {
   if (blend == Blend::Additive) return SDL_BLENDMODE_ADD;
@@ -26,9 +42,12 @@ SDL_BlendMode sdlBlend(Blend blend, bool opaque) {
 
 }  // namespace
 
-Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {}
+Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (StampCache::wholePixelRaster(renderer_)) stamps_ = std::make_unique<StampCache>(renderer_, kStampFrames);
+}
 
 Batcher::~Batcher() {
+  stamps_.reset();
   if (softDot_) SDL_DestroyTexture(softDot_);
   if (roundDot_) SDL_DestroyTexture(roundDot_);
 }
@@ -52,13 +71,17 @@ void Batcher::ensureGroup(const glm::vec3 (&p)[3]) {
 }
 
 void Batcher::push(const glm::vec3 (&p)[3], const glm::vec4 (&colors)[3], const glm::vec2 (&uv)[3]) {
+  push(p, {toSdlColor(colors[0]), toSdlColor(colors[1]), toSdlColor(colors[2])}, uv);
+}
+
+void Batcher::push(const glm::vec3 (&p)[3], const SDL_Color (&colors)[3], const glm::vec2 (&uv)[3]) {
   ensureGroup(p);
   Triangle tri{};
   tri.opaque = true;
   for (int i = 0; i < 3; ++i) {
     const glm::vec3 pixel = camera_.worldToPixel(p[i]);
     tri.v[i].position = {pixel.x, pixel.y};
-    tri.v[i].color = toSdlColor(colors[i]);
+    tri.v[i].color = colors[i];
     tri.v[i].tex_coord = {uv[i].x, uv[i].y};
     tri.opaque = tri.opaque && tri.v[i].color.a == 255;
   }
@@ -89,6 +112,8 @@ void Batcher::addFlat(const glm::vec3 (&p)[3], const glm::vec4 (&colors)[3], con
 
 void Batcher::addFlat(const glm::vec3 (&p)[3], glm::vec4 color) { push(p, {color, color, color}, kNoUv); }
 
+void Batcher::addShaded(const glm::vec3 (&p)[3], const SDL_Color (&colors)[3]) { push(p, colors, kNoUv); }
+
 void Batcher::flush() {
   std::vector<Group> order = groups_;
   std::stable_sort(order.begin(), order.end(), [](const Group& a, const Group& b) {
@@ -100,6 +125,10 @@ void Batcher::flush() {
   });
 
   lastDrawCalls_ = 0;
+  lastStampCopies_ = 0;
+  // A scale set since the batcher was made would stretch stamps; they wait for an unscaled frame.
+  const bool wholePixels = StampCache::wholePixelRaster(renderer_);
+  const bool stamping = stamps_ && wholePixels;
   std::vector<SDL_Vertex> run;
   SDL_Texture* runTexture = nullptr;
   Blend runBlend = Blend::Alpha;
@@ -111,6 +140,19 @@ void Batcher::flush() {
       std::stable_sort(first, last, [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
     }
     for (auto tri = first; tri != last; ++tri) {
+      if (stamping && group.def.stamped && group.def.texture && group.def.blend == Blend::Alpha && last - tri >= 2 &&
+          stamps_->accepts(tri[0].v, tri[1].v)) {
+        if (!run.empty()) {
+          drawRun(run, runTexture, runBlend, runOpaque);
+          run.clear();
+        }
+        if (stamps_->draw(group.def.texture, tri[0].v, tri[1].v)) {
+          ++lastStampCopies_;
+          ++tri;
+          continue;
+        }
+      }
+      if (wholePixels && coversNoPixel(tri->v)) continue;
       const bool opaque = tri->opaque && group.def.texture == nullptr;
       const bool sameState = group.def.texture == runTexture && group.def.blend == runBlend && opaque == runOpaque;
       if (!sameState && !run.empty()) {
@@ -126,7 +168,10 @@ void Batcher::flush() {
   if (!run.empty()) drawRun(run, runTexture, runBlend, runOpaque);
   triangles_.clear();
   groups_.clear();
+  if (stamps_) stamps_->endFrame();
 }
+
+std::size_t Batcher::stampCount() const { return stamps_ ? stamps_->size() : 0; }
 
 void Batcher::drawRun(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, Blend blend, bool opaque) {
   const SDL_BlendMode mode = sdlBlend(blend, opaque);

@@ -13,9 +13,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vt::render {
+
+class StampCache;
 
 enum class Layer : std::uint8_t {
   Ground,   ///< the pitch and what lies flat on it; drawn in submission order
@@ -40,6 +43,9 @@ struct GroupDef {
   SDL_Texture* texture = nullptr;
   /// How the group's colour meets what is behind it.
   Blend blend = Blend::Alpha;
+  /// The group is textured quads of one colour each (two triangles a quad, as drawShadow adds
+  /// them) that may be copied from kept stamps (see StampCache); only with Alpha blending.
+  bool stamped = false;
 };
 
 class Batcher {
@@ -71,6 +77,8 @@ class Batcher {
   void addFlat(const glm::vec3 (&p)[3], const glm::vec4 (&colors)[3], const glm::vec2 (&uv)[3]);
   /// Adds an unlit single-colour triangle.
   void addFlat(const glm::vec3 (&p)[3], glm::vec4 color);
+  /// Adds a triangle already shaded, with its corner colours in bytes; nothing is culled.
+  void addShaded(const glm::vec3 (&p)[3], const SDL_Color (&colors)[3]);
 
   /// Sorts and draws everything added since begin(), then empties the batch.
   void flush();
@@ -79,6 +87,10 @@ class Batcher {
   std::size_t pendingTriangles() const { return triangles_.size(); }
   /// SDL_RenderGeometry calls made by the last flush.
   std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+  /// Quads of stamped groups the last flush copied from stamps.
+  std::size_t lastStampCopies() const { return lastStampCopies_; }
+  /// Stamps held now (none off the software renderer).
+  std::size_t stampCount() const;
 
   /// A white soft round sprite (alpha falls off from the centre), made once per batcher.
   SDL_Texture* softDotTexture();
@@ -100,6 +112,7 @@ class Batcher {
 
   void ensureGroup(const glm::vec3 (&p)[3]);
   void push(const glm::vec3 (&p)[3], const glm::vec4 (&colors)[3], const glm::vec2 (&uv)[3]);
+  void push(const glm::vec3 (&p)[3], const SDL_Color (&colors)[3], const glm::vec2 (&uv)[3]);
   void drawRun(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, Blend blend, bool opaque);
   SDL_Texture* makeDot(float (*alphaAt)(float radius));
 
@@ -109,6 +122,8 @@ class Batcher {
   std::vector<Triangle> triangles_;
   std::vector<Group> groups_;
   std::size_t lastDrawCalls_ = 0;
+  std::size_t lastStampCopies_ = 0;
+  std::unique_ptr<StampCache> stamps_;
   SDL_Texture* softDot_ = nullptr;
   SDL_Texture* roundDot_ = nullptr;
 };

@@ -165,24 +165,29 @@ Mesh makeSoccerBall() {
   return mesh;
 }
 
+bool appendFacing(const MeshTriangle& tri, const glm::mat4& world, const glm::mat3& normalMatrix, bool mirrored,
+                  std::vector<MeshTriangle>& out) {
+  MeshTriangle moved = tri;
+  for (int i = 0; i < 3; ++i) {
+    moved.p[i] = glm::vec3(world * glm::vec4(tri.p[i], 1.f));
+    moved.n[i] = normalMatrix * tri.n[i];
+  }
+  if (mirrored) {
+    std::swap(moved.p[1], moved.p[2]);
+    std::swap(moved.n[1], moved.n[2]);
+  }
+  // The camera looks along +z: faces whose outside points to +z show their backs.
+  if (glm::cross(moved.p[1] - moved.p[0], moved.p[2] - moved.p[0]).z >= 0.f) return false;
+  out.push_back(moved);
+  return true;
+}
+
 void appendFacingCamera(const Mesh& mesh, const glm::mat4& world, std::vector<MeshTriangle>& out) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
   const bool mirrored = glm::determinant(glm::mat3(world)) < 0.f;
-  for (const MeshTriangle& tri : mesh.triangles) {
-    MeshTriangle moved = tri;
-    for (int i = 0; i < 3; ++i) {
-      moved.p[i] = glm::vec3(world * glm::vec4(tri.p[i], 1.f));
-      moved.n[i] = normalMatrix * tri.n[i];
-    }
-    if (mirrored) {
-      std::swap(moved.p[1], moved.p[2]);
-      std::swap(moved.n[1], moved.n[2]);
-    }
-    // The camera looks along +z: faces whose outside points to +z show their backs.
-    if (glm::cross(moved.p[1] - moved.p[0], moved.p[2] - moved.p[0]).z >= 0.f) continue;
-    out.push_back(moved);
-  }
+  for (const MeshTriangle& tri : mesh.triangles) appendFacing(tri, world, normalMatrix, mirrored, out);
 }
+
 
 std::size_t submitWorldTriangles(Batcher& batcher, std::span<const MeshTriangle> triangles, bool smooth,
                                  std::span<const Surface> surfaces) {

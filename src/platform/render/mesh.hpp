@@ -63,6 +63,10 @@ Mesh makeSoccerBall();
 /// Appends to `out` the triangles of `mesh` moved by `world` that face the camera (which looks
 /// along +z).
 void appendFacingCamera(const Mesh& mesh, const glm::mat4& world, std::vector<MeshTriangle>& out);
+/// Appends `tri` moved by `world` to `out` if it then faces the camera; true when it did.
+/// `normalMatrix` and `mirrored` are those of `world` (as appendFacingCamera works them out).
+bool appendFacing(const MeshTriangle& tri, const glm::mat4& world, const glm::mat3& normalMatrix, bool mirrored,
+                  std::vector<MeshTriangle>& out);
 /// Adds world-space triangles to the batcher, lit with `surfaces` indexed by their material.
 std::size_t submitWorldTriangles(Batcher& batcher, std::span<const MeshTriangle> triangles, bool smooth,
                                  std::span<const Surface> surfaces);

@@ -29,6 +29,7 @@ struct ScenePass::Target {
   explicit Target(SDL_Renderer* renderer) : batcher(renderer), background(renderer) {}
   Batcher batcher;
   BackgroundCache background;
+  ModelDrawer models;
 };
 
 struct ScenePass::TrailState {
@@ -227,7 +228,7 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
         pose = {animator->state(), animator->GetFloat("Speed_f"), animator->stateTime()};
       }
       if (def_.shadowStrength > 0) drawShadow(batcher, object.position(), 0.3f * largestScale(object), def_.shadowStrength);
-      drawModel(batcher, model, world, pose);
+      target.models.draw(batcher, model, world, pose);
     } catch (const ModelError& e) {
       missingModels_.insert(mesh->modelName);
       log::warn("render: model \"{}\" is not drawn: {}", mesh->modelName, e.what());
@@ -239,6 +240,7 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
 
   lastTriangles_ = batcher.pendingTriangles();
   batcher.flush();
+  target.models.endFrame();
 }
 
 }  // namespace vt::render

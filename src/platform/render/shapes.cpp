@@ -111,6 +111,7 @@ void drawShadow(Batcher& batcher, glm::vec3 position, float radius, float streng
   group.layer = Layer::Ground;
   group.sortTriangles = false;
   group.texture = batcher.softDotTexture();
+  group.stamped = true;
   if (!group.texture) return;
   batcher.beginGroup(group);
   // The soft dot fades to nothing at its rim, so draw it a little larger than the object.

@@ -1,0 +1,173 @@
+#include "platform/render/stamp_cache.hpp"
+
+#include "platform/base/log.hpp"
+
+#include <SDL2/SDL_error.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace vt::render {
+namespace {
+
+// Bigger quads are rare and not worth the memory; they are drawn as triangles.
+constexpr int kMaxSide = 512;
+
+// SDL's cut of a coordinate to a whole pixel; for coordinates that are not negative it is floor.
+int whole(float v) { return static_cast<int>(v); }
+
+bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Draws into a texture and puts back the target, and the view of a texture target, after.
+class TargetScope {
+ public:
+  TargetScope(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+    SDL_RenderGetViewport(renderer_, &viewport_);
+    clipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &clip_);
+    SDL_GetRenderDrawBlendMode(renderer_, &blend_);
+    SDL_SetRenderTarget(renderer_, texture);
+  }
+  ~TargetScope() {
+    SDL_SetRenderTarget(renderer_, previous_);
+    // Back on the window SDL restores its own view; another texture gets it from us.
+    if (previous_) {
+      SDL_RenderSetViewport(renderer_, &viewport_);
+      SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  }
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* previous_;
+  SDL_Rect viewport_{};
+  SDL_Rect clip_{};
+  bool clipped_ = false;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+};
+
+}  // namespace
+
+std::size_t StampCache::KeyHash::operator()(const Key& key) const {
+  std::size_t h = std::hash<const void*>{}(key.texture);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  for (int v : key.corners) mix(std::hash<int>{}(v));
+  for (float v : key.uv) mix(std::hash<float>{}(v));
+  return h;
+}
+
+StampCache::StampCache(SDL_Renderer* renderer, int keepFrames)
+    : renderer_(renderer), keepFrames_(std::max(1, keepFrames)), available_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+
+StampCache::~StampCache() {
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.stamp);
+}
+
+bool StampCache::wholePixelRaster(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  return scaleX == 1.f && scaleY == 1.f;
+}
+
+bool StampCache::accepts(const SDL_Vertex (&a)[3], const SDL_Vertex (&b)[3]) const {
+  if (!available_) return false;
+  for (const SDL_Vertex* tri : {a, b}) {
+    for (int i = 0; i < 3; ++i) {
+      // Left of or above the origin SDL's cut is not a floor, and the shape would change.
+      if (!(tri[i].position.x >= 0.f && tri[i].position.y >= 0.f)) return false;
+      if (tri[i].position.x > 1e6f || tri[i].position.y > 1e6f) return false;
+      if (!sameColour(tri[i].color, a[0].color)) return false;
+    }
+  }
+  return true;
+}
+
+bool StampCache::draw(SDL_Texture* texture, const SDL_Vertex (&a)[3], const SDL_Vertex (&b)[3]) {
+  const SDL_Vertex* corners[6] = {&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]};
+  int minX = whole(a[0].position.x), minY = whole(a[0].position.y), maxX = minX, maxY = minY;
+  for (const SDL_Vertex* v : corners) {
+    minX = std::min(minX, whole(v->position.x));
+    minY = std::min(minY, whole(v->position.y));
+    maxX = std::max(maxX, whole(v->position.x));
+    maxY = std::max(maxY, whole(v->position.y));
+  }
+  // Triangles cover pixels up to, not including, their largest corner; one more is spare.
+  const int width = maxX - minX + 1, height = maxY - minY + 1;
+  if (width > kMaxSide || height > kMaxSide) return false;
+
+  Key key;
+  key.texture = texture;
+  for (std::size_t i = 0; i < 6; ++i) {
+    key.corners[2 * i] = whole(corners[i]->position.x) - minX;
+    key.corners[2 * i + 1] = whole(corners[i]->position.y) - minY;
+    key.uv[2 * i] = corners[i]->tex_coord.x;
+    key.uv[2 * i + 1] = corners[i]->tex_coord.y;
+  }
+  auto entry = entries_.find(key);
+  if (entry == entries_.end()) {
+    Entry made;
+    if (!make(key, width, height, made)) return false;
+    entry = entries_.emplace(key, made).first;
+  }
+  entry->second.lastFrame = frame_;
+  const SDL_Color colour = a[0].color;
+  SDL_SetTextureColorMod(entry->second.stamp, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(entry->second.stamp, colour.a);
+  const SDL_Rect at{minX, minY, width, height};
+  return SDL_RenderCopy(renderer_, entry->second.stamp, nullptr, &at) == 0;
+}
+
+bool StampCache::make(const Key& key, int width, int height, Entry& made) {
+  SDL_Texture* stamp = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!stamp) {
+    log::warn("render: no {}x{} stamp texture ({}); shadows drawn as triangles", width, height, SDL_GetError());
+    available_ = false;
+    return false;
+  }
+  SDL_Vertex local[6];
+  for (std::size_t i = 0; i < 6; ++i) {
+    local[i].position = {static_cast<float>(key.corners[2 * i]), static_cast<float>(key.corners[2 * i + 1])};
+    local[i].color = {255, 255, 255, 255};
+    local[i].tex_coord = {key.uv[2 * i], key.uv[2 * i + 1]};
+  }
+  bool drawn = false;
+  {
+    const TargetScope scope(renderer_, stamp);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Unblended, the texture's own pixels land as they are; the copy blends them later just as
+    // SDL blends a textured triangle.
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+    drawn = SDL_RenderGeometry(renderer_, key.texture, local, 6, nullptr, 0) == 0;
+  }
+  if (!drawn) {
+    log::warn("render: cannot draw a stamp ({}); shadows drawn as triangles", SDL_GetError());
+    SDL_DestroyTexture(stamp);
+    available_ = false;
+    return false;
+  }
+  SDL_SetTextureBlendMode(stamp, SDL_BLENDMODE_BLEND);
+  made = {stamp, width, height, frame_};
+  ++made_;
+  return true;
+}
+
+void StampCache::endFrame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastFrame >= static_cast<std::uint64_t>(keepFrames_)) {
+      SDL_DestroyTexture(it->second.stamp);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace vt::render
