@@ -40,7 +40,7 @@ struct ScenePass::TrailState {
 
 namespace {
 
-// A ball that moves this far in one frame was placed, not flown: its trail starts afresh.
+// An object that moves this far in one frame was placed, not flown: its trail starts afresh.
 constexpr float kTrailJump = 4.f;
 
 // The enabled components of one kind on active objects, in tree order, from the scene's registry.
