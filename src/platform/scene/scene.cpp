@@ -113,6 +113,7 @@ void Scene::visitActiveChange(GameObject& object, bool nowActive) {
   // Indices, not iterators: a callback may append components or children, which the walk leaves
   // alone. Only objects whose own flag is set follow their parent's change.
   const std::size_t components = object.components_.size();
+  const std::size_t children = object.children_.size();
   for (std::size_t i = 0; i < components; ++i) {
     Component* c = object.components_[i].get();
     if (!c->awoken_) continue;
@@ -123,7 +124,6 @@ void Scene::visitActiveChange(GameObject& object, bool nowActive) {
       routines_.stopAll(c);
     }
   }
-  const std::size_t children = object.children_.size();
   for (std::size_t i = 0; i < children; ++i) {
     GameObject& child = *object.children_[i];
     if (child.activeSelf_) visitActiveChange(child, nowActive);
@@ -200,7 +200,8 @@ void Scene::flushDestroys() {
     std::vector<std::weak_ptr<GameObject>> batch;
     batch.swap(pendingDestroy_);
     for (auto& weak : batch) {
-      if (auto object = weak.lock()) destroyNow(*object);
+      // The tree holds the only owning reference, so the object goes inside destroyNow.
+      if (GameObject* object = weak.lock().get()) destroyNow(*object);
     }
   }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace vt {
 namespace {
 
@@ -80,6 +83,87 @@ TEST(PhysicsBridge, MovingADynamicBodyTeleportsItAndInactiveObjectsTakeNoPart) {
   f.ball->setActive(true);
   runFrames(f.scene, 2);
   EXPECT_EQ(f.contacts().size(), 2u);
+}
+
+glm::vec2 flat(const GameObject& o) { return glm::vec2(o.position()); }
+
+TEST(PhysicsBridge, BodiesFollowWhateverMovesTheirObject) {
+  // The defender's body is fixed, the ball's is dynamic and at rest, under a queue object.
+  struct Case {
+    std::string name;
+    std::function<void(Field&, GameObject& queue)> move;
+  } cases[] = {
+      {"ring turned", [](Field& f, GameObject&) { f.ring->setEulerAngles({0, 0, 40}); }},
+      {"ring moved and scaled",
+       [](Field& f, GameObject&) {
+         f.ring->setPosition({1, -2, 0});
+         f.ring->setLocalScale({1.5f, 1.5f, 1});
+       }},
+      {"defender moved", [](Field& f, GameObject&) { f.defender->setLocalPosition({-2, 1, 0}); }},
+      {"defender moved to another parent",
+       [](Field& f, GameObject& queue) { f.defender->setParent(&queue, false); }},
+      {"queue moved", [](Field&, GameObject& queue) { queue.setPosition({-3, -1, 0}); }},
+      {"queue turned", [](Field&, GameObject& queue) { queue.setEulerAngles({0, 0, 90}); }},
+      {"ball moved", [](Field& f, GameObject&) { f.ball->setLocalPosition({2, -7, 0}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Field f;
+    GameObject& queue = f.scene.createObject("queue");
+    queue.setPosition({0, -4, 0});
+    f.ball->setParent(&queue, true);
+    runFrames(f.scene, 2);
+    c.move(f, queue);
+    runFrames(f.scene, 1);
+    physics::World& world = f.scene.physics();
+    const auto bodyOf = [](GameObject* o) { return o->getComponent<CircleCollider2D>()->body(); };
+    for (GameObject* o : {f.defender, f.ball}) {
+      EXPECT_NEAR(glm::distance(world.position(bodyOf(o)), flat(*o)), 0.f, 1e-5f) << o->name();
+    }
+    // Nothing moves any more: bodies and objects stay where they are.
+    const glm::vec2 ballAt = flat(*f.ball);
+    const glm::vec2 defenderAt = world.position(bodyOf(f.defender));
+    runFrames(f.scene, 10);
+    EXPECT_EQ(flat(*f.ball), ballAt);
+    EXPECT_EQ(world.position(bodyOf(f.ball)), ballAt);
+    EXPECT_EQ(world.position(bodyOf(f.defender)), defenderAt);
+  }
+}
+
+TEST(PhysicsBridge, AFlyingBallPullsItsObjectAlongUnderATurnedScaledParent) {
+  Field f;
+  GameObject& carrier = f.scene.createObject("carrier");
+  carrier.setPosition({0.3f, 0.7f, 0});
+  carrier.setEulerAngles({0, 0, 33});
+  carrier.setLocalScale({1.3f, 0.8f, 1});
+  f.ball->setParent(&carrier, true);
+  f.defender->setActive(false);
+  auto* body = f.ball->getComponent<Rigidbody2D>();
+  body->setVelocity({1.f, 6.f});
+  const glm::vec2 start = flat(*f.ball);
+  const physics::BodyId id = f.ball->getComponent<CircleCollider2D>()->body();
+  for (int frame = 1; frame <= 30; ++frame) {
+    runFrames(f.scene, 1);
+    EXPECT_NEAR(glm::distance(flat(*f.ball), f.scene.physics().position(id)), 0.f, 1e-5f) << "frame " << frame;
+  }
+  EXPECT_NEAR(glm::distance(flat(*f.ball), start + glm::vec2(0.5f, 3.f)), 0.f, 1e-3f);
+}
+
+TEST(PhysicsBridge, ShapesFollowTheirSizeAndTheScaleAbove) {
+  Field f;
+  auto& circle = *f.defender->getComponent<CircleCollider2D>();
+  physics::World& world = f.scene.physics();
+  runFrames(f.scene, 1);
+  circle.radius = 0.75f;
+  runFrames(f.scene, 1);
+  EXPECT_FLOAT_EQ(world.radius(circle.body()), 0.75f) << "a new size with nothing moved";
+  f.ring->setLocalScale({2, 2, 1});
+  runFrames(f.scene, 1);
+  EXPECT_FLOAT_EQ(world.radius(circle.body()), 1.5f) << "the parent's scale";
+  f.ring->setLocalScale({2, 2, 1});
+  circle.radius = 0.25f;
+  runFrames(f.scene, 1);
+  EXPECT_FLOAT_EQ(world.radius(circle.body()), 0.5f);
 }
 
 }  // namespace
