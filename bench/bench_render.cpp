@@ -7,7 +7,7 @@
 #include "platform/render/model_draw.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/render/particle_draw.hpp"
-#include "platform/render/particle_presets.hpp"
+#include "core/look/effect_presets.hpp"
 #include "platform/render/trail.hpp"
 #include "platform/render/transform.hpp"
 
@@ -56,7 +56,7 @@ void BM_MatchFrame(benchmark::State& state) {
     Batcher batcher(renderer);
     const Camera camera = Camera::forViewport({0.f, 0.f, -10.f}, 10.f, size);
     vt::Random random(1);
-    ParticleSystem burst(presets::goalBurst({1.f, 0.85f, 0.25f, 1.f}), random);
+    ParticleSystem burst(vt::look::presets::goalBurst({1.f, 0.85f, 0.25f, 1.f}), random);
     burst.setPosition({0.f, 8.f, -0.5f});
     Trail trail;
     for (int i = 0; i < 18; ++i) trail.update({0.f, -7.f + 0.25f * static_cast<float>(i), 0.f}, 1.f / 60.f);

@@ -3,7 +3,7 @@
 #include "core/look/match_drawing.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/scene_config.hpp"
-#include "platform/render/particle_presets.hpp"
+#include "core/look/effect_presets.hpp"
 
 #include <fmt/format.h>
 
@@ -42,7 +42,7 @@ render::ParticleSystemDef trailSparks(glm::vec4 color) {
 
 // Bright discs thrown up and out of the goal, falling back as they fade.
 render::ParticleSystemDef confetti(glm::vec4 color) {
-  render::ParticleSystemDef def = render::presets::goalBurst(color);
+  render::ParticleSystemDef def = look::presets::goalBurst(color);
   def.size = {0.16f, 0.3f};
   def.sizeOverLife = {1.f, 1.f, 0.6f};
   def.speed = {4.f, 9.f};
@@ -55,7 +55,7 @@ render::ParticleSystemDef confetti(glm::vec4 color) {
 
 // A short white-hot flash of sparks where a ball lands.
 render::ParticleSystemDef flash(glm::vec4 color) {
-  render::ParticleSystemDef def = render::presets::hitBurst();
+  render::ParticleSystemDef def = look::presets::hitBurst();
   def.size = {0.25f, 0.45f};
   def.speed = {2.f, 5.f};
   def.startColor = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.f), 0.3f), 0.85f);
@@ -65,7 +65,7 @@ render::ParticleSystemDef flash(glm::vec4 color) {
 
 // The defender-hit puff, coloured by its emitter.
 render::ParticleSystemDef hitPuff(glm::vec4 color) {
-  render::ParticleSystemDef def = render::presets::hitBurst();
+  render::ParticleSystemDef def = look::presets::hitBurst();
   def.startColor = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.f), 0.35f), 1.f);
   def.endColor = glm::vec4(glm::vec3(color) * 0.8f, 0.f);
   return def;
@@ -97,7 +97,7 @@ render::ScenePassDef matchLook(const MatchConfig& config, const GameManager& gam
   lookEffect(config.hitGoal, {confettiLook, flashLook, confettiLook});
   lookEffect(config.hitPlayer, {puffLook, flashLook});
   def.effects["Trail"] = {trailSparks, style(ParticleLook::Soft, render::Blend::Additive, Layer::World, 0.f, 0.f)};
-  def.effects["SuperFx"] = {[](glm::vec4 c) { return render::presets::superGlow(c); },
+  def.effects["SuperFx"] = {[](glm::vec4 c) { return look::presets::superGlow(c); },
                             style(ParticleLook::Soft, render::Blend::Additive, Layer::World, 0.3f, 0.f)};
   return def;
 }

@@ -27,7 +27,7 @@ float largestScale(const GameObject& object) {
 }  // namespace
 
 std::size_t drawBall(Batcher& batcher, const glm::mat4& world, glm::vec4 tint, float radius) {
-  static const Mesh ball = makeSoccerBall();
+  static const Mesh ball = makePatchedSphere();
   GroupDef group;
   group.anchor = glm::vec3(world[3]);
   // A closed convex mesh with its back faces culled never overlaps itself.

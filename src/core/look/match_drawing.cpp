@@ -1,7 +1,7 @@
 #include "core/look/match_drawing.hpp"
 
 #include "core/look/field_backdrop.hpp"
-#include "platform/render/particle_presets.hpp"
+#include "core/look/effect_presets.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/render_components.hpp"
 
@@ -45,11 +45,11 @@ render::ScenePassDef matchDrawing(MatchDrawingDef def) {
       drawSceneBall(batcher, mesh.gameObject(), mesh.tint, shared->ball);
     };
   }
-  pass.defaultEffect.make = [](glm::vec4 color) { return render::presets::goalBurst(color); };
+  pass.defaultEffect.make = [](glm::vec4 color) { return look::presets::goalBurst(color); };
   pass.defaultEffect.style.blend = render::Blend::Additive;
   pass.defaultEffect.style.layer = render::Layer::Overlay;
   pass.defaultEffect.style.core = 0.45f;
-  pass.defaultLoopingEffect.make = [](glm::vec4 color) { return render::presets::superGlow(color); };
+  pass.defaultLoopingEffect.make = [](glm::vec4 color) { return look::presets::superGlow(color); };
   pass.defaultLoopingEffect.style.blend = render::Blend::Additive;
   pass.defaultLoopingEffect.style.layer = render::Layer::World;
   return pass;

@@ -129,7 +129,7 @@ Mesh makeCylinder(float bottomRadius, float topRadius, float height, const Shape
   return mesh;
 }
 
-Mesh makeSoccerBall() {
+Mesh makePatchedSphere() {
   const float g = (1.f + std::sqrt(5.f)) * 0.5f;
   const std::array<glm::vec3, 12> corners = {{{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0},
                                                {0, -1, g}, {0, 1, g}, {0, -1, -g}, {0, 1, -g},

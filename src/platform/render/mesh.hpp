@@ -56,9 +56,9 @@ Mesh makeSphere(glm::vec3 size, const ShapeOptions& options = {});
 /// A cylinder along y, `height` tall, centred on the origin, with bottom and top radii (a zero top
 /// radius makes a cone).
 Mesh makeCylinder(float bottomRadius, float topRadius, float height, const ShapeOptions& options = {});
-/// A unit-radius ball: an icosahedron split three ways per edge. Triangles at the twelve corners
-/// form the pentagon patches and get material 1; the rest get material 0.
-Mesh makeSoccerBall();
+/// A unit-radius sphere: an icosahedron split three ways per edge. The triangles at its twelve
+/// corners form pentagon patches and get material 1; the rest get material 0.
+Mesh makePatchedSphere();
 
 /// Appends to `out` the triangles of `mesh` moved by `world` that face the camera (which looks
 /// along +z).

@@ -7,7 +7,7 @@
 #include "platform/render/color.hpp"
 #include "platform/render/model_draw.hpp"
 #include "platform/render/particle_draw.hpp"
-#include "platform/render/particle_presets.hpp"
+#include "core/look/effect_presets.hpp"
 #include "platform/render/shapes.hpp"
 #include "platform/render/trail.hpp"
 #include "platform/render/transform.hpp"

@@ -1,6 +1,6 @@
-#include "platform/render/particle_presets.hpp"
+#include "core/look/effect_presets.hpp"
 
-namespace vt::render::presets {
+namespace vt::look::presets {
 
 ParticleSystemDef goalBurst(glm::vec4 color) {
   ParticleSystemDef def;
@@ -53,4 +53,4 @@ ParticleSystemDef superGlow(glm::vec4 color) {
   return def;
 }
 
-}  // namespace vt::render::presets
+}  // namespace vt::look::presets

@@ -1,8 +1,10 @@
 #pragma once
-// Ready-made effect definitions in the game's look; scenes may use or tweak them.
+// The match's effects: the goal burst, the defender hit and the super ball's glow.
 #include "platform/render/particles.hpp"
 
-namespace vt::render::presets {
+namespace vt::look::presets {
+
+using render::ParticleSystemDef;
 
 /// A cheerful burst of coloured sparks where a ball scores.
 ParticleSystemDef goalBurst(glm::vec4 color);
@@ -11,4 +13,4 @@ ParticleSystemDef hitBurst();
 /// A steady glow that follows a super ball (looping).
 ParticleSystemDef superGlow(glm::vec4 color);
 
-}  // namespace vt::render::presets
+}  // namespace vt::look::presets
