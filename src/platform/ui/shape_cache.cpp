@@ -1,6 +1,7 @@
 #include "platform/ui/shape_cache.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -58,6 +59,8 @@ Uint32 straightAlpha(Uint32 pixel) {
 
 // Smaller even middles are not worth copying apart.
 constexpr int kMinMiddle = 64 * 64;
+// Columns kept of a middle whose rows are each one colour; it is copied in tiles this wide.
+constexpr int kTileWidth = 64;
 
 Uint8 alphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)); }
 
@@ -91,8 +94,10 @@ ShapeCache::~ShapeCache() {
 }
 
 void ShapeCache::destroy(Entry& entry) {
-  SDL_DestroyTexture(entry.texture);
-  if (entry.middleTexture) SDL_DestroyTexture(entry.middleTexture);
+  for (Piece& piece : entry.frame) {
+    if (piece.texture) SDL_DestroyTexture(piece.texture);
+  }
+  if (entry.middleTile) SDL_DestroyTexture(entry.middleTile);
 }
 
 void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
@@ -131,47 +136,71 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
       paintLayer(renderer_, layer, alpha);
       return;
     }
-    entry = entries_.emplace(local, made).first;
+    bytes_ += made.bytes;
+    entry = entries_.emplace(local, std::move(made)).first;
   }
   entry->second.lastFrame = frame_;
-  copy(entry->second, origin, w, h, alphaByte(alpha));
+  copy(entry->second, origin, alphaByte(alpha));
 }
 
-void ShapeCache::copy(const Entry& entry, SDL_Point origin, int w, int h, Uint8 alpha) {
-  auto piece = [&](SDL_Texture* texture, const SDL_Rect& from, SDL_Point to) {
-    if (from.w <= 0 || from.h <= 0) return;
-    const SDL_Rect at{origin.x + to.x, origin.y + to.y, from.w, from.h};
-    SDL_RenderCopy(renderer_, texture, &from, &at);
-  };
-  SDL_SetTextureAlphaMod(entry.texture, alpha);
-  const SDL_Rect& m = entry.middle;
-  // A copy without per-pixel alpha takes what is under it for opaque and sets alpha to full,
-  // so on a texture target, whose alpha counts, the whole texture is blended pixel by pixel.
-  if (m.w <= 0 || SDL_GetRenderTarget(renderer_)) {
-    piece(entry.texture, {0, 0, w, h}, {0, 0});
-    return;
+void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha) {
+  auto place = [&](const SDL_Rect& at) { return SDL_Rect{origin.x + at.x, origin.y + at.y, at.w, at.h}; };
+  for (const Piece& piece : entry.frame) {
+    if (!piece.texture) continue;
+    SDL_SetTextureAlphaMod(piece.texture, alpha);
+    const SDL_Rect at = place(piece.at);
+    SDL_RenderCopy(renderer_, piece.texture, nullptr, &at);
   }
-  // The frame round the middle, then the middle.
-  const int right = m.x + m.w, bottom = m.y + m.h;
-  piece(entry.texture, {0, 0, w, m.y}, {0, 0});
-  piece(entry.texture, {0, bottom, w, h - bottom}, {0, bottom});
-  piece(entry.texture, {0, m.y, m.x, m.h}, {0, m.y});
-  piece(entry.texture, {right, m.y, w - right, m.h}, {right, m.y});
   // The fade scales the middle's one alpha as it scales each pixel's.
   const int middleAlpha = entry.middleAlpha * alpha / 255;
-  if (!entry.middleTexture || middleAlpha == 0) return;
-  SDL_SetTextureBlendMode(entry.middleTexture, middleAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(entry.middleTexture, static_cast<Uint8>(middleAlpha));
-  piece(entry.middleTexture, {0, 0, m.w, m.h}, {m.x, m.y});
+  if (!entry.middleTile || middleAlpha == 0) return;
+  const SDL_Rect m = place(entry.middle);
+  if (SDL_GetRenderTarget(renderer_)) {
+    // A copy without per-pixel alpha takes what is under it for opaque and sets alpha to full,
+    // which on a texture target, whose alpha counts, would be wrong: rows of one colour are
+    // filled instead.
+    SDL_BlendMode blend{};
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    SDL_Color before{};
+    SDL_GetRenderDrawColor(renderer_, &before.r, &before.g, &before.b, &before.a);
+    SDL_SetRenderDrawBlendMode(renderer_, middleAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < m.h;) {
+      const Uint32 c = entry.rowColours[static_cast<std::size_t>(y)];
+      int next = y + 1;
+      while (next < m.h && entry.rowColours[static_cast<std::size_t>(next)] == c) ++next;
+      SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, static_cast<Uint8>(middleAlpha));
+      const SDL_Rect rows{m.x, m.y + y, m.w, next - y};
+      SDL_RenderFillRect(renderer_, &rows);
+      y = next;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, before.r, before.g, before.b, before.a);
+    return;
+  }
+  SDL_SetTextureBlendMode(entry.middleTile, middleAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(entry.middleTile, static_cast<Uint8>(middleAlpha));
+  int tileW = 0, tileH = 0;
+  SDL_QueryTexture(entry.middleTile, nullptr, nullptr, &tileW, &tileH);
+  for (int x = 0; x < m.w; x += tileW) {
+    const SDL_Rect from{0, 0, std::min(tileW, m.w - x), m.h};
+    const SDL_Rect at{m.x + x, m.y, from.w, m.h};
+    SDL_RenderCopy(renderer_, entry.middleTile, &from, &at);
+  }
+}
+
+SDL_Texture* ShapeCache::texture(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect, Uint32 format, Entry& made) {
+  if (rect.w <= 0 || rect.h <= 0) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, &pixels[static_cast<std::size_t>(rect.y * w + rect.x)], w * 4);
+  made.bytes += static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4;
+  return texture;
 }
 
 bool ShapeCache::render(const ShapeLayer& local, int w, int h, Entry& made) {
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  SDL_Texture* texture = target ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)
-                                : nullptr;
-  if (!texture) {
+  if (!target) {
     log::warn("ui: no {}x{} shape texture ({}); painting shapes every frame", w, h, SDL_GetError());
-    if (target) SDL_DestroyTexture(target);
     available_ = false;
     return false;
   }
@@ -192,15 +221,31 @@ bool ShapeCache::render(const ShapeLayer& local, int w, int h, Entry& made) {
   SDL_DestroyTexture(target);
   if (!read) {
     log::warn("ui: cannot read a shape texture back ({}); painting shapes every frame", SDL_GetError());
-    SDL_DestroyTexture(texture);
     available_ = false;
     return false;
   }
   for (Uint32& pixel : pixels) pixel = straightAlpha(pixel);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  made.texture = texture;
   findMiddle(local, pixels, w, h, made);
+  // Only what lies round the middle is kept with per-pixel alpha: the strips above and below
+  // it, and left and right of it.
+  const SDL_Rect& m = made.middle;
+  const std::array<SDL_Rect, 4> strips = m.w > 0 ? std::array<SDL_Rect, 4>{{{0, 0, w, m.y},
+                                                               {0, m.y + m.h, w, h - m.y - m.h},
+                                                               {0, m.y, m.x, m.h},
+                                                               {m.x + m.w, m.y, w - m.x - m.w, m.h}}}
+                                     : std::array<SDL_Rect, 4>{{{0, 0, w, h}, {}, {}, {}}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (strips[i].w <= 0 || strips[i].h <= 0) continue;
+    SDL_Texture* strip = texture(pixels, w, strips[i], SDL_PIXELFORMAT_ARGB8888, made);
+    if (!strip) {
+      log::warn("ui: no {}x{} shape texture ({}); painting shapes every frame", strips[i].w, strips[i].h, SDL_GetError());
+      destroy(made);
+      available_ = false;
+      return false;
+    }
+    SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+    made.frame[i] = {strip, strips[i]};
+  }
   ++renders_;
   return true;
 }
@@ -210,15 +255,23 @@ void ShapeCache::findMiddle(const ShapeLayer& local, const std::vector<Uint32>& 
   const SDL_Rect all{0, 0, w, h};
   if (!SDL_IntersectRect(&m, &all, &m) || m.w * m.h < kMinMiddle) return;
   const Uint32 alpha = pixels[static_cast<std::size_t>(m.y * w + m.x)] >> 24;
+  std::vector<Uint32> rows(static_cast<std::size_t>(m.h));
   for (int y = m.y; y < m.y + m.h; ++y) {
+    const Uint32 first = pixels[static_cast<std::size_t>(y * w + m.x)];
     for (int x = m.x; x < m.x + m.w; ++x) {
-      if (pixels[static_cast<std::size_t>(y * w + x)] >> 24 != alpha) return;  // not even after all
+      const Uint32 pixel = pixels[static_cast<std::size_t>(y * w + x)];
+      if (pixel >> 24 != alpha) return;  // not even after all
+      // A row of more than one colour has no middle to copy in tiles.
+      if (alpha > 0 && pixel != first) return;
     }
+    rows[static_cast<std::size_t>(y - m.y)] = first;
   }
   if (alpha > 0) {
-    made.middleTexture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, m.w, m.h);
-    if (!made.middleTexture) return;
-    SDL_UpdateTexture(made.middleTexture, nullptr, &pixels[static_cast<std::size_t>(m.y * w + m.x)], w * 4);
+    // Every row is one colour, so a few columns of it stand for the whole width.
+    const SDL_Rect tile{m.x, m.y, std::min(m.w, kTileWidth), m.h};
+    made.middleTile = texture(pixels, w, tile, SDL_PIXELFORMAT_RGB888, made);
+    if (!made.middleTile) return;
+    made.rowColours = std::move(rows);
   }
   made.middle = m;
   made.middleAlpha = static_cast<Uint8>(alpha);
@@ -227,6 +280,7 @@ void ShapeCache::findMiddle(const ShapeLayer& local, const std::vector<Uint32>& 
 void ShapeCache::endFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastFrame >= static_cast<std::uint64_t>(evictAfterFrames_)) {
+      bytes_ -= it->second.bytes;
       destroy(it->second);
       it = entries_.erase(it);
     } else {

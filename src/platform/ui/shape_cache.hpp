@@ -28,8 +28,10 @@ class ShapeCache {
   /// Closes a frame: evicts what has not been used recently.
   void endFrame();
 
-  /// Textures held now.
+  /// Layers held now.
   std::size_t size() const { return entries_.size(); }
+  /// Pixel bytes of the textures held now.
+  std::size_t bytes() const { return bytes_; }
   /// Layers painted into textures since creation.
   std::uint64_t renders() const { return renders_; }
   /// False off the software renderer, or when it cannot draw into textures; every layer is then
@@ -40,24 +42,37 @@ class ShapeCache {
   struct KeyHash {
     std::size_t operator()(const ShapeLayer& layer) const;
   };
-  struct Entry {
-    /// The whole layer, colour and coverage per pixel.
+  /// A piece of a layer's texture and where it goes, from the layer's corner.
+  struct Piece {
     SDL_Texture* texture = nullptr;
-    /// A part inside where every pixel has `middleAlpha` (empty: none), copied to the screen
-    /// apart from the rest without per-pixel alpha, which is several times faster; with alpha 0
-    /// it is skipped.
+    SDL_Rect at{};
+  };
+  struct Entry {
+    /// The layer round its even middle (the whole layer when it has none), colour and coverage
+    /// per pixel, in up to four strips.
+    Piece frame[4]{};
+    /// A part inside where every pixel has `middleAlpha` and every row one colour (empty: none),
+    /// copied apart from the rest without per-pixel alpha, which is several times faster; with
+    /// alpha 0 it is skipped.
     SDL_Rect middle{};
     Uint8 middleAlpha = 0;
-    /// The middle's colours (null when there is no middle or it is clear).
-    SDL_Texture* middleTexture = nullptr;
+    /// The middle's rows, a few pixels wide, copied side by side across it (null when there is
+    /// no middle or it is clear).
+    SDL_Texture* middleTile = nullptr;
+    /// Each row's colour, for drawing the middle where a copy would lose its alpha.
+    std::vector<Uint32> rowColours;
+    /// Pixel bytes held by the textures.
+    std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;
   };
   /// Paints `local` into a new texture of `w` x `h`; false on failure.
   bool render(const ShapeLayer& local, int w, int h, Entry& made);
   /// Copies `entry` with its corner at `origin`, its alpha times `alpha`.
-  void copy(const Entry& entry, SDL_Point origin, int w, int h, Uint8 alpha);
-  /// Finds the layer's even middle in its straight-alpha `pixels` and makes its texture.
+  void copy(const Entry& entry, SDL_Point origin, Uint8 alpha);
+  /// Finds the layer's even middle in its straight-alpha `pixels` (w pixels a row) and makes its tile.
   void findMiddle(const ShapeLayer& local, const std::vector<Uint32>& pixels, int w, int h, Entry& made);
+  /// A texture of the `rect` part of `pixels` (w pixels a row) in `format`; null on failure.
+  SDL_Texture* texture(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect, Uint32 format, Entry& made);
   static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
@@ -68,6 +83,7 @@ class ShapeCache {
   int maxHeight_ = 1 << 14;
   std::uint64_t frame_ = 0;
   std::uint64_t renders_ = 0;
+  std::size_t bytes_ = 0;
   // Keyed by the layer placed in its texture, so a layer moved by whole pixels finds its texture.
   std::unordered_map<ShapeLayer, Entry, KeyHash> entries_;
   // Layers asked for but not kept yet, with the frame they were last asked for.
