@@ -1,8 +1,9 @@
 // The match's per-frame cost and how fast whole levels simulate headless.
 //
-//   BM_MatchFrame      one frame: 6 defenders turning and swaying, 9 balls in flight (goal <= 50 us)
-//   BM_BareBox2DFrame  the same bodies stepped by Box2D alone, for the ratio (goal <= 3)
-//   BM_ScriptedLevels  whole levels played by a tapper: game seconds per wall second (goal >= 1000)
+//   BM_MatchFrame      one frame: 6 defenders turning and swaying, 9 balls in flight
+//                      (goal <= 1.3 x BM_BareBox2DFrame)
+//   BM_BareBox2DFrame  the same bodies stepped by Box2D alone, every body awake, for the ratio
+//   BM_ScriptedLevels  whole levels played by a tapper: game seconds per wall second (goal >= 3000)
 #include <benchmark/benchmark.h>
 
 #include "core/level/level_manager.hpp"

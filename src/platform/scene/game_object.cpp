@@ -67,6 +67,7 @@ void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  scene_->treeChanged();
   propagateActive(was);
 }
 
@@ -109,6 +110,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   const bool wasActive = activeInHierarchy();
 
   // Its place in tree order changes, so it leaves the registries and joins again where it lands.
+  scene_->treeChanged();
   if (wasActive) scene_->registry_.removeSubtree(*this);
   std::shared_ptr<GameObject> self = shared_from_this();
   auto& oldSiblings = parent_ ? parent_->children_ : scene_->roots_;
@@ -158,6 +160,28 @@ const glm::mat4& GameObject::worldMatrix() const {
     worldDirty_ = false;
   }
   return world_;
+}
+
+glm::vec3 GameObject::position() const {
+  if (!worldDirty_) return glm::vec3(world_[3]);
+  if (positionDirty_) {
+    // worldMatrix() makes parent * T * R * S. The last column of T * R * S is T's, whatever R and
+    // S are (for a finite rotation), so the product's is the parent's matrix times T's column,
+    // summed in the order the matrix product sums it.
+    const glm::vec4 t = glm::translate(glm::mat4(1.f), localPosition_)[3];
+    const glm::quat& r = localRotation_;
+    if (!std::isfinite(r.w) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z)) {
+      return glm::vec3(worldMatrix()[3]);
+    }
+    if (parent_) {
+      const glm::mat4& p = parent_->worldMatrix();
+      worldPosition_ = glm::vec3(p[0] * t[0] + p[1] * t[1] + p[2] * t[2] + p[3] * t[3]);
+    } else {
+      worldPosition_ = glm::vec3(t);
+    }
+    positionDirty_ = false;
+  }
+  return worldPosition_;
 }
 
 void GameObject::setPosition(const glm::vec3& world) {
@@ -212,6 +236,7 @@ void GameObject::markWorldDirty() {
   inverseDirty_ = true;
   rotationDirty_ = true;
   scaleDirty_ = true;
+  positionDirty_ = true;
   ++transformVersion_;
   for (const auto& c : children_) c->markWorldDirty();
 }

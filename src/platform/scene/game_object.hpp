@@ -83,7 +83,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const glm::mat4& worldMatrix() const;
   /// The inverse of worldMatrix().
   const glm::mat4& inverseWorldMatrix() const;
-  glm::vec3 position() const { return glm::vec3(worldMatrix()[3]); }
+  /// worldMatrix()'s translation, to the bit, worked out alone while the matrix is out of date.
+  glm::vec3 position() const;
   void setPosition(const glm::vec3& world);
   glm::quat rotation() const;
   void setRotation(const glm::quat& world);
@@ -132,10 +133,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   mutable glm::mat4 inverseWorld_{1.f};
   mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable glm::vec3 worldScale_{1.f};
+  mutable glm::vec3 worldPosition_{0.f};
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
   mutable bool rotationDirty_ = true;
   mutable bool scaleDirty_ = true;
+  mutable bool positionDirty_ = true;
   std::uint32_t transformVersion_ = 0;
 };
 

@@ -60,6 +60,7 @@ const ObjectTemplate* Scene::findTemplate(const std::string& name) const {
 }
 
 void Scene::onComponentAdded(Component& component, bool everyFrame) {
+  treeChanged();
   SceneRegistry::classify(component, everyFrame);
   const bool active = component.gameObject().activeInHierarchy();
   if (active) registry_.add(component);
@@ -185,6 +186,7 @@ void Scene::destroyNow(GameObject& object) {
     // object.
     WalkScope walk(*this);
     notifyDestroy(object);
+    treeChanged();
     if (object.activeInHierarchy()) registry_.removeSubtree(object);
     std::shared_ptr<GameObject> keep = object.shared_from_this();
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;

@@ -26,10 +26,12 @@
 #include "platform/scene/scene_registry.hpp"
 #include "platform/tween/tween_engine.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -121,6 +123,8 @@ class Scene {
   void forEachObject(Visit&& visit, bool includeInactive) const;
   template <typename Visit>
   static bool walkFrom(GameObject& object, Visit& visit, bool includeInactive);
+  /// Something a lookup's answer depends on changed: objects, activity, order or components.
+  void treeChanged() { ++treeVersion_; }
 
   std::uint64_t registerCollider(Collider2D* collider);
   void unregisterCollider(std::uint64_t id);
@@ -143,6 +147,15 @@ class Scene {
   std::vector<Component*> awaitingAwake_;
   int walking_ = 0;  // > 0 while a walk calls onEnable, onDisable or onDestroy
   std::vector<std::function<void()>> afterWalk_;
+  // findObjectOfType's answers for kinds without a registry, good until the tree next changes.
+  struct FoundType {
+    const std::type_info* type;
+    bool includeInactive;
+    std::uint64_t version;
+    void* found;
+  };
+  mutable std::vector<FoundType> foundTypes_;
+  std::uint64_t treeVersion_ = 0;
   bool tearingDown_ = false;
   SceneRegistry registry_{roots_};
   // Declared last so that objects (and their components) go before the services they use.
@@ -174,6 +187,10 @@ T* Scene::findObjectOfType(bool includeInactive) const {
       return found.empty() ? nullptr : found.front();
     }
   }
+  auto known = std::find_if(foundTypes_.begin(), foundTypes_.end(), [&](const FoundType& f) {
+    return *f.type == typeid(T) && f.includeInactive == includeInactive;
+  });
+  if (known != foundTypes_.end() && known->version == treeVersion_) return static_cast<T*>(known->found);
   T* found = nullptr;
   forEachObject(
       [&](GameObject& o) {
@@ -181,6 +198,9 @@ T* Scene::findObjectOfType(bool includeInactive) const {
         return found == nullptr;
       },
       includeInactive);
+  if (known == foundTypes_.end()) known = foundTypes_.insert(foundTypes_.end(), {&typeid(T), includeInactive, 0, nullptr});
+  known->version = treeVersion_;
+  known->found = found;
   return found;
 }
 

@@ -4,6 +4,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
 namespace vt {
 namespace {
 
@@ -65,6 +70,45 @@ TEST(Transform, ScaleAppliesToChildrenAndSurvivesReparenting) {
   child.setParent(nullptr, true);
   expectNear(child.localScale(), {2, 2, 2});
   expectNear(child.position(), {2, 0, 0});
+}
+
+TEST(Transform, PositionAndAngleAloneMatchTheFullWorkToTheBit) {
+  // Worked out alone they must equal what the world matrix and the Euler angles give, zeros'
+  // signs included, for any poses up the tree.
+  std::mt19937 random(7);
+  auto pickFrom = [&](std::initializer_list<float> values) {
+    return *(values.begin() + std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random));
+  };
+  auto component = [&] {
+    const float any = std::uniform_real_distribution<float>(-9.f, 9.f)(random);
+    return pickFrom({any, any, any, 0.f, -0.f, 1.f, -1.f});
+  };
+  auto bits = [](glm::vec3 v) {
+    std::array<std::uint32_t, 3> out{};
+    std::memcpy(out.data(), &v, sizeof v);
+    return out;
+  };
+  Scene scene;
+  std::vector<GameObject*> chain;
+  for (int i = 0; i < 6; ++i) chain.push_back(&scene.createObject("o", chain.empty() ? nullptr : chain.back()));
+  for (int round = 0; round < 4000; ++round) {
+    GameObject& o = *chain[std::uniform_int_distribution<std::size_t>(0, chain.size() - 1)(random)];
+    o.setLocalPosition({component(), component(), component()});
+    const float angle = pickFrom({component() * 40.f, 90.f, -90.f, 180.f, -180.f, 0.f});
+    if (round % 3 == 0) {
+      o.setLocalEulerAngles({component() * 20.f, component() * 20.f, angle});
+    } else {
+      o.setLocalEulerAngles({0.f, 0.f, angle});
+    }
+    o.setLocalScale({pickFrom({component(), 1.f}), pickFrom({component(), 1.f}), pickFrom({component(), 1.f})});
+    for (GameObject* each : chain) {
+      const glm::vec3 alone = each->position();
+      const float angleAlone = each->eulerAngleZ();
+      ASSERT_EQ(bits(alone), bits(glm::vec3(each->worldMatrix()[3]))) << "round " << round;
+      const float full = each->eulerAngles().z;
+      ASSERT_EQ(std::memcmp(&angleAlone, &full, sizeof full), 0) << "round " << round;
+    }
+  }
 }
 
 TEST(Lifecycle, CallbacksRunInTheirOrderAndDestroyWaitsForTheFrameEnd) {

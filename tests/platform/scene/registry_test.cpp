@@ -25,12 +25,12 @@ struct Ticker : Component {
   std::string label;
 };
 
-// What a walk of the active tree finds, the way the registries must list it.
+// What a walk of the active tree (or the whole tree) finds, the way the registries must list it.
 template <typename T>
-std::vector<const T*> walked(const Scene& scene) {
+std::vector<const T*> walked(const Scene& scene, bool includeInactive = false) {
   std::vector<const T*> out;
   std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
-    if (!o.activeSelf()) return;
+    if (!includeInactive && !o.activeSelf()) return;
     for (const auto& c : o.components()) {
       if (const auto* typed = dynamic_cast<const T*>(c.get())) out.push_back(typed);
     }
@@ -123,6 +123,11 @@ class TreeShuffle {
   }
 
   void expectListsMatchTheTree() {
+    // Lookups of kinds without a registry remember their answers; they must still see changes.
+    for (bool includeInactive : {false, true}) {
+      const auto tickers = walked<Ticker>(scene_, includeInactive);
+      EXPECT_EQ(scene_.findObjectOfType<Ticker>(includeInactive), tickers.empty() ? nullptr : tickers.front());
+    }
     EXPECT_EQ(listed<MeshRenderer>(scene_), walked<MeshRenderer>(scene_));
     EXPECT_EQ(listed<SpriteRenderer>(scene_), walked<SpriteRenderer>(scene_));
     EXPECT_EQ(listed<Camera>(scene_), walked<Camera>(scene_));
