@@ -42,6 +42,11 @@ void setTimeSource(std::function<double()> source) { state().timeSource = std::m
 void setMinimumLevel(Level level) { state().minimum = level; }
 void setStdoutEnabled(bool enabled) { state().stdoutEnabled = enabled; }
 
+bool wanted(Level level) {
+  const LogState& s = state();
+  return level >= s.minimum && (s.capture != nullptr || s.stdoutEnabled);
+}
+
 void write(Level level, std::string_view message) {
   LogState& s = state();
   if (level < s.minimum) return;

@@ -22,20 +22,27 @@ void setStdoutEnabled(bool enabled);
 
 void write(Level level, std::string_view message);
 
+/// False when an entry of this level would go nowhere; the helpers below then format nothing.
+bool wanted(Level level);
+
 template <typename... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {
+  if (!wanted(Level::Debug)) return;
   write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
+  if (!wanted(Level::Info)) return;
   write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void warn(fmt::format_string<Args...> format, Args&&... args) {
+  if (!wanted(Level::Warn)) return;
   write(Level::Warn, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void error(fmt::format_string<Args...> format, Args&&... args) {
+  if (!wanted(Level::Error)) return;
   write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
