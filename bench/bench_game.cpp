@@ -115,11 +115,13 @@ void BM_FullFrameSoftware540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
+// The game's own part of a frame, logic and physics: alone (effects:0), or with the scene pass
+// following effects after it as in every drawn frame (effects:1). Goal: both no dearer than
+// bench_match's BM_MatchFrame, about 10 us.
 void BM_LogicAndPhysicsFrame(benchmark::State& state) {
   vt::log::setStdoutEnabled(false);
   PlayedGame game;
-  // The game alone: no effects followed for drawing.
-  game.session().application().afterFrame = nullptr;
+  if (state.range(0) == 0) game.session().application().afterFrame = nullptr;
   for (int i = 0; i < 120; ++i) game.frame();
   std::vector<double> micros;
   for (auto _ : state) {
@@ -130,7 +132,7 @@ void BM_LogicAndPhysicsFrame(benchmark::State& state) {
   vt::log::setStdoutEnabled(true);
   state.counters["median_us"] = median(micros);
 }
-BENCHMARK(BM_LogicAndPhysicsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_LogicAndPhysicsFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // Resident memory in two fresh runs of this program, side by side: five minutes of game time with
 // every frame drawn on the software renderer (sampled each minute), and an empty SDL2 program on
