@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace vt::render {
 namespace {
@@ -56,6 +57,8 @@ std::size_t StampCache::KeyHash::operator()(const Key& key) const {
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   for (int v : key.corners) mix(std::hash<int>{}(v));
   for (float v : key.uv) mix(std::hash<float>{}(v));
+  mix(key.alpha);
+  mix(key.multiplied);
   return h;
 }
 
@@ -108,6 +111,10 @@ bool StampCache::draw(SDL_Texture* texture, const SDL_Vertex (&a)[3], const SDL_
     key.uv[2 * i] = corners[i]->tex_coord.x;
     key.uv[2 * i + 1] = corners[i]->tex_coord.y;
   }
+  const SDL_Color colour = a[0].color;
+  // Multiplying keeps the target's alpha where blending would raise it, so only on the screen.
+  key.multiplied = colour.r == 0 && colour.g == 0 && colour.b == 0 && !SDL_GetRenderTarget(renderer_);
+  key.alpha = key.multiplied ? colour.a : 0;
   auto entry = entries_.find(key);
   if (entry == entries_.end()) {
     Entry made;
@@ -115,19 +122,19 @@ bool StampCache::draw(SDL_Texture* texture, const SDL_Vertex (&a)[3], const SDL_
     entry = entries_.emplace(key, made).first;
   }
   entry->second.lastFrame = frame_;
-  const SDL_Color colour = a[0].color;
-  SDL_SetTextureColorMod(entry->second.stamp, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(entry->second.stamp, colour.a);
+  if (!key.multiplied) {
+    SDL_SetTextureColorMod(entry->second.stamp, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(entry->second.stamp, colour.a);
+  }
   const SDL_Rect at{minX, minY, width, height};
   return SDL_RenderCopy(renderer_, entry->second.stamp, nullptr, &at) == 0;
 }
 
-bool StampCache::make(const Key& key, int width, int height, Entry& made) {
+SDL_Texture* StampCache::capture(const Key& key, int width, int height) {
   SDL_Texture* stamp = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!stamp) {
     log::warn("render: no {}x{} stamp texture ({}); shadows drawn as triangles", width, height, SDL_GetError());
-    available_ = false;
-    return false;
+    return nullptr;
   }
   SDL_Vertex local[6];
   for (std::size_t i = 0; i < 6; ++i) {
@@ -135,24 +142,53 @@ bool StampCache::make(const Key& key, int width, int height, Entry& made) {
     local[i].color = {255, 255, 255, 255};
     local[i].tex_coord = {key.uv[2 * i], key.uv[2 * i + 1]};
   }
-  bool drawn = false;
-  {
-    const TargetScope scope(renderer_, stamp);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Unblended, the texture's own pixels land as they are; the copy blends them later just as
-    // SDL blends a textured triangle.
-    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-    drawn = SDL_RenderGeometry(renderer_, key.texture, local, 6, nullptr, 0) == 0;
-  }
-  if (!drawn) {
+  const TargetScope scope(renderer_, stamp);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Unblended, the texture's own pixels land as they are; the copy blends them later just as
+  // SDL blends a textured triangle.
+  SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+  if (SDL_RenderGeometry(renderer_, key.texture, local, 6, nullptr, 0) != 0) {
     log::warn("render: cannot draw a stamp ({}); shadows drawn as triangles", SDL_GetError());
     SDL_DestroyTexture(stamp);
+    return nullptr;
+  }
+  return stamp;
+}
+
+bool StampCache::make(const Key& key, int width, int height, Entry& made) {
+  SDL_Texture* white = capture(key, width, height);
+  if (!white) {
     available_ = false;
     return false;
   }
-  SDL_SetTextureBlendMode(stamp, SDL_BLENDMODE_BLEND);
+  SDL_Texture* stamp = white;
+  if (key.multiplied) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    bool read = false;
+    {
+      const TargetScope scope(renderer_, white);
+      read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+    }
+    SDL_DestroyTexture(white);
+    // Blending black at coverage a leaves (255 - a) / 255 of each channel, a being the texture's
+    // alpha times the quad's, cut to a whole number as SDL cuts it.
+    for (Uint32& pixel : pixels) {
+      const Uint32 grey = 255 - (pixel >> 24) * key.alpha / 255;
+      pixel = 0xff000000u | (grey << 16) | (grey << 8) | grey;
+    }
+    stamp = read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width, height) : nullptr;
+    if (!stamp) {
+      log::warn("render: no {}x{} shadow stamp ({}); shadows drawn as triangles", width, height, SDL_GetError());
+      available_ = false;
+      return false;
+    }
+    SDL_UpdateTexture(stamp, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(stamp, SDL_BLENDMODE_MOD);
+  } else {
+    SDL_SetTextureBlendMode(stamp, SDL_BLENDMODE_BLEND);
+  }
   made = {stamp, width, height, frame_};
   ++made_;
   return true;

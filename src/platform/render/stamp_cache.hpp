@@ -4,7 +4,9 @@
 // of times slower than it blends a copy. It cuts every corner to whole pixels, so a quad's pixels
 // depend only on its corners relative to each other: drawn once, white and unblended, into a
 // texture at its own corner, and copied with its colour as colour and alpha mod, it lands the
-// very same pixels wherever it goes.
+// very same pixels wherever it goes. A black quad on the screen goes faster still: a grey stamp
+// of one minus its coverage, multiplied in (SDL_BLENDMODE_MOD), darkens each pixel exactly as
+// blending black over it does.
 #include <SDL2/SDL_render.h>
 
 #include <array>
@@ -47,6 +49,9 @@ class StampCache {
     SDL_Texture* texture = nullptr;
     std::array<int, 12> corners{};
     std::array<float, 12> uv{};
+    /// For a multiplied stamp, the quad's alpha (its coverage is baked in); 0 for a white one.
+    Uint8 alpha = 0;
+    bool multiplied = false;
     bool operator==(const Key& other) const = default;
   };
   struct KeyHash {
@@ -59,6 +64,8 @@ class StampCache {
     std::uint64_t lastFrame = 0;
   };
   bool make(const Key& key, int width, int height, Entry& made);
+  /// Draws the quad of `key` white and unblended into a new texture target.
+  SDL_Texture* capture(const Key& key, int width, int height);
 
   SDL_Renderer* renderer_;
   int keepFrames_;
