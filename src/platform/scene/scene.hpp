@@ -13,7 +13,7 @@
 // walking()). What a callback of such a walk may change:
 //
 //   addComponent                 attached at once; its awake and onEnable wait for the walk's end
-//   createObject / instantiate   made at once (the walk never reaches it); callbacks as above
+//   createObject / instantiate   made at once; its components wait like addComponent's
 //   setActive                    applied once the walk is over, in call order
 //   setParent                    refused with an error; use afterWalk(...) instead
 //   destroy                      as always, at the end of the frame
