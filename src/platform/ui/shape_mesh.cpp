@@ -168,6 +168,35 @@ void ShapeMesh::triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color 
   triangle(first, first + 1, first + 2);
 }
 
+// Blending an opaque colour lands the colour itself, and the software renderer blends each
+// triangle through a scratch surface of its own, so runs of opaque triangles go unblended. Runs
+// keep their order, so where triangles overlap the later one still lands on top.
+void ShapeMesh::drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& placed) const {
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &blend);
+  if (blend != SDL_BLENDMODE_BLEND) {
+    SDL_RenderGeometry(renderer, nullptr, placed.data(), static_cast<int>(placed.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    return;
+  }
+  auto opaque = [&](std::size_t first) {
+    for (std::size_t k = first; k < first + 3; ++k) {
+      if (placed[static_cast<std::size_t>(indices_[k])].color.a != 255) return false;
+    }
+    return true;
+  };
+  for (std::size_t first = 0; first < indices_.size();) {
+    const bool runOpaque = opaque(first);
+    std::size_t end = first + 3;
+    while (end < indices_.size() && opaque(end) == runOpaque) end += 3;
+    SDL_SetRenderDrawBlendMode(renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, placed.data(), static_cast<int>(placed.size()), &indices_[first],
+                       static_cast<int>(end - first));
+    first = end;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, blend);
+}
+
 void ShapeMesh::draw(SDL_Renderer* renderer) const {
   if (!indices_.empty()) {
     std::vector<SDL_Vertex> placed = vertices_;
@@ -177,8 +206,7 @@ void ShapeMesh::draw(SDL_Renderer* renderer) const {
       v.position.x += dx;
       v.position.y += dy;
     }
-    SDL_RenderGeometry(renderer, nullptr, placed.data(), static_cast<int>(placed.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    drawTriangles(renderer, placed);
   }
   if (runs_.empty()) return;
   SDL_Color saved{};

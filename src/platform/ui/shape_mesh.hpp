@@ -41,6 +41,7 @@ class ShapeMesh {
   void addRun(const SDL_Rect& rect, SDL_Color color);
   int copy(int id);
   void triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
+  void drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& placed) const;
 
   bool wholePixels_;
   SDL_Point origin_;
