@@ -140,10 +140,15 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
     entry = entries_.emplace(local, std::move(made)).first;
   }
   entry->second.lastFrame = frame_;
-  copy(entry->second, origin, alphaByte(alpha));
+  // A middle of rows of many colours has no alpha of its own to keep on a texture target.
+  if (SDL_GetRenderTarget(renderer_) && entry->second.middleTile && entry->second.rowColours.empty()) {
+    paintLayer(renderer_, layer, alpha);
+    return;
+  }
+  copy(entry->second, origin, alphaByte(alpha), layer.hidden);
 }
 
-void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha) {
+void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const SDL_Rect& hidden) {
   auto place = [&](const SDL_Rect& at) { return SDL_Rect{origin.x + at.x, origin.y + at.y, at.w, at.h}; };
   for (const Piece& piece : entry.frame) {
     if (!piece.texture) continue;
@@ -181,11 +186,29 @@ void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha) {
   SDL_SetTextureAlphaMod(entry.middleTile, static_cast<Uint8>(middleAlpha));
   int tileW = 0, tileH = 0;
   SDL_QueryTexture(entry.middleTile, nullptr, nullptr, &tileW, &tileH);
-  for (int x = 0; x < m.w; x += tileW) {
-    const SDL_Rect from{0, 0, std::min(tileW, m.w - x), m.h};
-    const SDL_Rect at{m.x + x, m.y, from.w, m.h};
-    SDL_RenderCopy(renderer_, entry.middleTile, &from, &at);
+  // In a tile every column of the middle is alike, so any part of it comes from its first columns.
+  const bool tiled = !entry.rowColours.empty();
+  auto tiles = [&](const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return;
+    for (int x = 0; x < part.w; x += tileW) {
+      const SDL_Rect from{tiled ? 0 : part.x - m.x + x, part.y - m.y, std::min(tileW, part.w - x), part.h};
+      const SDL_Rect at{part.x + x, part.y, from.w, part.h};
+      SDL_RenderCopy(renderer_, entry.middleTile, &from, &at);
+    }
+  };
+  // What an opaque shape drawn later covers (a face over its shadow) is left out, as painting
+  // leaves it out.
+  SDL_Rect covered{};
+  if (SDL_IntersectRect(&m, &hidden, &covered) == SDL_FALSE) {
+    tiles(m);
+    return;
   }
+  const int right = m.x + m.w, bottom = m.y + m.h;
+  const int coveredRight = covered.x + covered.w, coveredBottom = covered.y + covered.h;
+  tiles({m.x, m.y, m.w, covered.y - m.y});
+  tiles({m.x, coveredBottom, m.w, bottom - coveredBottom});
+  tiles({m.x, covered.y, covered.x - m.x, covered.h});
+  tiles({coveredRight, covered.y, right - coveredRight, covered.h});
 }
 
 SDL_Texture* ShapeCache::texture(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect, Uint32 format, Entry& made) {
@@ -254,24 +277,42 @@ void ShapeCache::findMiddle(const ShapeLayer& local, const std::vector<Uint32>& 
   SDL_Rect m = evenInside(local);
   const SDL_Rect all{0, 0, w, h};
   if (!SDL_IntersectRect(&m, &all, &m) || m.w * m.h < kMinMiddle) return;
-  const Uint32 alpha = pixels[static_cast<std::size_t>(m.y * w + m.x)] >> 24;
-  std::vector<Uint32> rows(static_cast<std::size_t>(m.h));
+  auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * w + x)]; };
+  const Uint32 alpha = at(m.x, m.y) >> 24;
   for (int y = m.y; y < m.y + m.h; ++y) {
-    const Uint32 first = pixels[static_cast<std::size_t>(y * w + m.x)];
     for (int x = m.x; x < m.x + m.w; ++x) {
-      const Uint32 pixel = pixels[static_cast<std::size_t>(y * w + x)];
-      if (pixel >> 24 != alpha) return;  // not even after all
-      // A row of more than one colour has no middle to copy in tiles.
-      if (alpha > 0 && pixel != first) return;
+      if (at(x, y) >> 24 != alpha) return;  // not even after all
     }
-    rows[static_cast<std::size_t>(y - m.y)] = first;
   }
   if (alpha > 0) {
-    // Every row is one colour, so a few columns of it stand for the whole width.
-    const SDL_Rect tile{m.x, m.y, std::min(m.w, kTileWidth), m.h};
-    made.middleTile = texture(pixels, w, tile, SDL_PIXELFORMAT_RGB888, made);
-    if (!made.middleTile) return;
-    made.rowColours = std::move(rows);
+    // The middle is copied in tiles of its rows, so each row must be one colour; at its ends,
+    // where the painter's triangles meet its rects, a pixel may round apart, and the middle
+    // gives up those columns to the strips.
+    const int mid = m.x + m.w / 2;
+    auto columnFits = [&](int x) {
+      for (int y = m.y; y < m.y + m.h; ++y) {
+        if (at(x, y) != at(mid, y)) return false;
+      }
+      return true;
+    };
+    int left = m.x, right = m.x + m.w;
+    while (left < mid && !columnFits(left)) ++left;
+    while (right > mid && !columnFits(right - 1)) --right;
+    // Columns given up go to the strips, copied pixel by pixel: only a few may go.
+    bool tiled = right - left >= m.w - 2 * kTileWidth / 8;
+    for (int x = left; tiled && x < right; ++x) tiled = columnFits(x);
+    if (tiled) {
+      m = {left, m.y, right - left, m.h};
+      made.rowColours.resize(static_cast<std::size_t>(m.h));
+      for (int y = 0; y < m.h; ++y) made.rowColours[static_cast<std::size_t>(y)] = at(mid, m.y + y);
+    }
+    // Rows of many colours keep the whole middle.
+    const SDL_Rect kept{m.x, m.y, tiled ? std::min(m.w, kTileWidth) : m.w, m.h};
+    made.middleTile = texture(pixels, w, kept, SDL_PIXELFORMAT_RGB888, made);
+    if (!made.middleTile) {
+      made.rowColours.clear();
+      return;
+    }
   }
   made.middle = m;
   made.middleAlpha = static_cast<Uint8>(alpha);

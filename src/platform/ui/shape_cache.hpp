@@ -51,15 +51,16 @@ class ShapeCache {
     /// The layer round its even middle (the whole layer when it has none), colour and coverage
     /// per pixel, in up to four strips.
     Piece frame[4]{};
-    /// A part inside where every pixel has `middleAlpha` and every row one colour (empty: none),
+    /// A part inside where every pixel has `middleAlpha` (empty: none),
     /// copied apart from the rest without per-pixel alpha, which is several times faster; with
     /// alpha 0 it is skipped.
     SDL_Rect middle{};
     Uint8 middleAlpha = 0;
-    /// The middle's rows, a few pixels wide, copied side by side across it (null when there is
-    /// no middle or it is clear).
+    /// The middle's colours (null when there is no middle or it is clear): when each row is one
+    /// colour, only a few columns, copied side by side across it.
     SDL_Texture* middleTile = nullptr;
-    /// Each row's colour, for drawing the middle where a copy would lose its alpha.
+    /// Each row's colour when each row is one colour (empty otherwise), for drawing the middle
+    /// where a copy would lose its alpha.
     std::vector<Uint32> rowColours;
     /// Pixel bytes held by the textures.
     std::size_t bytes = 0;
@@ -67,8 +68,9 @@ class ShapeCache {
   };
   /// Paints `local` into a new texture of `w` x `h`; false on failure.
   bool render(const ShapeLayer& local, int w, int h, Entry& made);
-  /// Copies `entry` with its corner at `origin`, its alpha times `alpha`.
-  void copy(const Entry& entry, SDL_Point origin, Uint8 alpha);
+  /// Copies `entry` with its corner at `origin`, its alpha times `alpha`, leaving out of its
+  /// middle the pixels of `hidden` (as ShapeLayer::hidden).
+  void copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const SDL_Rect& hidden);
   /// Finds the layer's even middle in its straight-alpha `pixels` (w pixels a row) and makes its tile.
   void findMiddle(const ShapeLayer& local, const std::vector<Uint32>& pixels, int w, int h, Entry& made);
   /// A texture of the `rect` part of `pixels` (w pixels a row) in `format`; null on failure.
