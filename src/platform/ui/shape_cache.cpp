@@ -60,7 +60,7 @@ Uint32 straightAlpha(Uint32 pixel) {
 // Smaller even middles are not worth copying apart.
 constexpr int kMinMiddle = 64 * 64;
 // Columns kept of a middle whose rows are each one colour; it is copied in tiles this wide.
-constexpr int kTileWidth = 64;
+constexpr int kTileWidth = 32;
 
 Uint8 alphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)); }
 
@@ -299,7 +299,7 @@ void ShapeCache::findMiddle(const ShapeLayer& local, const std::vector<Uint32>& 
     while (left < mid && !columnFits(left)) ++left;
     while (right > mid && !columnFits(right - 1)) --right;
     // Columns given up go to the strips, copied pixel by pixel: only a few may go.
-    bool tiled = right - left >= m.w - 2 * kTileWidth / 8;
+    bool tiled = right - left >= m.w - kTileWidth / 4;
     for (int x = left; tiled && x < right; ++x) tiled = columnFits(x);
     if (tiled) {
       m = {left, m.y, right - left, m.h};

@@ -1,7 +1,11 @@
 #include "platform/render/batcher.hpp"
 #include "platform/render/software_canvas.hpp"
 
+#include "platform/render/color.hpp"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace vt::render {
 namespace {
@@ -70,6 +74,42 @@ TEST_F(BatcherTest, CullsFacesThatShowTheirBack) {
   batcher_.flush();
   EXPECT_GT(centre().r, 100);
   EXPECT_EQ(batcher_.pendingTriangles(), 0u);
+}
+
+// Small models are full of slivers whose corners, cut to whole pixels, fall in one line; the
+// batcher leaves those out, and what lands is what SDL makes of every triangle sent as it is.
+TEST(BatcherSlivers, LeavingOutWhatFillsNoPixelChangesNoPixel) {
+  const Camera camera = Camera::forViewport({0.f, 0.f, -10.f}, 5.f, {100, 100});
+  testing::SoftwareCanvas batched(100, 100), direct(100, 100);
+  batched.fillNoise(3);
+  direct.fillNoise(3);
+  Batcher batcher(batched.renderer());
+  batcher.begin(camera);
+  batcher.beginGroup({Layer::World, {0.f, 0.f, 0.f}, false});
+  std::vector<SDL_Vertex> sent;
+  unsigned state = 12345;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 2000; ++i) {
+    // Corners within a few pixels of each other, so many are slivers; some reach past the left
+    // and top edges, where the cut to whole pixels is no floor.
+    const glm::vec2 at(next() * 11.f - 5.5f, next() * 11.f - 5.5f);
+    glm::vec3 p[3];
+    for (glm::vec3& corner : p) corner = glm::vec3(at + glm::vec2(next(), next()) * 0.3f, 0.f);
+    const glm::vec4 colours[3] = {{next(), next(), next(), 1.f}, {next(), next(), next(), 1.f}, {next(), next(), next(), 1.f}};
+    const glm::vec2 uv[3] = {};
+    batcher.addFlat(p, colours, uv);
+    for (int k = 0; k < 3; ++k) {
+      const glm::vec3 pixel = camera.worldToPixel(p[k]);
+      sent.push_back({{pixel.x, pixel.y}, toSdlColor(colours[k]), {0.f, 0.f}});
+    }
+  }
+  batcher.flush();
+  SDL_SetRenderDrawBlendMode(direct.renderer(), SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(direct.renderer(), nullptr, sent.data(), static_cast<int>(sent.size()), nullptr, 0);
+  EXPECT_EQ(batched.differingPixels(direct), 0);
 }
 
 TEST(Lighting, FacesTurnedToTheKeyLightAreBrighter) {

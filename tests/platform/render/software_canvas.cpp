@@ -27,6 +27,25 @@ glm::ivec3 SoftwareCanvas::pixel(int x, int y) const {
   return {r, g, b};
 }
 
+void SoftwareCanvas::fillNoise(unsigned seed) {
+  SDL_RenderFlush(renderer_);
+  for (int y = 0; y < surface_->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+    for (int x = 0; x < surface_->w; ++x) {
+      const unsigned hash = (static_cast<unsigned>(y * surface_->w + x) + seed) * 2654435761u;
+      row[x] = SDL_MapRGB(surface_->format, (hash >> 8) & 0xff, (hash >> 16) & 0xff, (hash >> 24) & 0xff);
+    }
+  }
+}
+
+long SoftwareCanvas::differingPixels(const SoftwareCanvas& other) const {
+  long count = 0;
+  for (int y = 0; y < surface_->h; ++y) {
+    for (int x = 0; x < surface_->w; ++x) count += pixel(x, y) != other.pixel(x, y);
+  }
+  return count;
+}
+
 bool SoftwareCanvas::saveBmp(const std::filesystem::path& path) const {
   SDL_RenderFlush(renderer_);
   return SDL_SaveBMP(surface_, path.string().c_str()) == 0;

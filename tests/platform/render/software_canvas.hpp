@@ -21,6 +21,11 @@ class SoftwareCanvas {
   void clear(glm::ivec3 color);
   /// The pixel at (x, y), y down, as 0..255 RGB.
   glm::ivec3 pixel(int x, int y) const;
+  /// Fills every pixel with an opaque colour of its own, the same for the same `seed`, so that
+  /// blending shows up in every channel.
+  void fillNoise(unsigned seed);
+  /// Pixels whose colour differs from the same pixel of `other` (a canvas of the same size).
+  long differingPixels(const SoftwareCanvas& other) const;
   /// Writes the surface as a BMP file.
   bool saveBmp(const std::filesystem::path& path) const;
 

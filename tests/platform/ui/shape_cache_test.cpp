@@ -157,6 +157,30 @@ TEST_F(TwoWays, OnlyLayersThatHoldStillGetTextures) {
   EXPECT_EQ(cache().renders(), 3u);
 }
 
+// A still layer keeps per-pixel alpha only round its even middle, and of a middle whose rows are
+// each one colour only a few columns, so a big box costs little more than its edges.
+TEST_F(TwoWays, BigStillLayersKeepLittleMoreThanTheirEdges) {
+  const std::pair<const char*, ImageDef> boxes[] = {
+      {"flat translucent box", {.widget = {.rect = RectDef::at(Anchor::TopLeft, {100.4f, 300.2f}, {800, 900}),
+                                           .color = Color::hex(0x102040, 0.6f)},
+                                .style = {.cornerRadius = 30}}},
+      {"opaque gradient box", {.widget = {.rect = RectDef::at(Anchor::TopLeft, {140, 420.6f}, {700, 820}),
+                                          .color = Color::hex(0xffffff)},
+                               .style = {.cornerRadius = 48, .gradientBottom = Color::hex(0xc0d0f0)}}},
+  };
+  for (const auto& [name, def] : boxes) {
+    SCOPED_TRACE(name);
+    auto& image = canvas.root().add<Image>(def);
+    EXPECT_LE(difference(), kTolerance);
+    ASSERT_EQ(cache().size(), 1u);
+    // The box is about 400 x 450 pixels on the 540 x 960 screen.
+    const std::size_t whole = 400u * 450u * 4u;
+    EXPECT_LT(cache().bytes(), whole / 4);
+    image.setActive(false);
+    for (int i = 0; i < 3; ++i) frame();
+  }
+}
+
 TEST_F(TwoWays, AChangedLookGetsANewTextureAndUnusedOnesGo) {
   auto& image = canvas.root().add<Image>(kStyles[1].image);
   frame();
