@@ -1,4 +1,4 @@
-// World rendering on the software renderer: a full match frame, and one model without rasterising.
+// World rendering on the software renderer: a full match frame, and models without rasterising.
 #include "core/look/ball.hpp"
 #include "core/look/goal.hpp"
 #include "core/look/pitch.hpp"
@@ -88,5 +88,28 @@ void BM_PoseAndSortModel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PoseAndSortModel)->Unit(benchmark::kMicrosecond);
+
+// The CPU side of a ring of six defenders running in step and turned alike, each posed on its own
+// (shared:0) or sharing one posed shape (shared:1).
+void BM_RingOfSixInStep(benchmark::State& state) {
+  ModelLibrary models(VT_ASSET_DIR "/models");
+  const ModelAsset& model = models.get("Classic_01");
+  Batcher batcher(nullptr);
+  ModelDrawer drawer;
+  const Camera camera = Camera::forViewport({0.f, 0.f, -10.f}, 10.f, {540, 960});
+  float time = 0.f;
+  for (auto _ : state) {
+    batcher.begin(camera);
+    for (int i = 0; i < 6; ++i) {
+      const float angle = glm::radians(60.f * static_cast<float>(i));
+      const glm::mat4 world = characterWorld({3.4f * std::cos(angle), 3.4f * std::sin(angle), 0.f});
+      const AnimationState pose{"Running", 0.6f, time};
+      benchmark::DoNotOptimize(state.range(0) ? drawer.draw(batcher, model, world, pose) : drawModel(batcher, model, world, pose));
+    }
+    drawer.endFrame();
+    time += 1.f / 60.f;
+  }
+}
+BENCHMARK(BM_RingOfSixInStep)->ArgName("shared")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/render/part_order.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -30,6 +31,8 @@ struct ModelDrawer::Shape {
   /// The joints' poses, in model space.
   std::vector<glm::mat4> pose;
   std::vector<Triangle> triangles;
+  /// Each triangle's corners under the matrix the shape was made with.
+  std::vector<std::array<glm::vec3, 3>> corners;
   std::uint64_t lastFrame = 0;
 
   bool matches(const ModelAsset& m, const glm::mat4& t, const AnimationState& a, const Light& l) const {
@@ -90,6 +93,8 @@ void makeShape(const ModelAsset& model, const glm::mat4& world, const AnimationS
 
   shape.triangles.clear();
   shape.triangles.reserve(triangles.size());
+  shape.corners.clear();
+  shape.corners.reserve(triangles.size());
   for (const std::size_t i : orderFarToNear(views)) {
     const ModelPart& part = model.parts[i];
     for (std::size_t k = firstOf[i]; k < firstOf[i + 1]; ++k) {
@@ -97,8 +102,9 @@ void makeShape(const ModelAsset& model, const glm::mat4& world, const AnimationS
       ModelDrawer::Shape::Triangle& out = shape.triangles.emplace_back();
       out.part = static_cast<std::uint32_t>(i);
       out.index = indexOf[k];
+      shape.corners.push_back({tri.p[0], tri.p[1], tri.p[2]});
       if (part.mesh.smooth) {
-        for (int k = 0; k < 3; ++k) out.colors[k] = toSdlColor(shadePoint(light, part.surface, tri.n[k]));
+        for (int c = 0; c < 3; ++c) out.colors[c] = toSdlColor(shadePoint(light, part.surface, tri.n[c]));
       } else {
         const SDL_Color c = toSdlColor(shadePoint(light, part.surface, glm::cross(tri.p[1] - tri.p[0], tri.p[2] - tri.p[0])));
         std::fill(std::begin(out.colors), std::end(out.colors), c);
@@ -136,7 +142,15 @@ std::size_t submit(Batcher& batcher, const ModelAsset& model, const ModelDrawer:
 std::size_t drawModel(Batcher& batcher, const ModelAsset& model, const glm::mat4& world, const AnimationState& animation) {
   ModelDrawer::Shape shape;
   makeShape(model, world, animation, batcher.light(), shape);
-  return submit(batcher, model, shape, world);
+  GroupDef group;
+  group.anchor = glm::vec3(world * glm::vec4(model.center(), 1.f));
+  group.sortTriangles = false;
+  batcher.beginGroup(group);
+  for (std::size_t i = 0; i < shape.triangles.size(); ++i) {
+    const glm::vec3 p[3] = {shape.corners[i][0], shape.corners[i][1], shape.corners[i][2]};
+    batcher.addShaded(p, shape.triangles[i].colors);
+  }
+  return shape.triangles.size();
 }
 
 ModelDrawer::ModelDrawer() = default;
