@@ -129,7 +129,7 @@ void Batcher::flush() {
   // A scale set since the batcher was made would stretch stamps; they wait for an unscaled frame.
   const bool wholePixels = StampCache::wholePixelRaster(renderer_);
   const bool stamping = stamps_ && wholePixels;
-  std::vector<SDL_Vertex> run;
+  std::vector<SDL_Vertex> run, flat;
   SDL_Texture* runTexture = nullptr;
   Blend runBlend = Blend::Alpha;
   bool runOpaque = true;
@@ -138,6 +138,20 @@ void Batcher::flush() {
     const auto last = first + static_cast<std::ptrdiff_t>(group.count);
     if (group.def.sortTriangles) {
       std::stable_sort(first, last, [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    }
+    if (stamping && group.def.stamped && !group.def.texture && group.def.blend == Blend::Alpha && first != last) {
+      flat.clear();
+      for (auto tri = first; tri != last; ++tri) flat.insert(flat.end(), std::begin(tri->v), std::end(tri->v));
+      if (stamps_->acceptsFlat(flat)) {
+        if (!run.empty()) {
+          drawRun(run, runTexture, runBlend, runOpaque);
+          run.clear();
+        }
+        if (stamps_->drawFlat(flat)) {
+          ++lastStampCopies_;
+          continue;
+        }
+      }
     }
     for (auto tri = first; tri != last; ++tri) {
       if (stamping && group.def.stamped && group.def.texture && group.def.blend == Blend::Alpha && last - tri >= 2 &&

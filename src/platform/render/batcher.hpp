@@ -43,8 +43,9 @@ struct GroupDef {
   SDL_Texture* texture = nullptr;
   /// How the group's colour meets what is behind it.
   Blend blend = Blend::Alpha;
-  /// The group is textured quads of one colour each (two triangles a quad, as drawShadow adds
-  /// them) that may be copied from kept stamps (see StampCache); only with Alpha blending.
+  /// The group may be copied from a kept stamp (see StampCache), only with Alpha blending:
+  /// textured, it is quads of one colour each (two triangles a quad, as drawShadow adds them);
+  /// untextured, it is one translucent colour in triangles that do not overlap (a sprite).
   bool stamped = false;
 };
 
@@ -87,7 +88,7 @@ class Batcher {
   std::size_t pendingTriangles() const { return triangles_.size(); }
   /// SDL_RenderGeometry calls made by the last flush.
   std::size_t lastDrawCalls() const { return lastDrawCalls_; }
-  /// Quads of stamped groups the last flush copied from stamps.
+  /// Quads and untextured groups the last flush copied from stamps.
   std::size_t lastStampCopies() const { return lastStampCopies_; }
   /// Stamps held now (none off the software renderer).
   std::size_t stampCount() const;

@@ -84,6 +84,8 @@ void drawSprite(Batcher& batcher, const glm::mat4& world, glm::vec2 size, glm::v
   group.layer = layer;
   group.anchor = glm::vec3(world[3]);
   group.sortTriangles = false;
+  // A translucent one (the soft ellipse under a player) costs far less as a stamp.
+  group.stamped = true;
   batcher.beginGroup(group);
   auto at = [&](glm::vec2 local) { return glm::vec3(world * glm::vec4(local, 0.f, 1.f)); };
   const glm::vec2 h = size * 0.5f;

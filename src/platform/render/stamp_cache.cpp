@@ -59,6 +59,7 @@ std::size_t StampCache::KeyHash::operator()(const Key& key) const {
   for (float v : key.uv) mix(std::hash<float>{}(v));
   mix(key.alpha);
   mix(key.multiplied);
+  mix(key.colour);
   return h;
 }
 
@@ -90,43 +91,73 @@ bool StampCache::accepts(const SDL_Vertex (&a)[3], const SDL_Vertex (&b)[3]) con
   return true;
 }
 
-bool StampCache::draw(SDL_Texture* texture, const SDL_Vertex (&a)[3], const SDL_Vertex (&b)[3]) {
-  const SDL_Vertex* corners[6] = {&a[0], &a[1], &a[2], &b[0], &b[1], &b[2]};
-  int minX = whole(a[0].position.x), minY = whole(a[0].position.y), maxX = minX, maxY = minY;
-  for (const SDL_Vertex* v : corners) {
-    minX = std::min(minX, whole(v->position.x));
-    minY = std::min(minY, whole(v->position.y));
-    maxX = std::max(maxX, whole(v->position.x));
-    maxY = std::max(maxY, whole(v->position.y));
+bool StampCache::place(std::span<const SDL_Vertex> v, Key& key, SDL_Rect& bounds) {
+  int minX = whole(v[0].position.x), minY = whole(v[0].position.y), maxX = minX, maxY = minY;
+  for (const SDL_Vertex& corner : v) {
+    minX = std::min(minX, whole(corner.position.x));
+    minY = std::min(minY, whole(corner.position.y));
+    maxX = std::max(maxX, whole(corner.position.x));
+    maxY = std::max(maxY, whole(corner.position.y));
   }
   // Triangles cover pixels up to, not including, their largest corner; one more is spare.
-  const int width = maxX - minX + 1, height = maxY - minY + 1;
-  if (width > kMaxSide || height > kMaxSide) return false;
+  bounds = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+  if (bounds.w > kMaxSide || bounds.h > kMaxSide) return false;
+  key.corners.resize(2 * v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    key.corners[2 * i] = whole(v[i].position.x) - minX;
+    key.corners[2 * i + 1] = whole(v[i].position.y) - minY;
+  }
+  return true;
+}
 
+bool StampCache::draw(SDL_Texture* texture, const SDL_Vertex (&a)[3], const SDL_Vertex (&b)[3]) {
+  const SDL_Vertex corners[6] = {a[0], a[1], a[2], b[0], b[1], b[2]};
   Key key;
+  SDL_Rect at{};
+  if (!place(corners, key, at)) return false;
   key.texture = texture;
+  key.uv.resize(12);
   for (std::size_t i = 0; i < 6; ++i) {
-    key.corners[2 * i] = whole(corners[i]->position.x) - minX;
-    key.corners[2 * i + 1] = whole(corners[i]->position.y) - minY;
-    key.uv[2 * i] = corners[i]->tex_coord.x;
-    key.uv[2 * i + 1] = corners[i]->tex_coord.y;
+    key.uv[2 * i] = corners[i].tex_coord.x;
+    key.uv[2 * i + 1] = corners[i].tex_coord.y;
   }
   const SDL_Color colour = a[0].color;
   // Multiplying keeps the target's alpha where blending would raise it, so only on the screen.
   key.multiplied = colour.r == 0 && colour.g == 0 && colour.b == 0 && !SDL_GetRenderTarget(renderer_);
   key.alpha = key.multiplied ? colour.a : 0;
+  return copy(key, at, key.multiplied ? SDL_Color{255, 255, 255, 255} : colour);
+}
+
+bool StampCache::acceptsFlat(std::span<const SDL_Vertex> v) const {
+  if (!available_ || v.empty() || v.size() % 3 != 0) return false;
+  if (v[0].color.a == 0 || v[0].color.a == 255) return false;  // nothing to blend
+  for (const SDL_Vertex& corner : v) {
+    if (!(corner.position.x >= 0.f && corner.position.y >= 0.f)) return false;
+    if (corner.position.x > 1e6f || corner.position.y > 1e6f) return false;
+    if (!sameColour(corner.color, v[0].color)) return false;
+  }
+  return true;
+}
+
+bool StampCache::drawFlat(std::span<const SDL_Vertex> v) {
+  Key key;
+  SDL_Rect at{};
+  if (!place(v, key, at)) return false;
+  const SDL_Color c = v[0].color;
+  key.colour = (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a;
+  return copy(key, at, {255, 255, 255, 255});
+}
+
+bool StampCache::copy(const Key& key, const SDL_Rect& at, SDL_Color mod) {
   auto entry = entries_.find(key);
   if (entry == entries_.end()) {
     Entry made;
-    if (!make(key, width, height, made)) return false;
+    if (!make(key, at.w, at.h, made)) return false;
     entry = entries_.emplace(key, made).first;
   }
   entry->second.lastFrame = frame_;
-  if (!key.multiplied) {
-    SDL_SetTextureColorMod(entry->second.stamp, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(entry->second.stamp, colour.a);
-  }
-  const SDL_Rect at{minX, minY, width, height};
+  SDL_SetTextureColorMod(entry->second.stamp, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(entry->second.stamp, mod.a);
   return SDL_RenderCopy(renderer_, entry->second.stamp, nullptr, &at) == 0;
 }
 
@@ -136,11 +167,13 @@ SDL_Texture* StampCache::capture(const Key& key, int width, int height) {
     log::warn("render: no {}x{} stamp texture ({}); shadows drawn as triangles", width, height, SDL_GetError());
     return nullptr;
   }
-  SDL_Vertex local[6];
-  for (std::size_t i = 0; i < 6; ++i) {
+  std::vector<SDL_Vertex> local(key.corners.size() / 2);
+  for (std::size_t i = 0; i < local.size(); ++i) {
     local[i].position = {static_cast<float>(key.corners[2 * i]), static_cast<float>(key.corners[2 * i + 1])};
-    local[i].color = {255, 255, 255, 255};
-    local[i].tex_coord = {key.uv[2 * i], key.uv[2 * i + 1]};
+    local[i].color = key.texture ? SDL_Color{255, 255, 255, 255}
+                                 : SDL_Color{static_cast<Uint8>(key.colour >> 24), static_cast<Uint8>(key.colour >> 16),
+                                             static_cast<Uint8>(key.colour >> 8), static_cast<Uint8>(key.colour)};
+    local[i].tex_coord = key.texture ? SDL_FPoint{key.uv[2 * i], key.uv[2 * i + 1]} : SDL_FPoint{0.f, 0.f};
   }
   const TargetScope scope(renderer_, stamp);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -148,8 +181,8 @@ SDL_Texture* StampCache::capture(const Key& key, int width, int height) {
   SDL_RenderClear(renderer_);
   // Unblended, the texture's own pixels land as they are; the copy blends them later just as
   // SDL blends a textured triangle.
-  SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-  if (SDL_RenderGeometry(renderer_, key.texture, local, 6, nullptr, 0) != 0) {
+  if (key.texture) SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+  if (SDL_RenderGeometry(renderer_, key.texture, local.data(), static_cast<int>(local.size()), nullptr, 0) != 0) {
     log::warn("render: cannot draw a stamp ({}); shadows drawn as triangles", SDL_GetError());
     SDL_DestroyTexture(stamp);
     return nullptr;

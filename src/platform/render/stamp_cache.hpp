@@ -9,10 +9,11 @@
 // blending black over it does.
 #include <SDL2/SDL_render.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace vt::render {
 
@@ -35,6 +36,13 @@ class StampCache {
   /// Draws the accepted quad of `texture`, blended over what is there; false when no stamp could
   /// be made (the caller then draws the triangles).
   bool draw(SDL_Texture* texture, const SDL_Vertex (&a)[3], const SDL_Vertex (&b)[3]);
+  /// Whether the untextured triangles `v` (three vertices each, of one translucent colour, that
+  /// do not overlap, corners at or right of and below the origin) can be drawn from a stamp.
+  bool acceptsFlat(std::span<const SDL_Vertex> v) const;
+  /// Draws the accepted flat triangles blended over what is there: their stamp holds the colour
+  /// unblended, and blended in it lands as SDL lands each blended triangle. False when no stamp
+  /// could be made (the caller then draws the triangles).
+  bool drawFlat(std::span<const SDL_Vertex> v);
   /// Closes a frame: drops stamps not used lately.
   void endFrame();
 
@@ -44,11 +52,14 @@ class StampCache {
   std::uint64_t made() const { return made_; }
 
  private:
-  /// The quad's texture, corners from the stamp's own origin and texture coordinates.
+  /// The quad's texture (null for flat triangles), corners from the stamp's own origin and
+  /// texture coordinates.
   struct Key {
     SDL_Texture* texture = nullptr;
-    std::array<int, 12> corners{};
-    std::array<float, 12> uv{};
+    std::vector<int> corners;
+    std::vector<float> uv;
+    /// Flat triangles' colour as 0xRRGGBBAA.
+    Uint32 colour = 0;
     /// For a multiplied stamp, the quad's alpha (its coverage is baked in); 0 for a white one.
     Uint8 alpha = 0;
     bool multiplied = false;
@@ -64,8 +75,13 @@ class StampCache {
     std::uint64_t lastFrame = 0;
   };
   bool make(const Key& key, int width, int height, Entry& made);
-  /// Draws the quad of `key` white and unblended into a new texture target.
+  /// Draws the triangles of `key`, white (flat ones in their colour) and unblended, into a new
+  /// texture target.
   SDL_Texture* capture(const Key& key, int width, int height);
+  /// The corners of `v` from the corner of their bounds, the bounds' origin and size.
+  static bool place(std::span<const SDL_Vertex> v, Key& key, SDL_Rect& bounds);
+  /// Copies the stamp of `key` to `at`, making it first; false when it cannot be made.
+  bool copy(const Key& key, const SDL_Rect& at, SDL_Color mod);
 
   SDL_Renderer* renderer_;
   int keepFrames_;

@@ -1,11 +1,16 @@
-// Textured quads copied from stamps land exactly the pixels SDL's triangles would: shadows and
-// tinted quads at fractions of a pixel, cut by the canvas's edges, small and large; one stamp
-// serves a shadow wherever it moves by whole pixels, and stamps not used go.
+// Textured quads and translucent sprites copied from stamps land exactly the pixels SDL's
+// triangles would: shadows and tinted quads at fractions of a pixel, cut by the canvas's edges,
+// small and large; one stamp serves a shadow wherever it moves by whole pixels, and stamps not
+// used go.
 #include "platform/render/batcher.hpp"
 #include "platform/render/shapes.hpp"
 #include "platform/render/software_canvas.hpp"
 
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 namespace vt::render {
 namespace {
@@ -64,6 +69,42 @@ TEST(StampCacheTest, CopiesLandTheSamePixelsAsTheTriangles) {
       EXPECT_EQ(stamps.differingPixels(triangles), 0) << "frame " << frame;
     }
     EXPECT_EQ(stamped.lastStampCopies(), quad.centre.x - quad.half < -5.f ? 0u : 1u);
+  }
+}
+
+// The soft ellipse under a player: a fan of one translucent colour.
+void ellipse(Batcher& batcher, glm::vec2 centre, glm::vec2 radii, glm::vec4 colour, bool stamped) {
+  GroupDef group;
+  group.layer = Layer::Ground;
+  group.sortTriangles = false;
+  group.stamped = stamped;
+  batcher.beginGroup(group);
+  constexpr int kSegments = 32;
+  auto rim = [&](int i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+    return glm::vec3(centre + radii * glm::vec2(std::cos(a), std::sin(a)), 0.5f);
+  };
+  for (int i = 0; i < kSegments; ++i) batcher.addFlat({glm::vec3(centre, 0.5f), rim(i), rim(i + 1)}, colour);
+}
+
+TEST(StampCacheTest, TranslucentSpritesLandTheSamePixelsAsTheirTriangles) {
+  const std::pair<glm::vec2, glm::vec4> sprites[] = {
+      {{-1.37f, 2.71f}, {0.f, 0.f, 0.f, 85.f / 255.f}},
+      {{2.02f, -4.49f}, {0.2f, 0.5f, 0.9f, 0.4f}},
+      {{4.7f, -9.8f}, {0.f, 0.f, 0.f, 0.6f}},  // cut by the right and bottom edges
+  };
+  for (const auto& [centre, colour] : sprites) {
+    testing::SoftwareCanvas triangles(200, 400), stamps(200, 400);
+    Batcher plain(triangles.renderer()), stamped(stamps.renderer());
+    for (auto* canvas : {&triangles, &stamps}) canvas->fillNoise(11);
+    plain.begin(kCamera);
+    ellipse(plain, centre, {0.55f, 0.25f}, colour, false);
+    plain.flush();
+    stamped.begin(kCamera);
+    ellipse(stamped, centre, {0.55f, 0.25f}, colour, true);
+    stamped.flush();
+    EXPECT_EQ(stamped.lastStampCopies(), 1u);
+    EXPECT_EQ(stamps.differingPixels(triangles), 0) << "at " << centre.x << ", " << centre.y;
   }
 }
 
