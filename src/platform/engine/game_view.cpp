@@ -19,11 +19,16 @@ void GameView::advance() {
 }
 
 void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size) {
-  pass_.draw(scene_, renderer, size);
-  if (!canvas_) return;
+  if (!canvas_) {
+    pass_.draw(scene_, renderer, size);
+    return;
+  }
   if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
   canvas_->update();
-  uiFor(renderer).draw(*canvas_);
+  ui::UiRenderer& ui = uiFor(renderer);
+  // What an opaque window of the UI hides of the world need not be drawn.
+  pass_.draw(scene_, renderer, size, ui.opaqueCover(*canvas_));
+  ui.draw(*canvas_);
 }
 
 ui::UiRenderer& GameView::uiFor(SDL_Renderer* renderer) {

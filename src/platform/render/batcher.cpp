@@ -126,6 +126,7 @@ void Batcher::flush() {
 
   lastDrawCalls_ = 0;
   lastStampCopies_ = 0;
+  lastCovered_ = 0;
   // A scale set since the batcher was made would stretch stamps; they wait for an unscaled frame.
   const bool wholePixels = StampCache::wholePixelRaster(renderer_);
   const bool stamping = stamps_ && wholePixels;
@@ -134,6 +135,10 @@ void Batcher::flush() {
   Blend runBlend = Blend::Alpha;
   bool runOpaque = true;
   for (const Group& group : order) {
+    if (covered(group)) {
+      ++lastCovered_;
+      continue;
+    }
     const auto first = triangles_.begin() + static_cast<std::ptrdiff_t>(group.first);
     const auto last = first + static_cast<std::ptrdiff_t>(group.count);
     if (group.def.sortTriangles) {
@@ -182,7 +187,21 @@ void Batcher::flush() {
   if (!run.empty()) drawRun(run, runTexture, runBlend, runOpaque);
   triangles_.clear();
   groups_.clear();
+  cover_ = {};
   if (stamps_) stamps_->endFrame();
+}
+
+bool Batcher::covered(const Group& group) const {
+  if (cover_.w <= 0 || cover_.h <= 0 || group.count == 0) return false;
+  // Every pixel a triangle may touch lies within its corners' bounds widened by one pixel.
+  const float left = static_cast<float>(cover_.x) + 1.f, top = static_cast<float>(cover_.y) + 1.f;
+  const float right = static_cast<float>(cover_.x + cover_.w) - 1.f, bottom = static_cast<float>(cover_.y + cover_.h) - 1.f;
+  for (std::size_t i = group.first; i < group.first + group.count; ++i) {
+    for (const SDL_Vertex& v : triangles_[i].v) {
+      if (!(v.position.x >= left && v.position.x <= right && v.position.y >= top && v.position.y <= bottom)) return false;
+    }
+  }
+  return true;
 }
 
 std::size_t Batcher::stampCount() const { return stamps_ ? stamps_->size() : 0; }

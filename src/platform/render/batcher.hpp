@@ -81,6 +81,10 @@ class Batcher {
   /// Adds a triangle already shaded, with its corner colours in bytes; nothing is culled.
   void addShaded(const glm::vec3 (&p)[3], const SDL_Color (&colors)[3]);
 
+  /// Whole pixels that something opaque drawn after the next flush covers (a window of the UI):
+  /// groups lying wholly inside are not drawn, as nothing of them would show. Empty for none.
+  void setCover(const SDL_Rect& cover) { cover_ = cover; }
+
   /// Sorts and draws everything added since begin(), then empties the batch.
   void flush();
 
@@ -88,6 +92,8 @@ class Batcher {
   std::size_t pendingTriangles() const { return triangles_.size(); }
   /// SDL_RenderGeometry calls made by the last flush.
   std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+  /// Groups the last flush left out under the cover.
+  std::size_t lastCoveredGroups() const { return lastCovered_; }
   /// Quads and untextured groups the last flush copied from stamps.
   std::size_t lastStampCopies() const { return lastStampCopies_; }
   /// Stamps held now (none off the software renderer).
@@ -112,6 +118,7 @@ class Batcher {
   };
 
   void ensureGroup(const glm::vec3 (&p)[3]);
+  bool covered(const Group& group) const;
   void push(const glm::vec3 (&p)[3], const glm::vec4 (&colors)[3], const glm::vec2 (&uv)[3]);
   void push(const glm::vec3 (&p)[3], const SDL_Color (&colors)[3], const glm::vec2 (&uv)[3]);
   void drawRun(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, Blend blend, bool opaque);
@@ -124,6 +131,8 @@ class Batcher {
   std::vector<Group> groups_;
   std::size_t lastDrawCalls_ = 0;
   std::size_t lastStampCopies_ = 0;
+  std::size_t lastCovered_ = 0;
+  SDL_Rect cover_{};
   std::unique_ptr<StampCache> stamps_;
   SDL_Texture* softDot_ = nullptr;
   SDL_Texture* roundDot_ = nullptr;

@@ -159,7 +159,7 @@ void ScenePass::followTrail(const TrailRenderer& renderer, float dt) {
 
 // ---- draw ----
 
-void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport) {
+void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport, const SDL_Rect& cover) {
   lastTriangles_ = 0;
   const auto clear = [&] {
     const SDL_Color color = toSdlColor(def_.clearColor);
@@ -239,6 +239,7 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   for (const EmitterState* effect : effects) drawParticles(batcher, *effect->system, effect->look->style);
 
   lastTriangles_ = batcher.pendingTriangles();
+  batcher.setCover(cover);
   batcher.flush();
   target.models.endFrame();
 }

@@ -95,7 +95,9 @@ class ScenePass {
   void advance(const Scene& scene, double gameSeconds);
   /// Draws the world over the whole of `renderer` at `viewport` pixels. Without an active
   /// Camera the frame is the clear colour.
-  void draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport);
+  /// `cover`: whole pixels that something opaque drawn over the world afterwards covers (see
+  /// Batcher::setCover), or empty.
+  void draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 viewport, const SDL_Rect& cover = {});
 
   /// Forgets what was made for `renderer` (call before destroying a renderer the pass drew into).
   void releaseTarget(SDL_Renderer* renderer);

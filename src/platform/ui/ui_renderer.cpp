@@ -84,6 +84,10 @@ bool UiRenderer::loadTexture(const std::string& name, const std::filesystem::pat
 }
 
 void UiRenderer::draw(const Canvas& canvas) {
+  cover_ = {};
+  coverOwner_ = nullptr;
+  findCover(canvas.root(), canvas.scaleFactor(), cover_, coverOwner_);
+  beforeCover_ = coverOwner_ != nullptr;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   drawWidget(canvas.root(), canvas.scaleFactor());
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -91,13 +95,19 @@ void UiRenderer::draw(const Canvas& canvas) {
   if (shapes_) shapes_->endFrame();
 }
 
-void UiRenderer::drawLayer(const ShapeLayer& layer, float alpha) {
+void UiRenderer::drawLayer(const ShapeLayer& given, float alpha) {
+  ShapeLayer layer = given;
+  // Under the opaque face still to come nothing shows; the larger of what is hidden is left out.
+  if (beforeCover_ && static_cast<long>(cover_.w) * cover_.h > static_cast<long>(layer.hidden.w) * layer.hidden.h) {
+    layer.hidden = cover_;
+  }
   if (shapes_) shapes_->draw(layer, alpha);
   else paintLayer(renderer_, layer, alpha);
 }
 
 void UiRenderer::drawWidget(const Widget& widget, float scaleFactor) {
   if (!widget.activeSelf()) return;
+  if (&widget == coverOwner_) beforeCover_ = false;
   const SDL_FRect rect = inPixels(widget.worldRect(), scaleFactor);
   if (widget.worldAlpha() > 0.001f) {
     if (isImageLike(widget.kind())) drawImage(static_cast<const Image&>(widget), rect, scaleFactor);
@@ -105,6 +115,37 @@ void UiRenderer::drawWidget(const Widget& widget, float scaleFactor) {
     else if (widget.kind() == WidgetKind::ModelView) drawModelView(static_cast<const ModelView&>(widget), rect);
   }
   for (const auto& child : widget.children()) drawWidget(*child, scaleFactor);
+}
+
+SDL_Rect UiRenderer::opaqueCover(const Canvas& canvas) const {
+  SDL_Rect best{};
+  const Widget* owner = nullptr;
+  findCover(canvas.root(), canvas.scaleFactor(), best, owner);
+  return best;
+}
+
+void UiRenderer::findCover(const Widget& widget, float scaleFactor, SDL_Rect& best, const Widget*& owner) const {
+  if (!widget.activeSelf()) return;
+  if (isImageLike(widget.kind()) && widget.worldAlpha() > 0.001f) {
+    // A face as drawImage fills it: whole, untextured, in colours that stay opaque.
+    const auto& image = static_cast<const Image&>(widget);
+    const ImageStyle& style = image.style();
+    Color face = image.color();
+    if (image.kind() != WidgetKind::Image && static_cast<const Button&>(image).isPressed()) {
+      face = face * static_cast<const Button&>(image).pressedTint();
+    }
+    const Color bottom = style.gradientBottom ? *style.gradientBottom : face;
+    const float alpha = image.worldAlpha();
+    if (style.texture.empty() && image.fillAmount() >= 1 && toSdl(face, alpha).a == 255 && toSdl(bottom, alpha).a == 255) {
+      const SDL_FRect rect = inPixels(image.worldRect(), scaleFactor);
+      const SDL_Rect inside = opaqueInside(rect, style.cornerRadius * scaleFactor * image.worldScale().x);
+      if (static_cast<long>(inside.w) * inside.h > static_cast<long>(best.w) * best.h) {
+        best = inside;
+        owner = &widget;
+      }
+    }
+  }
+  for (const auto& child : widget.children()) findCover(*child, scaleFactor, best, owner);
 }
 
 void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor) {

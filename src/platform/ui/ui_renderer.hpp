@@ -58,6 +58,11 @@ class UiRenderer {
   /// Loads a PNG as the image texture `name`.
   bool loadTexture(const std::string& name, const std::filesystem::path& file);
 
+  /// The largest rect of whole pixels that drawing `canvas` surely covers with opaque colour (an
+  /// opaque window's face), or an empty rect; what lies under it before the canvas is drawn does
+  /// not show.
+  SDL_Rect opaqueCover(const Canvas& canvas) const;
+
   /// Font size and lines `label` is drawn with on `canvas` (after the canvas's last layout).
   LabelMetrics measure(const Label& label, const Canvas& canvas);
 
@@ -71,6 +76,7 @@ class UiRenderer {
 
  private:
   void drawWidget(const Widget& widget, float scaleFactor);
+  void findCover(const Widget& widget, float scaleFactor, SDL_Rect& best, const Widget*& owner) const;
   void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
   void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);
   void drawModelView(const ModelView& view, const SDL_FRect& rect);
@@ -86,6 +92,11 @@ class UiRenderer {
   std::unordered_map<std::string, int> fitCache_;
   std::unordered_map<std::string, LabelMetrics> layouts_;
   std::set<std::string, std::less<>> missingTextures_;
+  /// This frame's opaque cover and the widget whose face makes it; layers drawn before that
+  /// widget leave out what it covers.
+  SDL_Rect cover_{};
+  const Widget* coverOwner_ = nullptr;
+  bool beforeCover_ = false;
 };
 
 }  // namespace vt::ui

@@ -112,6 +112,33 @@ TEST(BatcherSlivers, LeavingOutWhatFillsNoPixelChangesNoPixel) {
   EXPECT_EQ(batched.differingPixels(direct), 0);
 }
 
+// Under the cover (an opaque window drawn afterwards) a group wholly inside is left out; one
+// that reaches out of it is drawn whole.
+TEST_F(BatcherTest, GroupsWhollyUnderTheCoverAreLeftOut) {
+  glm::vec3 tri[3];
+  facing(0.f, tri);  // pixels about 10..90 across, 10..90 down
+  batcher_.setCover({5, 5, 90, 90});
+  batcher_.beginGroup({Layer::World, {0.f, 0.f, 0.f}});
+  batcher_.addFlat(tri, kRed);
+  batcher_.flush();
+  EXPECT_EQ(batcher_.lastCoveredGroups(), 1u);
+  EXPECT_EQ(centre(), kBackground);
+
+  batcher_.begin(Camera::forViewport({0.f, 0.f, -10.f}, 5.f, {100, 100}));
+  batcher_.setCover({20, 5, 75, 90});
+  batcher_.beginGroup({Layer::World, {0.f, 0.f, 0.f}});
+  batcher_.addFlat(tri, kRed);
+  batcher_.flush();
+  EXPECT_EQ(batcher_.lastCoveredGroups(), 0u);
+  EXPECT_EQ(centre(), glm::ivec3(255, 0, 0));
+
+  // The cover holds for one flush only.
+  batcher_.begin(Camera::forViewport({0.f, 0.f, -10.f}, 5.f, {100, 100}));
+  batcher_.addFlat(tri, kBlue);
+  batcher_.flush();
+  EXPECT_EQ(centre(), glm::ivec3(0, 0, 255));
+}
+
 TEST(Lighting, FacesTurnedToTheKeyLightAreBrighter) {
   const Light light;
   const Surface white{glm::vec4(1.f)};

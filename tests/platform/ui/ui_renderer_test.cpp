@@ -6,6 +6,10 @@
 #include "platform/ui/progress_bar.hpp"
 #include "software_target.hpp"
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 namespace vt::ui {
 namespace {
 
@@ -174,6 +178,83 @@ TEST(UiRendererFonts, AMissingFontNamesThePath) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/Font.ttf"), std::string::npos);
   }
+}
+
+}  // namespace
+}  // namespace vt::ui
+
+namespace vt::ui {
+namespace {
+
+// A dimming veil over the whole screen and an opaque window on it, as the result screen shows.
+class CoverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { log::setStdoutEnabled(false); }
+
+  Image& veil() {
+    return canvas.root().add<Image>(ImageDef{
+        .widget = {.name = "Veil", .rect = RectDef::at(Anchor::TopLeft, {0, 0}, {1080, 1920}), .color = Color::hex(0x0b1c3d, 0.7f)}});
+  }
+  Image& window() {
+    return canvas.root().add<Image>(ImageDef{
+        .widget = {.name = "Window", .rect = RectDef::at(Anchor::Center, {0.6f, -20.3f}, {900, 1040}), .color = Color::hex(0xffffff)},
+        .style = {.cornerRadius = 64, .gradientBottom = Color::hex(0xe3ecfa), .shadowColor = Color::hex(0x0b1c3d, 0.35f),
+                  .shadowOffset = {0, 10}, .shadowBlur = 56}});
+  }
+
+  Canvas canvas{{.screenSize = {540, 960}}};
+};
+
+TEST_F(CoverTest, AnOpaqueWindowCoversItsSolidInsideAndNothingElseDoes) {
+  veil();
+  testing::SoftwareTarget target(540, 960);
+  UiRenderer renderer(target.renderer());
+  canvas.update();
+  EXPECT_EQ(renderer.opaqueCover(canvas).w, 0) << "a translucent veil covers nothing";
+
+  Image& face = window();
+  canvas.update();
+  const SDL_Rect cover = renderer.opaqueCover(canvas);
+  // The window spans about x 45..495, y 205..725 in pixels, its corners 32 pixels round.
+  EXPECT_GE(cover.x, 45);
+  EXPECT_LE(cover.x + cover.w, 495);
+  EXPECT_GE(cover.y, 205);
+  EXPECT_LE(cover.y + cover.h, 725);
+  EXPECT_GT(cover.w * cover.h, 380 * 400);
+
+  for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"fading in", [&] { face.setAlpha(0.98f); }},
+           {"half filled", [&] { face.setAlpha(1.f), face.setFillAmount(0.5f); }},
+           {"hidden", [&] { face.setFillAmount(1.f), face.setActive(false); }}}) {
+    change();
+    canvas.update();
+    EXPECT_EQ(renderer.opaqueCover(canvas).w, 0) << name;
+  }
+}
+
+// What is left out under the cover, of the world and of the layers drawn before the window,
+// would have been painted over: the picture is the same as with everything painted.
+TEST_F(CoverTest, LeavingOutWhatTheWindowCoversChangesNoPixel) {
+  veil();
+  window();
+  testing::SoftwareTarget cached(540, 960), painted(540, 960);
+  UiRenderer cachedUi(cached.renderer());
+  UiRenderer paintedUi(painted.renderer(), {.cacheShapes = false});
+  canvas.update();
+  const SDL_Rect cover = cachedUi.opaqueCover(canvas);
+  ASSERT_GT(cover.w, 0);
+  for (int frame = 0; frame < 3; ++frame) {  // the third frame copies every layer from its texture
+    cached.clear(kBackground);
+    // Something under the window that the cover lets the caller skip.
+    SDL_SetRenderDrawColor(cached.renderer(), 250, 0, 0, 255);
+    SDL_RenderFillRect(cached.renderer(), &cover);
+    cachedUi.draw(canvas);
+    painted.clear(kBackground);
+    paintedUi.draw(canvas);
+  }
+  EXPECT_LE(cached.maxDifference(painted), 6) << "as close as cached layers come to painted ones";
+  EXPECT_EQ(cached.countDifferent(cover.x, cover.y, cover.x + cover.w, cover.y + cover.h, {250, 0, 0, 255}), cover.w * cover.h)
+      << "nothing of what was under the window shows";
 }
 
 }  // namespace
