@@ -14,8 +14,9 @@ namespace {
 
 constexpr glm::vec2 kNoUv[3] = {{0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}};
 constexpr int kSoftDotSize = 64;
-// Stamps of shadows that stopped showing (a ball lifted to another size) go after this many frames.
-constexpr int kStampFrames = 60;
+// A stamp not used for this many frames goes: one of a moving sprite, whose corners cut to other
+// whole pixels from frame to frame, or of a ball's shadow as it grows, is seldom used again.
+constexpr int kStampFrames = 4;
 
 glm::vec3 faceNormal(const glm::vec3 (&p)[3]) { return glm::cross(p[1] - p[0], p[2] - p[0]); }
 
