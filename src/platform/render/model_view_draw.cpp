@@ -9,6 +9,7 @@
 #include "platform/render/model_loader.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/render_components.hpp"
+#include "platform/sdl/render_target_scope.hpp"
 
 #include <SDL2/SDL_error.h>
 
@@ -40,37 +41,6 @@ struct ModelViewDrawer::Placed {
 };
 
 namespace {
-
-// What drawing into a texture changes on the renderer, put back when the scope ends.
-class TargetScope {
- public:
-  TargetScope(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
-    SDL_RenderGetViewport(renderer_, &viewport_);
-    clipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_RenderGetClipRect(renderer_, &clip_);
-    SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
-    SDL_SetRenderTarget(renderer_, texture);
-  }
-  ~TargetScope() {
-    SDL_SetRenderTarget(renderer_, previous_);
-    // Back on the window SDL restores its own view; another texture gets it from us.
-    if (previous_) {
-      SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
-      SDL_RenderSetViewport(renderer_, &viewport_);
-      SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-    }
-  }
-  TargetScope(const TargetScope&) = delete;
-  TargetScope& operator=(const TargetScope&) = delete;
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* previous_;
-  SDL_Rect viewport_{};
-  SDL_Rect clip_{};
-  bool clipped_ = false;
-  float scaleX_ = 1, scaleY_ = 1;
-};
 
 // The clip, blend mode and draw colour of the target, put back when the scope ends.
 class StateScope {
@@ -216,7 +186,7 @@ void ModelViewDrawer::draw(SDL_Renderer* renderer, const GameObject& holder, con
 
   if (def_.offscreen && ensureTexture(target, pixels)) {
     {
-      TargetScope scope(renderer, target.texture);
+      sdl::TargetScope scope(renderer, target.texture);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
       SDL_RenderClear(renderer);

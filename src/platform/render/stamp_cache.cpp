@@ -1,6 +1,7 @@
 #include "platform/render/stamp_cache.hpp"
 
 #include "platform/base/log.hpp"
+#include "platform/sdl/render_target_scope.hpp"
 
 #include <SDL2/SDL_error.h>
 
@@ -18,37 +19,6 @@ constexpr int kMaxSide = 512;
 int whole(float v) { return static_cast<int>(v); }
 
 bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// Draws into a texture and puts back the target, and the view of a texture target, after.
-class TargetScope {
- public:
-  TargetScope(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
-    SDL_RenderGetViewport(renderer_, &viewport_);
-    clipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_RenderGetClipRect(renderer_, &clip_);
-    SDL_GetRenderDrawBlendMode(renderer_, &blend_);
-    SDL_SetRenderTarget(renderer_, texture);
-  }
-  ~TargetScope() {
-    SDL_SetRenderTarget(renderer_, previous_);
-    // Back on the window SDL restores its own view; another texture gets it from us.
-    if (previous_) {
-      SDL_RenderSetViewport(renderer_, &viewport_);
-      SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, blend_);
-  }
-  TargetScope(const TargetScope&) = delete;
-  TargetScope& operator=(const TargetScope&) = delete;
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* previous_;
-  SDL_Rect viewport_{};
-  SDL_Rect clip_{};
-  bool clipped_ = false;
-  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
-};
 
 }  // namespace
 
@@ -175,7 +145,7 @@ SDL_Texture* StampCache::capture(const Key& key, int width, int height) {
                                              static_cast<Uint8>(key.colour >> 8), static_cast<Uint8>(key.colour)};
     local[i].tex_coord = key.texture ? SDL_FPoint{key.uv[2 * i], key.uv[2 * i + 1]} : SDL_FPoint{0.f, 0.f};
   }
-  const TargetScope scope(renderer_, stamp);
+  const sdl::TargetScope scope(renderer_, stamp);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -201,7 +171,7 @@ bool StampCache::make(const Key& key, int width, int height, Entry& made) {
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     bool read = false;
     {
-      const TargetScope scope(renderer_, white);
+      const sdl::TargetScope scope(renderer_, white);
       read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     }
     SDL_DestroyTexture(white);

@@ -8,46 +8,10 @@
 
 #include "platform/base/log.hpp"
 #include "platform/ui/shape_mesh.hpp"
+#include "platform/sdl/render_target_scope.hpp"
 
 namespace vt::ui {
 namespace {
-
-// Draws into a texture and puts back everything about the renderer that drawing there changes.
-class TargetScope {
- public:
-  TargetScope(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
-    SDL_RenderGetViewport(renderer_, &viewport_);
-    clipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_RenderGetClipRect(renderer_, &clip_);
-    SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
-    SDL_GetRenderDrawBlendMode(renderer_, &blend_);
-    SDL_GetRenderDrawColor(renderer_, &colour_.r, &colour_.g, &colour_.b, &colour_.a);
-    SDL_SetRenderTarget(renderer_, texture);
-  }
-  ~TargetScope() {
-    SDL_SetRenderTarget(renderer_, previous_);
-    // Back on the window SDL restores its own view; another texture gets it from us.
-    if (previous_) {
-      SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
-      SDL_RenderSetViewport(renderer_, &viewport_);
-      SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, blend_);
-    SDL_SetRenderDrawColor(renderer_, colour_.r, colour_.g, colour_.b, colour_.a);
-  }
-  TargetScope(const TargetScope&) = delete;
-  TargetScope& operator=(const TargetScope&) = delete;
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* previous_;
-  SDL_Rect viewport_{};
-  SDL_Rect clip_{};
-  bool clipped_ = false;
-  float scaleX_ = 1, scaleY_ = 1;
-  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
-  SDL_Color colour_{};
-};
 
 // An ARGB pixel whose colour was multiplied by its alpha, with the colour divided back out.
 Uint32 straightAlpha(Uint32 pixel) {
@@ -247,7 +211,7 @@ bool ShapeCache::render(const ShapeLayer& local, int w, int h, Entry& made) {
   std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   bool read = false;
   {
-    const TargetScope scope(renderer_, target);
+    const sdl::TargetScope scope(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
