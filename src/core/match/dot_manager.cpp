@@ -1,5 +1,4 @@
 #include "core/match/dot_manager.hpp"
-#include "rewards/missions/mission_manager.hpp"
 
 #include "core/match/game_manager.hpp"
 #include "core/match/recover.hpp"
@@ -7,6 +6,7 @@
 #include "platform/scene/physics_components.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
+#include "rewards/missions/mission_manager.hpp"
 
 namespace vt {
 namespace {

@@ -1,17 +1,17 @@
 #include "core/match/game_manager.hpp"
-#include "screens/game_ui.hpp"
 
 #include "core/level/level_manager.hpp"
 #include "core/match/dot_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/match/recover.hpp"
+#include "core/saved_keys.hpp"
+#include "core/saved_state.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
-#include "core/saved_keys.hpp"
-#include "core/saved_state.hpp"
 #include "platform/ui/image.hpp"
+#include "screens/game_ui.hpp"
 
 #include <algorithm>
 #include <stdexcept>

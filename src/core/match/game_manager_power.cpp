@@ -1,11 +1,11 @@
 // The power bar and super balls.
 #include "core/match/dot_manager.hpp"
-#include "screens/game_ui.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "screens/game_ui.hpp"
 
 namespace vt {
 namespace {

@@ -1,5 +1,11 @@
 // Taps, shots, goals, the loss, and the hit effects.
 #include "core/match/dot_manager.hpp"
+#include "core/match/game_manager.hpp"
+#include "core/match/recover.hpp"
+#include "platform/base/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/render_components.hpp"
+#include "platform/scene/scene.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/missions/mission_manager.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
@@ -7,12 +13,6 @@
 #include "screens/game_ui.hpp"
 #include "services/promo/random_apps_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
-#include "core/match/game_manager.hpp"
-#include "core/match/recover.hpp"
-#include "platform/base/log.hpp"
-#include "platform/scene/game_object.hpp"
-#include "platform/scene/render_components.hpp"
-#include "platform/scene/scene.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "core/player/player_manager.hpp"
-#include "economy/coins/coins_manager.hpp"
+
 #include "core/saved_state.hpp"
+#include "economy/coins/coins_manager.hpp"
 #include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>
