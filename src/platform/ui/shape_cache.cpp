@@ -112,30 +112,6 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
   copy(entry->second, origin, alphaByte(alpha), layer.hidden);
 }
 
-namespace {
-
-// Calls `part` with each piece of `rect` outside `hidden`: all of it, or up to four pieces round
-// what they share.
-template <typename Part>
-void outside(const SDL_Rect& rect, const SDL_Rect& hidden, const Part& part) {
-  SDL_Rect covered{};
-  if (SDL_IntersectRect(&rect, &hidden, &covered) == SDL_FALSE) {
-    part(rect);
-    return;
-  }
-  const int right = rect.x + rect.w, bottom = rect.y + rect.h;
-  const int coveredRight = covered.x + covered.w, coveredBottom = covered.y + covered.h;
-  const SDL_Rect pieces[4] = {{rect.x, rect.y, rect.w, covered.y - rect.y},
-                              {rect.x, coveredBottom, rect.w, bottom - coveredBottom},
-                              {rect.x, covered.y, covered.x - rect.x, covered.h},
-                              {coveredRight, covered.y, right - coveredRight, covered.h}};
-  for (const SDL_Rect& piece : pieces) {
-    if (piece.w > 0 && piece.h > 0) part(piece);
-  }
-}
-
-}  // namespace
-
 void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const SDL_Rect& hidden) {
   auto place = [&](const SDL_Rect& at) { return SDL_Rect{origin.x + at.x, origin.y + at.y, at.w, at.h}; };
   for (const Piece& piece : entry.frame) {
@@ -186,7 +162,7 @@ void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const S
   };
   // What an opaque shape drawn later covers (a face over its shadow) is left out, as painting
   // leaves it out.
-  outside(m, hidden, tiles);
+  forEachPieceOutside(m, hidden, tiles);
 }
 
 SDL_Texture* ShapeCache::texture(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect, Uint32 format, Entry& made) {

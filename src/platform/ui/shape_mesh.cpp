@@ -143,20 +143,7 @@ bool ShapeMesh::splitBand(int left0, int right0, int left1, int right1, bool col
 
 // Leaves out the part of the run that a later opaque shape covers.
 void ShapeMesh::addRun(const SDL_Rect& rect, SDL_Color color) {
-  SDL_Rect covered{};
-  if (SDL_IntersectRect(&rect, &hidden_, &covered) == SDL_FALSE) {
-    runs_.push_back({rect, color});
-    return;
-  }
-  const int right = rect.x + rect.w, bottom = rect.y + rect.h;
-  const int coveredRight = covered.x + covered.w, coveredBottom = covered.y + covered.h;
-  const SDL_Rect pieces[4] = {{rect.x, rect.y, rect.w, covered.y - rect.y},
-                              {rect.x, coveredBottom, rect.w, bottom - coveredBottom},
-                              {rect.x, covered.y, covered.x - rect.x, covered.h},
-                              {coveredRight, covered.y, right - coveredRight, covered.h}};
-  for (const SDL_Rect& piece : pieces) {
-    if (piece.w > 0 && piece.h > 0) runs_.push_back({piece, color});
-  }
+  forEachPieceOutside(rect, hidden_, [&](const SDL_Rect& piece) { runs_.push_back({piece, color}); });
 }
 
 void ShapeMesh::triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color ca, SDL_Color cb, SDL_Color cc) {

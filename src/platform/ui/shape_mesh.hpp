@@ -6,6 +6,26 @@
 
 namespace vt::ui {
 
+/// Calls `part` with each piece of `rect` outside `hidden`: all of it, or up to four pieces round
+/// what they share.
+template <typename Part>
+void forEachPieceOutside(const SDL_Rect& rect, const SDL_Rect& hidden, const Part& part) {
+  SDL_Rect covered{};
+  if (SDL_IntersectRect(&rect, &hidden, &covered) == SDL_FALSE) {
+    part(rect);
+    return;
+  }
+  const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+  const int coveredRight = covered.x + covered.w, coveredBottom = covered.y + covered.h;
+  const SDL_Rect pieces[4] = {{rect.x, rect.y, rect.w, covered.y - rect.y},
+                              {rect.x, coveredBottom, rect.w, bottom - coveredBottom},
+                              {rect.x, covered.y, covered.x - rect.x, covered.h},
+                              {coveredRight, covered.y, right - coveredRight, covered.h}};
+  for (const SDL_Rect& piece : pieces) {
+    if (piece.w > 0 && piece.h > 0) part(piece);
+  }
+}
+
 class ShapeMesh {
  public:
   /// `wholePixels`: the target cuts triangle corners to whole pixels (see wholePixelRaster), so
