@@ -100,7 +100,9 @@ UiBox readBox(std::vector<ConfigReader> tables) {
   out.bold = box.get("bold", true, [](const ConfigReader& t, std::string_view k) { return t.getBool(k); });
   out.textShadow = box.get("text_shadow", ui::Color{0, 0, 0, 0}, kColor);
   out.textShadowOffset = box.get("text_shadow_offset", glm::vec2(0, 6), kVec2);
-  out.text = box.get("text", std::string(), [](const ConfigReader& t, std::string_view k) { return t.getString(k); });
+  const auto text = [](const ConfigReader& t, std::string_view k) { return t.getString(k); };
+  out.text = box.get("text", std::string(), text);
+  style.texture = box.get("texture", std::string(), text);
   return out;
 }
 

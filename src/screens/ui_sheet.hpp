@@ -19,6 +19,7 @@
 //   outline       outline colour; outline_width
 //   font          font size; bold (default true); text_shadow colour; text_shadow_offset [x, y]
 //   text          a fixed text, such as an icon glyph
+//   texture       an image's picture, by resource name (an icon)
 #include <optional>
 #include <string>
 #include <string_view>
