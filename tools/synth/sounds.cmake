@@ -24,16 +24,51 @@ target_include_directories(vt_sound_generator PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vt_sound_generator PRIVATE Threads::Threads)
 vt_warnings(vt_sound_generator)
 
-set(VT_SOUND_FILES)
+# The generator writes every sound as WAV into generated/synth/; the music and the effects longer
+# than a second are then encoded as Ogg Vorbis (tools/ogg/), the short ones copied as they are,
+# into generated/sounds/, which the game reads and the install ships.
+set(VT_SYNTH_DIR ${CMAKE_BINARY_DIR}/generated/synth)
+set(VT_OGG_SOUND_NAMES NormalBGM SuperBGM pass fail Getcard Skinunlock Skinupgrade SuperHit)
+# libvorbis quality (-0.1 to 1.0): the music sits under play, the effects are heard alone.
+set(VT_OGG_MUSIC_QUALITY 0.2)
+set(VT_OGG_EFFECT_QUALITY 0.3)
+include(${PROJECT_SOURCE_DIR}/tools/ogg/ogg.cmake)
+
+set(VT_SYNTH_FILES)
 foreach(name IN LISTS VT_SOUND_NAMES)
-  list(APPEND VT_SOUND_FILES ${VT_SOUND_DIR}/${name}.wav)
+  list(APPEND VT_SYNTH_FILES ${VT_SYNTH_DIR}/${name}.wav)
 endforeach()
 add_custom_command(
-  OUTPUT ${VT_SOUND_FILES}
-  COMMAND vt_sound_generator ${VT_SOUND_DIR}
+  OUTPUT ${VT_SYNTH_FILES}
+  COMMAND vt_sound_generator ${VT_SYNTH_DIR}
   DEPENDS vt_sound_generator
-  COMMENT "Synthesising the game's sounds into ${VT_SOUND_DIR}"
+  COMMENT "Synthesising the game's sounds into ${VT_SYNTH_DIR}"
   VERBATIM)
+
+set(VT_SOUND_FILES)
+foreach(name IN LISTS VT_SOUND_NAMES)
+  if(name IN_LIST VT_OGG_SOUND_NAMES)
+    set(quality ${VT_OGG_EFFECT_QUALITY})
+    if(name MATCHES "BGM$")
+      set(quality ${VT_OGG_MUSIC_QUALITY})
+    endif()
+    add_custom_command(
+      OUTPUT ${VT_SOUND_DIR}/${name}.ogg
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${VT_SOUND_DIR}
+      COMMAND vt_ogg_encoder ${quality} ${VT_SYNTH_DIR}/${name}.wav ${VT_SOUND_DIR}/${name}.ogg
+      DEPENDS vt_ogg_encoder ${VT_SYNTH_DIR}/${name}.wav
+      COMMENT "Encoding ${name} as Ogg Vorbis"
+      VERBATIM)
+    list(APPEND VT_SOUND_FILES ${VT_SOUND_DIR}/${name}.ogg)
+  else()
+    add_custom_command(
+      OUTPUT ${VT_SOUND_DIR}/${name}.wav
+      COMMAND ${CMAKE_COMMAND} -E copy ${VT_SYNTH_DIR}/${name}.wav ${VT_SOUND_DIR}/${name}.wav
+      DEPENDS ${VT_SYNTH_DIR}/${name}.wav
+      VERBATIM)
+    list(APPEND VT_SOUND_FILES ${VT_SOUND_DIR}/${name}.wav)
+  endif()
+endforeach()
 add_custom_target(vt_sounds DEPENDS ${VT_SOUND_FILES})
 
 add_dependencies(vt_game vt_sounds)

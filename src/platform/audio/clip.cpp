@@ -3,6 +3,7 @@
 namespace vt::audio {
 
 std::size_t Clip::frameCount() const {
+  if (isEncoded()) return encodedFrames;
   return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/audio/clip_library.hpp"
 
+#include "platform/audio/ogg_file.hpp"
 #include "platform/audio/wav_file.hpp"
 #include "platform/base/log.hpp"
 
@@ -37,19 +38,36 @@ std::vector<std::unique_ptr<Clip>> synthesiseInParallel(const ClipCatalogue& cat
   return clips;
 }
 
+// The clip's file in `directory`: Ogg Vorbis when there is one, else WAV. `why` says what was wrong
+// with the last file tried.
+std::optional<Clip> readClip(const std::filesystem::path& directory, const std::string& name, OggClips ogg,
+                             std::string* why) {
+  const std::filesystem::path oggFile = directory / (name + ".ogg");
+  std::error_code error;
+  if (std::filesystem::exists(oggFile, error)) {
+    std::optional<Clip> clip = ogg == OggClips::Decoded ? decodeOgg(oggFile, name, why) : openOgg(oggFile, name, why);
+    if (!clip && why) *why = name + ".ogg: " + *why;
+    return clip;
+  }
+  std::optional<Clip> clip = readWav(directory / (name + ".wav"), name, why);
+  if (!clip && why) *why = name + ".wav: " + *why;
+  return clip;
+}
+
 }  // namespace
 
-ClipLibrary ClipLibrary::load(const ClipCatalogue& catalogue, const std::filesystem::path& directory) {
-  ClipLibrary library = loadWithoutLogging(catalogue, directory);
+ClipLibrary ClipLibrary::load(const ClipCatalogue& catalogue, const std::filesystem::path& directory, OggClips ogg) {
+  ClipLibrary library = loadWithoutLogging(catalogue, directory, ogg);
   library.logReport();
   return library;
 }
 
 ClipLibrary ClipLibrary::synthesiseAll(const ClipCatalogue& catalogue) {
-  return loadWithoutLogging(catalogue, {});
+  return loadWithoutLogging(catalogue, {}, OggClips::Encoded);
 }
 
-ClipLibrary ClipLibrary::loadWithoutLogging(const ClipCatalogue& catalogue, const std::filesystem::path& directory) {
+ClipLibrary ClipLibrary::loadWithoutLogging(const ClipCatalogue& catalogue, const std::filesystem::path& directory,
+                                            OggClips ogg) {
   ClipLibrary library;
   library.directory_ = directory;
   std::vector<std::unique_ptr<Clip>> loaded(catalogue.names.size());
@@ -57,13 +75,13 @@ ClipLibrary ClipLibrary::loadWithoutLogging(const ClipCatalogue& catalogue, cons
   for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
     const std::string& name = catalogue.names[i];
     std::string why;
-    std::optional<Clip> clip = directory.empty() ? std::nullopt : readWav(directory / (name + ".wav"), name, &why);
-    if (clip && !clip->isPlayable()) why = "it holds no sound";
+    std::optional<Clip> clip = directory.empty() ? std::nullopt : readClip(directory, name, ogg, &why);
+    if (clip && !clip->isPlayable()) why = name + ": it holds no sound";
     if (clip && clip->isPlayable()) {
       loaded[i] = std::make_unique<Clip>(std::move(*clip));
       continue;
     }
-    if (library.firstProblem_.empty()) library.firstProblem_ = directory.empty() ? "no sound directory" : name + ".wav: " + why;
+    if (library.firstProblem_.empty()) library.firstProblem_ = directory.empty() ? "no sound directory" : why;
     missing.push_back(name);
   }
   std::vector<std::unique_ptr<Clip>> made = synthesiseInParallel(catalogue, missing);
@@ -107,7 +125,7 @@ std::vector<std::string_view> ClipLibrary::names() const {
 
 PendingClipLibrary::PendingClipLibrary(ClipCatalogue catalogue, std::filesystem::path directory)
     : future_(std::async(std::launch::async, [catalogue = std::move(catalogue), directory = std::move(directory)] {
-        return ClipLibrary::loadWithoutLogging(catalogue, directory);
+        return ClipLibrary::loadWithoutLogging(catalogue, directory, OggClips::Encoded);
       })) {}
 
 bool PendingClipLibrary::ready() const {

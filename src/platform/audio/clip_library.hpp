@@ -1,6 +1,6 @@
 #pragma once
-// Clips by name, read from WAV files; any clip whose file is missing or unreadable is synthesised
-// in-process by the catalogue the caller hands in.
+// Clips by name, read from Ogg Vorbis or WAV files; any clip whose file is missing or unreadable is
+// synthesised in-process by the catalogue the caller hands in.
 #include "platform/audio/clip.hpp"
 #include "platform/audio/clip_catalogue.hpp"
 
@@ -14,11 +14,20 @@
 
 namespace vt::audio {
 
+/// How a library holds the clips it finds as Ogg Vorbis.
+enum class OggClips {
+  /// Left in their files, to be streamed or decoded when played: the game's way.
+  Encoded,
+  /// Decoded into samples at load, for whoever looks at the sound itself.
+  Decoded,
+};
+
 class ClipLibrary {
  public:
-  /// Reads "<name>.wav" for each clip of `catalogue` from `directory` (none when empty),
-  /// synthesising what cannot be read, and logs what it did.
-  static ClipLibrary load(const ClipCatalogue& catalogue, const std::filesystem::path& directory);
+  /// Reads "<name>.ogg", else "<name>.wav", for each clip of `catalogue` from `directory` (none
+  /// when empty), synthesising what cannot be read, and logs what it did.
+  static ClipLibrary load(const ClipCatalogue& catalogue, const std::filesystem::path& directory,
+                          OggClips ogg = OggClips::Encoded);
   /// Every clip of `catalogue` synthesised in-process; no files are read.
   static ClipLibrary synthesiseAll(const ClipCatalogue& catalogue);
 
@@ -40,7 +49,8 @@ class ClipLibrary {
  private:
   friend class PendingClipLibrary;
   ClipLibrary() = default;
-  static ClipLibrary loadWithoutLogging(const ClipCatalogue& catalogue, const std::filesystem::path& directory);
+  static ClipLibrary loadWithoutLogging(const ClipCatalogue& catalogue, const std::filesystem::path& directory,
+                                        OggClips ogg);
   void logReport() const;
 
   // Held by pointer so that the addresses handed out survive moves of the library.

@@ -17,15 +17,31 @@ Mix_Chunk* MixerState::chunkFor(const Clip& clip) {
     if (failedClips.insert(clip.name).second) log::warn("Sound \"{}\" holds no playable samples", clip.name);
     return nullptr;
   }
-  // Going through WAV bytes lets SDL convert rate and layout to whatever the device opened with.
-  const std::vector<std::uint8_t> bytes = encodeWav(clip);
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  Mix_Chunk* chunk = nullptr;
+  if (clip.isEncoded()) {
+    chunk = Mix_LoadWAV_RW(SDL_RWFromFile(clip.encodedFile.c_str(), "rb"), 1);
+  } else {
+    // Going through WAV bytes lets SDL convert rate and layout to whatever the device opened with.
+    const std::vector<std::uint8_t> bytes = encodeWav(clip);
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  }
   if (chunk == nullptr) {
     if (failedClips.insert(clip.name).second) log::warn("Cannot prepare sound \"{}\": {}", clip.name, Mix_GetError());
     return nullptr;
   }
   chunks[&clip] = {chunk, clip.samples.data(), clip.samples.size()};
   return chunk;
+}
+
+Mix_Music* MixerState::streamFor(const Clip& clip) {
+  if (auto found = streams.find(&clip); found != streams.end()) return found->second;
+  Mix_Music* music = Mix_LoadMUS(clip.encodedFile.c_str());
+  if (music == nullptr) {
+    if (failedClips.insert(clip.name).second) log::warn("Cannot stream sound \"{}\": {}", clip.name, Mix_GetError());
+    return nullptr;
+  }
+  streams[&clip] = music;
+  return music;
 }
 
 int MixerState::nextOneShotChannel() const {
@@ -43,6 +59,10 @@ int MixerState::nextOneShotChannel() const {
 void MixerState::freeChunks() {
   for (auto& [clip, cached] : chunks) Mix_FreeChunk(cached.chunk);
   chunks.clear();
+  Mix_HaltMusic();
+  for (auto& [clip, music] : streams) Mix_FreeMusic(music);
+  streams.clear();
+  streamOwner = 0;
 }
 
 }  // namespace vt::audio

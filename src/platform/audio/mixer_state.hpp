@@ -40,12 +40,18 @@ struct MixerState {
   std::map<const Clip*, CachedChunk> chunks;
   /// Clips whose chunk could not be made, so the failure is logged once.
   std::set<std::string> failedClips;
+  /// Streams opened for encoded clips, by clip; SDL_mixer plays one of them at a time.
+  std::map<const Clip*, Mix_Music*> streams;
+  /// The id of the source whose clip the music stream plays (0 = none).
+  int streamOwner = 0;
 
   /// The chunk for `clip`, made now if needed; null (logged once) if it cannot be made.
   Mix_Chunk* chunkFor(const Clip& clip);
+  /// The stream for the encoded `clip`, opened now if needed; null (logged once) if it cannot be.
+  Mix_Music* streamFor(const Clip& clip);
   /// The one-shot channel to use next: a free one, else the one whose sound started first.
   int nextOneShotChannel() const;
-  /// Frees every chunk (halting what plays them).
+  /// Frees every chunk and stream (halting what plays them).
   void freeChunks();
 };
 

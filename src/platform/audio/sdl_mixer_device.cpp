@@ -25,6 +25,10 @@ SdlMixerSource::~SdlMixerSource() {
     Mix_HaltChannel(trackChannel_);
     state->freeTrackChannels.insert(trackChannel_);
   }
+  if (state->streamOwner == id_) {
+    Mix_HaltMusic();
+    state->streamOwner = 0;
+  }
   // One-shots ring out, but no longer answer to this source's mute.
   for (int& owner : state->owners) {
     if (owner == id_) owner = 0;
@@ -53,6 +57,14 @@ void SdlMixerSource::playOneShot(const Clip& clip) {
 void SdlMixerSource::play() {
   const std::shared_ptr<MixerState> state = state_.lock();
   if (!state || clip_ == nullptr) return;
+  if (state->streamOwner == id_) {
+    Mix_HaltMusic();
+    state->streamOwner = 0;
+  }
+  if (clip_->isEncoded()) {
+    playStream(*state);
+    return;
+  }
   if (trackChannel_ < 0) {
     if (!warnedNoChannel_) log::warn("No mixer channel left for \"{}\": only one-shots can play", clip_->name);
     warnedNoChannel_ = true;
@@ -66,9 +78,27 @@ void SdlMixerSource::play() {
   }
 }
 
+void SdlMixerSource::playStream(MixerState& state) {
+  // An encoded track stays compressed and is read from its file as it plays.
+  Mix_Music* music = state.streamFor(*clip_);
+  if (music == nullptr) return;
+  if (trackChannel_ >= 0) Mix_HaltChannel(trackChannel_);
+  Mix_VolumeMusic(volume());
+  if (Mix_PlayMusic(music, loop_ ? -1 : 1) < 0) {
+    log::warn("Track \"{}\" did not start: {}", clip_->name, Mix_GetError());
+    return;
+  }
+  state.streamOwner = id_;
+}
+
 void SdlMixerSource::stop() {
-  if (state_.expired() || trackChannel_ < 0) return;
-  Mix_HaltChannel(trackChannel_);
+  const std::shared_ptr<MixerState> state = state_.lock();
+  if (!state) return;
+  if (state->streamOwner == id_) {
+    Mix_HaltMusic();
+    state->streamOwner = 0;
+  }
+  if (trackChannel_ >= 0) Mix_HaltChannel(trackChannel_);
 }
 
 void SdlMixerSource::setMute(bool muted) {
@@ -76,14 +106,17 @@ void SdlMixerSource::setMute(bool muted) {
   const std::shared_ptr<MixerState> state = state_.lock();
   if (!state) return;
   if (trackChannel_ >= 0) Mix_Volume(trackChannel_, volume());
+  if (state->streamOwner == id_) Mix_VolumeMusic(volume());
   for (int channel = 0; channel < state->totalChannels; ++channel) {
     if (state->owners[static_cast<std::size_t>(channel)] == id_) Mix_Volume(channel, volume());
   }
 }
 
 bool SdlMixerSource::isPlaying() const {
-  if (state_.expired() || trackChannel_ < 0) return false;
-  return Mix_Playing(trackChannel_) != 0;
+  const std::shared_ptr<MixerState> state = state_.lock();
+  if (!state) return false;
+  if (state->streamOwner == id_ && Mix_PlayingMusic() != 0) return true;
+  return trackChannel_ >= 0 && Mix_Playing(trackChannel_) != 0;
 }
 
 int SdlMixerSource::activeOneShots() const {
@@ -119,6 +152,7 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::open(const SdlMixerDef& def, std
   state->startOrder.assign(static_cast<std::size_t>(state->totalChannels), 0);
   for (int channel = 0; channel < state->trackChannels; ++channel) state->freeTrackChannels.insert(channel);
   Mix_ReserveChannels(state->trackChannels);
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log::warn("Audio: no Ogg Vorbis support: {}", Mix_GetError());
 
   int frequency = 0;
   Uint16 format = 0;
@@ -134,6 +168,7 @@ SdlMixerDevice::~SdlMixerDevice() {
   state_->freeChunks();
   state_.reset();  // sources holding a weak reference now see the device gone
   Mix_CloseAudio();
+  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   gOutputTaken = false;
 }

@@ -5,7 +5,9 @@
 // source's own clip (play() runs it there as a looped chunk, so muting is volume 0 while the
 // chunk keeps running); the rest form a pool that every source's one-shots share, the oldest
 // one-shot giving way when all are busy. Clips become mixer chunks the first time they are
-// played and are kept until the device closes.
+// played and are kept until the device closes. A source's own clip that is still encoded (the
+// music) is streamed from its file through SDL_mixer's one music stream instead, which the last
+// source to play such a clip holds.
 #include "platform/audio/audio_device.hpp"
 
 #include <memory>
@@ -53,6 +55,7 @@ class SdlMixerSource final : public AudioSource {
   friend class SdlMixerDevice;
   SdlMixerSource(std::weak_ptr<MixerState> state, int id, int trackChannel);
   int volume() const;
+  void playStream(MixerState& state);
 
   std::weak_ptr<MixerState> state_;
   int id_;

@@ -24,7 +24,9 @@ using testing::windowRms;
 class GameSoundsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    library_ = std::make_unique<ClipLibrary>(ClipLibrary::load(gameSounds(), builtSoundDirectory()));
+    // Decoded: the sound as it is heard, after its encoding.
+    library_ = std::make_unique<ClipLibrary>(
+        ClipLibrary::load(gameSounds(), builtSoundDirectory(), audio::OggClips::Decoded));
   }
   static void TearDownTestSuite() { library_.reset(); }
 
