@@ -6,24 +6,50 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 namespace vt {
 namespace {
 
+using sqlite::Access;
 using sqlite::Database;
 using sqlite::SqliteError;
 
 constexpr std::string_view kColumns = "key,is_int,int_value,string_value";
 
+// A row the game can read: typed as the game writes it, an int that fits 32 bits.
+constexpr std::string_view kRowIsGood =
+    "typeof(key) = 'text' AND typeof(is_int) = 'integer' AND is_int IN (0, 1) AND "
+    "typeof(int_value) = 'integer' AND int_value BETWEEN -2147483648 AND 2147483647 AND "
+    "typeof(string_value) = 'text'";
+
+// Schema objects other than the game's table. SQLite's own tables (statistics) are harmless;
+// triggers and views run what others wrote, whatever their name.
+constexpr std::string_view kForeignObjects =
+    "SELECT type, name FROM sqlite_master WHERE NOT (type = 'table' AND name = 'entries') AND "
+    "NOT (type IN ('table', 'index') AND name LIKE 'sqlite\\_%' ESCAPE '\\') ORDER BY type, name";
+
 // Ours to raise: the file opened as SQLite but is not a save we can read.
 [[noreturn]] void notASave(const std::string& why) { throw SqliteError(SQLITE_NOTADB, why); }
 
+// A row breaking a constraint of the table is a bad row, which loading leaves out; the file
+// itself is sound.
+bool rowProblem(std::string_view problem) {
+  return problem.starts_with("CHECK constraint failed in entries") || problem.starts_with("NULL value in entries.");
+}
+
 void checkIntegrity(Database& db) {
   // quick_check is the first read of the file, so random bytes fail right here with NOTADB.
-  std::string verdict = db.queryText("PRAGMA quick_check(1)");
-  if (verdict == "ok") return;
-  std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log entry, one line
-  notASave(fmt::format("integrity check failed: {}", verdict));
+  auto check = db.prepare("PRAGMA quick_check(100)");
+  std::string problems;
+  while (check.step()) {
+    const std::string problem = check.columnText(0);
+    if (problem == "ok" || rowProblem(problem)) continue;
+    problems += (problems.empty() ? "" : " ") + problem;
+  }
+  if (problems.empty()) return;
+  std::replace(problems.begin(), problems.end(), '\n', ' ');  // one log entry, one line
+  notASave(fmt::format("integrity check failed: {}", problems));
 }
 
 // True for a brand-new (or zero-length) file that still needs its table.
@@ -36,6 +62,8 @@ bool checkLayout(Database& db) {
     notASave(fmt::format("not a voltrane save (application id {:#x}, {} schema objects)", applicationId, objects));
   }
   if (version != SaveFile::kFormatVersion) notASave(fmt::format("unknown save format version {}", version));
+  const std::string type = db.queryText("SELECT type FROM sqlite_master WHERE name = 'entries'");
+  if (type != "table") notASave(fmt::format("entries is a {}, not a table", type.empty() ? "missing object" : type));
   const std::string columns = db.queryText(
       "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('entries') ORDER BY cid)");
   if (columns != kColumns) notASave(fmt::format("unexpected columns of table entries: '{}'", columns));
@@ -57,24 +85,42 @@ void createLayout(Database& db) {
       SaveFile::kApplicationId, SaveFile::kFormatVersion));
 }
 
-StoreMap load(Database& db) {
-  StoreMap values;
-  auto rows = db.prepare("SELECT key, is_int, int_value, string_value FROM entries");
+// What a bad row holds, quoted by SQLite, for the log.
+std::string describeBadRow(sqlite::Statement& rows) {
+  return fmt::format("key {} (is_int {}, int_value {}, string_value {})", rows.columnText(0), rows.columnText(1),
+                     rows.columnText(2), rows.columnText(3));
+}
+
+// Reads the good rows into `result.values` and lists the bad ones.
+void load(Database& db, SaveFile::OpenResult& result) {
+  auto rows = db.prepare(fmt::format("SELECT key, is_int, int_value, string_value FROM entries WHERE {}", kRowIsGood));
   while (rows.step()) {
     const std::string key = rows.columnText(0);
-    const long long isInt = rows.columnInt(1);
-    const long long number = rows.columnInt(2);
-    const bool wellTyped = rows.columnType(0) == SQLITE_TEXT && rows.columnType(1) == SQLITE_INTEGER &&
-                           rows.columnType(2) == SQLITE_INTEGER && rows.columnType(3) == SQLITE_TEXT;
-    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    if (!wellTyped || !fits || (isInt != 0 && isInt != 1)) notASave(fmt::format("malformed row for key '{}'", key));
-    if (isInt) {
-      values.emplace(key, static_cast<int>(number));
+    if (rows.columnInt(1)) {
+      result.values.emplace(key, static_cast<int>(rows.columnInt(2)));
     } else {
-      values.emplace(key, rows.columnText(3));
+      result.values.emplace(key, rows.columnText(3));
     }
   }
-  return values;
+  auto bad = db.prepare(fmt::format(
+      "SELECT quote(key), quote(is_int), quote(int_value), quote(string_value) FROM entries WHERE NOT ({})",
+      kRowIsGood));
+  while (bad.step()) result.badRows.push_back(describeBadRow(bad));
+  auto foreign = db.prepare(kForeignObjects);
+  while (foreign.step()) result.foreignObjects.push_back(foreign.columnText(0) + " " + foreign.columnText(1));
+}
+
+// "name" with its quotes doubled, as SQL names an object.
+std::string quotedName(const std::string& name) {
+  std::string out = "\"";
+  for (const char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+void failed(SaveFile::OpenResult& result, const SqliteError& error) {
+  result = SaveFile::OpenResult{};
+  result.damaged = error.meansDamaged();
+  result.reason = error.what();
 }
 
 }  // namespace
@@ -85,19 +131,38 @@ SaveFile::OpenResult SaveFile::open(const std::filesystem::path& path) {
     auto db = std::make_unique<Database>(path);
     // Short, so a save held by another process costs a frame or two, not a freeze.
     db->setBusyTimeout(100);
+    // Whatever others left in the schema runs nothing of theirs while the game reads.
+    db->exec("PRAGMA trusted_schema = OFF;");
     checkIntegrity(*db);
     const bool fresh = checkLayout(*db);
+    if (db->readOnly()) throw SqliteError(SQLITE_READONLY, "the file cannot be written");
     // WAL with synchronous=NORMAL never corrupts the file and keeps every committed transaction
     // across an application crash; only a power cut can cost the last commits.
     db->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     if (fresh) createLayout(*db);
-    result.values = load(*db);
+    load(*db, result);
+    result.read = true;
     result.file.reset(new SaveFile(std::move(db)));
   } catch (const SqliteError& error) {
-    result.values.clear();
-    result.file.reset();
-    result.damaged = error.meansDamaged();
-    result.reason = error.what();
+    failed(result, error);
+  }
+  return result;
+}
+
+SaveFile::OpenResult SaveFile::inspect(const std::filesystem::path& path) {
+  OpenResult result;
+  try {
+    std::error_code ignored;
+    // Without a log to replay, an immutable read creates no companion files and takes no lock.
+    const bool hasLog = std::filesystem::exists(path.string() + "-wal", ignored);
+    Database db(path, hasLog ? Access::ReadOnly : Access::Immutable);
+    db.setBusyTimeout(100);
+    db.exec("PRAGMA trusted_schema = OFF;");
+    checkIntegrity(db);
+    if (!checkLayout(db)) load(db, result);
+    result.read = true;
+  } catch (const SqliteError& error) {
+    failed(result, error);
   }
   return result;
 }
@@ -114,19 +179,11 @@ SaveFile::SaveFile(std::unique_ptr<Database> db)
       delete_(db_->prepare("DELETE FROM entries WHERE key = ?1")),
       deleteAll_(db_->prepare("DELETE FROM entries")) {}
 
-void SaveFile::commit(bool clearAllFirst, const std::vector<StoreChange>& changes) {
+template <typename Body>
+void SaveFile::inTransaction(Body&& body) {
   begin_.run();
   try {
-    if (clearAllFirst) deleteAll_.run();
-    for (const StoreChange& change : changes) {
-      if (!change.value) {
-        delete_.bind(1, change.key).run();
-      } else if (const int* number = std::get_if<int>(change.value)) {
-        upsert_.bind(1, change.key).bind(2, 1LL).bind(3, static_cast<long long>(*number)).bind(4, "").run();
-      } else {
-        upsert_.bind(1, change.key).bind(2, 0LL).bind(3, 0LL).bind(4, std::get<std::string>(*change.value)).run();
-      }
-    }
+    body();
     commit_.run();
   } catch (const SqliteError&) {
     // A failed COMMIT can leave the transaction open; only roll back what is still open.
@@ -139,6 +196,40 @@ void SaveFile::commit(bool clearAllFirst, const std::vector<StoreChange>& change
     }
     throw;
   }
+}
+
+void SaveFile::copyTo(const std::filesystem::path& target) {
+  db_->prepare("VACUUM INTO ?1").bind(1, target.string()).run();
+}
+
+void SaveFile::repair() {
+  std::vector<std::string> drops;
+  auto foreign = db_->prepare(kForeignObjects);
+  while (foreign.step()) {
+    const std::string type = foreign.columnText(0);
+    // An index goes with its table, and a dropped table takes its own triggers along.
+    drops.push_back(fmt::format("DROP {} IF EXISTS {};", type, quotedName(foreign.columnText(1))));
+  }
+  inTransaction([&] {
+    // Their triggers go first: a delete must not set one off.
+    for (const std::string& drop : drops) db_->exec(drop);
+    db_->exec(fmt::format("DELETE FROM entries WHERE NOT ({});", kRowIsGood));
+  });
+}
+
+void SaveFile::commit(bool clearAllFirst, const std::vector<StoreChange>& changes) {
+  inTransaction([&] {
+    if (clearAllFirst) deleteAll_.run();
+    for (const StoreChange& change : changes) {
+      if (!change.value) {
+        delete_.bind(1, change.key).run();
+      } else if (const int* number = std::get_if<int>(change.value)) {
+        upsert_.bind(1, change.key).bind(2, 1LL).bind(3, static_cast<long long>(*number)).bind(4, "").run();
+      } else {
+        upsert_.bind(1, change.key).bind(2, 0LL).bind(3, 0LL).bind(4, std::get<std::string>(*change.value)).run();
+      }
+    }
+  });
 }
 
 }  // namespace vt

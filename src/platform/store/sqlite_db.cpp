@@ -84,8 +84,31 @@ void Statement::fail(int code) const {
 
 // --- Database ---
 
-Database::Database(const std::filesystem::path& file) {
-  const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+namespace {
+
+// A file URI for `file`, so read-only opens can pass their parameters.
+std::string fileUri(const std::filesystem::path& file, std::string_view parameters) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + std::string(parameters);
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, Access access) {
+  int rc = SQLITE_OK;
+  if (access == Access::ReadWrite) {
+    rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  } else {
+    const std::string uri = fileUri(file, access == Access::Immutable ? "mode=ro&immutable=1" : "mode=ro");
+    rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  }
   if (rc != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close_v2(db_);
@@ -121,5 +144,7 @@ long long Database::queryInt(std::string_view sql) {
 Statement Database::prepare(std::string_view sql) { return Statement(db_, sql); }
 
 void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+
+bool Database::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 }  // namespace vt::sqlite

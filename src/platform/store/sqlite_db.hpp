@@ -59,11 +59,21 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+/// How a connection may use its file.
+enum class Access {
+  /// Read and write, creating the file when absent.
+  ReadWrite,
+  /// Only read an existing file, replaying its write-ahead log.
+  ReadOnly,
+  /// Only read an existing file that has no write-ahead log, taking no locks and making no files.
+  Immutable,
+};
+
 /// One open connection, closed with the object.
 class Database {
  public:
-  /// Opens (creating if absent) a read-write database; ":memory:" gives a private in-memory one.
-  explicit Database(const std::filesystem::path& file);
+  /// Opens the database as `access` says; ":memory:" gives a private in-memory one.
+  explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -78,6 +88,8 @@ class Database {
   Statement prepare(std::string_view sql);
   /// How long a call waits for another connection's lock before giving up with SQLITE_BUSY.
   void setBusyTimeout(int milliseconds);
+  /// True when the connection cannot write (a read-only file or access).
+  bool readOnly() const;
 
   sqlite3* handle() const { return db_; }
 

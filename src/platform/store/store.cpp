@@ -3,11 +3,49 @@
 #include "platform/base/log.hpp"
 #include "platform/store/damaged_file.hpp"
 
+#include <fmt/format.h>
+
 #include <ctime>
 #include <system_error>
 #include <type_traits>
 
 namespace vt {
+
+namespace {
+
+// "a, b and 2 more": a short list for one log line.
+std::string listed(const std::vector<std::string>& items) {
+  constexpr std::size_t kShown = 5;
+  std::string out;
+  for (std::size_t i = 0; i < items.size() && i < kShown; ++i) out += (i ? "; " : "") + items[i];
+  if (items.size() > kShown) out += fmt::format("; and {} more", items.size() - kShown);
+  return out;
+}
+
+// Keeps a copy of the file as it was, then takes out what the game cannot use. False (logged)
+// when that failed: the file is then left as it is and not written this session.
+bool repairSave(SaveFile& save, const SaveFile::OpenResult& opened, const std::filesystem::path& file) {
+  const std::filesystem::path copy = damagedPathFor(file, std::time(nullptr));
+  try {
+    save.copyTo(copy);
+    save.repair();
+  } catch (const sqlite::SqliteError& error) {
+    log::error("store: {} needs mending and could not be mended ({}); progress of this session will not be kept",
+               file.string(), error.what());
+    return false;
+  }
+  if (!opened.badRows.empty()) {
+    log::warn("store: {}: left out {} unreadable rows ({}); kept the other {} keys; the original is kept as {}",
+              file.string(), opened.badRows.size(), listed(opened.badRows), opened.values.size(), copy.string());
+  }
+  if (!opened.foreignObjects.empty()) {
+    log::warn("store: {}: removed what the game did not create ({}); the original is kept as {}", file.string(),
+              listed(opened.foreignObjects), copy.string());
+  }
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
   std::error_code error;
@@ -31,9 +69,19 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     opened = SaveFile::open(file);
   }
   if (!opened.file) {
+    // A save that can be read but not written still holds the player's progress: play on with it.
+    SaveFile::OpenResult read = SaveFile::inspect(file);
+    if (read.read) {
+      log::error("store: cannot write {} ({}); playing on with its {} keys, progress of this session will not be kept",
+                 file.string(), opened.reason, read.values.size());
+      return std::unique_ptr<Store>(new Store(nullptr, std::move(read.values), file));
+    }
     log::error("store: cannot use {} ({}); progress of this session will not be saved", file.string(),
                opened.reason);
     return inMemory();
+  }
+  if (opened.needsRepair() && !repairSave(*opened.file, opened, file)) {
+    return std::unique_ptr<Store>(new Store(nullptr, std::move(opened.values), file));
   }
   log::debug("store: opened {} with {} keys", file.string(), opened.values.size());
   return std::unique_ptr<Store>(new Store(std::move(opened.file), std::move(opened.values), file));
@@ -52,7 +100,18 @@ int Store::getInt(std::string_view key, int defaultValue) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;
   const int* value = std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
+  return value ? inRange(key, *value, "read") : defaultValue;
+}
+
+int Store::inRange(std::string_view key, int value, const char* how) const {
+  if (!rangeOf_) return value;
+  const std::optional<IntRange> range = rangeOf_(key);
+  if (!range || (value >= range->min && value <= range->max)) return value;
+  const int kept = range->clamp(value);
+  if (outOfRangeLogged_.emplace(key).second) {
+    log::warn("store: {} {} is outside {}..{}; {} as {}", key, value, range->min, range->max, how, kept);
+  }
+  return kept;
 }
 
 std::string Store::getString(std::string_view key, std::string_view defaultValue) const {
@@ -62,7 +121,7 @@ std::string Store::getString(std::string_view key, std::string_view defaultValue
   return value ? *value : std::string(defaultValue);
 }
 
-void Store::setInt(std::string_view key, int value) { set(key, value); }
+void Store::setInt(std::string_view key, int value) { set(key, inRange(key, value, "stored")); }
 
 void Store::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 

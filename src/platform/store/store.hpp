@@ -8,6 +8,7 @@
 #include "platform/store/save_file.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +17,19 @@
 #include <vector>
 
 namespace vt {
+
+/// The ints a key accepts, both ends included.
+struct IntRange {
+  /// Lowest accepted value.
+  int min = 0;
+  /// Highest accepted value.
+  int max = 0;
+  /// `value` moved to the nearest accepted one.
+  constexpr int clamp(int value) const { return value < min ? min : value > max ? max : value; }
+};
+
+/// The range of the int key named, or nothing for a key whose ints are all accepted.
+using IntRangeOf = std::function<std::optional<IntRange>(std::string_view key)>;
 
 class Store {
  public:
@@ -34,9 +48,11 @@ class Store {
   };
 
   /// Opens the save at `file`, creating it and its parent dirs when absent. A file that is not a
-  /// readable save is moved aside (the log names where) and a fresh one is started. If the file
-  /// cannot be used at all (no permission, held by another process), the log says so and the
-  /// store runs in memory for this session.
+  /// readable save is moved aside (the log names where) and a fresh one is started. Rows that
+  /// cannot be read and schema objects the game did not create are taken out of the file after a
+  /// copy of it is kept aside; every other key is kept. A file that can be read but not written
+  /// gives its keys to a store that runs in memory; one that cannot be used at all (held by
+  /// another process) gives an empty one. The log says when progress will not be kept.
   static std::unique_ptr<Store> open(const std::filesystem::path& file);
   /// A store with no file behind it, for tests of game code.
   static std::unique_ptr<Store> inMemory();
@@ -46,10 +62,14 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  /// The int under `key`, or `defaultValue` when absent or holding a string.
+  /// The int under `key`, or `defaultValue` when absent or holding a string. A stored value
+  /// outside the key's range (see setIntRanges) reads as the nearest one inside, logged once.
   int getInt(std::string_view key, int defaultValue) const;
-  /// Stores an int under `key`, replacing any value of either type.
+  /// Stores an int under `key`, replacing any value of either type; a value outside the key's
+  /// range is stored as the nearest one inside, logged once.
   void setInt(std::string_view key, int value);
+  /// Gives the int keys their ranges; an empty function accepts every int again.
+  void setIntRanges(IntRangeOf rangeOf) { rangeOf_ = std::move(rangeOf); }
   /// The string under `key`, or `defaultValue` when absent or holding an int.
   std::string getString(std::string_view key, std::string_view defaultValue) const;
   /// Stores a string under `key`, replacing any value of either type.
@@ -74,7 +94,7 @@ class Store {
   bool hasUnflushedChanges() const { return clearAllPending_ || !dirty_.empty(); }
   /// False for an in-memory store, including the fallback when the file could not be used.
   bool isPersistent() const { return file_ != nullptr; }
-  /// The save's path; empty for an in-memory store.
+  /// The save's path; empty for a store that never had a file.
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -83,6 +103,8 @@ class Store {
   template <typename T>
   void set(std::string_view key, T value);
   void markDirty(std::string_view key);
+  /// `value` inside the range of `key`; logs the first time each key needs it.
+  int inRange(std::string_view key, int value, const char* how) const;
 
   std::unique_ptr<SaveFile> file_;
   std::filesystem::path path_;
@@ -97,6 +119,9 @@ class Store {
   std::optional<double> pendingSince_;
   /// Flushes that failed in a row, so a lasting problem is logged once rather than every second.
   int failedFlushes_ = 0;
+  IntRangeOf rangeOf_;
+  /// Keys already logged for an out-of-range value.
+  mutable std::set<std::string, std::less<>> outOfRangeLogged_;
 };
 
 }  // namespace vt

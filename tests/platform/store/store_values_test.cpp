@@ -98,5 +98,38 @@ TEST(StoreValues, WritesAreTrackedUntilFlushed) {
   EXPECT_TRUE(store->hasUnflushedChanges()) << "same text, other type";
 }
 
+// An int outside its key's range never reaches the game: read or stored as the nearest one
+// inside, each key logged once however often it is met.
+TEST(StoreValues, IntsOutsideTheirKeysRangeAreReadAndStoredInsideIt) {
+  testkit::TempDir dir;
+  {
+    auto raw = Store::open(dir / Store::kSaveFileName);
+    raw->setInt("level", -5);
+    raw->setInt("toggle", 7);
+    raw->setInt("free", -9);
+  }
+  log::Capture capture;
+  auto store = Store::open(dir / Store::kSaveFileName);
+  store->setIntRanges([](std::string_view key) -> std::optional<IntRange> {
+    if (key == "level") return IntRange{1, INT_MAX};
+    if (key == "toggle") return IntRange{0, 1};
+    return std::nullopt;
+  });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(store->getInt("level", 1), 1);
+    EXPECT_EQ(store->getInt("toggle", 0), 1);
+    EXPECT_EQ(store->getInt("free", 0), -9) << "a key without a range keeps any int";
+  }
+  EXPECT_EQ(store->getInt("absent", -3), -3) << "a default is the caller's";
+  EXPECT_EQ(capture.count("is outside"), 2u) << "once per key";
+  EXPECT_TRUE(capture.contains("level -5 is outside 1..2147483647; read as 1"));
+
+  store->setInt("toggle", -4);
+  EXPECT_EQ(store->entries()[2].key, "toggle");
+  EXPECT_EQ(store->entries()[2].intValue, 0) << "stored as the nearest";
+  store->setInt("level", INT_MIN);
+  EXPECT_EQ(store->getInt("level", 1), 1);
+}
+
 }  // namespace
 }  // namespace vt
