@@ -13,7 +13,7 @@ packages=(
 )
 # Only the test run needs a virtual display and image tools.
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth)
+  packages+=(xvfb xauth appstream desktop-file-utils)
 fi
 
 missing=()

@@ -14,10 +14,14 @@ struct RunOptions {
   std::optional<double> seconds;
   std::uint64_t seed = 1;
   std::string size = "540x960";
+  /// The size was given on the command line, so it wins over the remembered one.
+  bool sizeGiven = false;
   std::string language;
   bool fullscreen = false;
   std::filesystem::path dataDir;
   std::filesystem::path assetDir;
+  /// The built sounds; empty for the build tree's.
+  std::filesystem::path soundDir;
 };
 
 /// Parses "WxH"; throws std::invalid_argument naming the text otherwise.

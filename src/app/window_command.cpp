@@ -2,6 +2,7 @@
 
 #include "app/game_session.hpp"
 #include "core/match/match_world.hpp"
+#include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/script.hpp"
@@ -20,6 +21,23 @@ int runWindow(const RunOptions& options) {
   WindowDef windowDef;
   windowDef.size = {w, h};
   windowDef.fullscreen = options.fullscreen;
+  // The window comes back as it was left, unless a script drives it: a script needs the same
+  // window every run.
+  const bool remember = commands.empty();
+  const std::filesystem::path placementFile = windowPlacementFile();
+  if (remember) {
+    std::string why;
+    if (const std::optional<WindowPlacement> stored = readWindowPlacement(placementFile, &why)) {
+      if (!options.sizeGiven) {
+        windowDef.size = stored->size;
+        windowDef.position = stored->position;
+      }
+      windowDef.fullscreen = options.fullscreen || stored->fullscreen;
+      windowDef.fallbackSize = glm::ivec2(w, h);
+    } else if (!why.empty()) {
+      log::warn("window: {} left aside: {}", placementFile.string(), why);
+    }
+  }
   Window window(windowDef);
 
   GameSession session(options, window.drawableSize());
@@ -47,6 +65,9 @@ int runWindow(const RunOptions& options) {
   loop.step(1.0 / 60);
   session.startSound();
   loop.run();
+  if (remember && !writeWindowPlacement(placementFile, window.placement())) {
+    log::warn("window: cannot write {}", placementFile.string());
+  }
   session.view().releaseTarget(window.renderer());
   return 0;
 }

@@ -14,10 +14,20 @@ Window::Window(const WindowDef& def) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  glm::ivec2 size = def.size;
-  glm::ivec2 at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+  WindowPlacement asked{def.size, def.position, def.fullscreen};
+  if (def.fallbackSize) {
+    const WindowPlacement fitted = fitToDisplays(asked, displayAreas(), *def.fallbackSize);
+    if (fitted.size != asked.size) {
+      log::info("window: {}x{} fits no display; opening at {}x{}", asked.size.x, asked.size.y, fitted.size.x,
+                fitted.size.y);
+    }
+    asked = fitted;
+  }
+  windowed_ = asked;
+  glm::ivec2 size = asked.size;
+  glm::ivec2 at = asked.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED));
   if (def.fullscreen) {
-    windowedSize_ = def.size;
+    windowedSize_ = asked.size;
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Made at the desktop's size from the start, it covers the screen even where no window
     // manager is there to resize it (a bare X server).
@@ -102,6 +112,7 @@ bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WIND
 
 void Window::setFullscreen(bool fullscreen) {
   if (fullscreen == this->fullscreen()) return;
+  if (fullscreen) windowed_ = placement();
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log::warn("window: cannot {} fullscreen: {}", fullscreen ? "enter" : "leave", SDL_GetError());
     return;
@@ -109,9 +120,27 @@ void Window::setFullscreen(bool fullscreen) {
   if (!fullscreen && windowedSize_.x > 0) {
     // A window opened fullscreen was made at the desktop's size; out of it, it takes the asked-for one.
     SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    const glm::ivec2 at = windowed_.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED));
+    SDL_SetWindowPosition(window_, at.x, at.y);
     windowedSize_ = glm::ivec2(0);
   }
+}
+
+WindowPlacement Window::placement() const {
+  if (fullscreen()) return {windowed_.size, windowed_.position, true};
+  WindowPlacement now{windowSize(), glm::ivec2(0), false};
+  SDL_GetWindowPosition(window_, &now.position->x, &now.position->y);
+  return now;
+}
+
+std::vector<DisplayArea> Window::displayAreas() {
+  std::vector<DisplayArea> areas;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(i, &usable) == 0) areas.push_back({{usable.x, usable.y}, {usable.w, usable.h}});
+  }
+  return areas;
 }
 
 }  // namespace vt

@@ -1,11 +1,15 @@
 #pragma once
 // The game's window: an SDL2 window with a renderer on it, portrait by default and HiDPI-aware
 // (the renderer draws at the drawable size, which may be larger than the window's own size).
+#include "platform/engine/window_placement.hpp"
+
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vt {
 
@@ -14,6 +18,11 @@ struct WindowDef {
   std::string title = "Voltrane";
   /// Size in window units; on a HiDPI screen the drawable has more pixels.
   glm::ivec2 size{540, 960};
+  /// Top-left corner on the desktop; unset centres the window.
+  std::optional<glm::ivec2> position;
+  /// When set, a size that fits inside no display opens at this size instead, and a position that
+  /// leaves the window off every display is dropped (a remembered placement on another screen).
+  std::optional<glm::ivec2> fallbackSize;
   /// Start fullscreen at the desktop's resolution.
   bool fullscreen = false;
   /// Ask for presents in step with the display's refresh.
@@ -59,6 +68,12 @@ class Window {
   void setFullscreen(bool fullscreen);
   void toggleFullscreen() { setFullscreen(!fullscreen()); }
 
+  /// Size, place and fullscreen to open at next time: in fullscreen, the windowed size and place
+  /// it will go back to.
+  WindowPlacement placement() const;
+  /// The usable area of every display.
+  static std::vector<DisplayArea> displayAreas();
+
   /// Shows what has been drawn since the last present.
   void present() { SDL_RenderPresent(renderer_); }
 
@@ -72,6 +87,8 @@ class Window {
   std::string driverName_;
   /// The size to take when leaving a fullscreen the window was opened in; 0 once taken.
   glm::ivec2 windowedSize_{0};
+  /// Where the window was before it went fullscreen, for placement().
+  WindowPlacement windowed_;
 };
 
 }  // namespace vt

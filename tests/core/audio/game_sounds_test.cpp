@@ -3,6 +3,7 @@
 #include "core/audio/sound_design/game_sounds.hpp"
 #include "core/audio/sound_design/sound_names.hpp"
 #include "platform/audio/clip_library.hpp"
+#include "platform/audio/wav_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,13 @@ TEST_F(GameSoundsTest, TheFilesHoldWhatTheGameWouldSynthesiseItself) {
   for (std::string_view name : kAllClipNames) {
     const Clip* fresh = made.find(name);
     ASSERT_NE(fresh, nullptr) << name;
-    EXPECT_EQ(fresh->samples, clip(name).samples) << name;
-    EXPECT_EQ(fresh->channels, clip(name).channels) << name;
+    // Against what the generator wrote before the lossy encoding of the long ones.
+    const std::optional<Clip> built =
+        audio::readWav(std::filesystem::path(VT_BINARY_DIR) / "generated" / "synth" / (std::string(name) + ".wav"),
+                       std::string(name));
+    ASSERT_TRUE(built) << name;
+    EXPECT_EQ(fresh->samples, built->samples) << name;
+    EXPECT_EQ(fresh->channels, built->channels) << name;
   }
 }
 
