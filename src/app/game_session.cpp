@@ -51,8 +51,9 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
 
 void GameSession::openOutsideServices() {
   // The sounds load on a worker while the save and the scene are read.
-  pendingClips_ =
-      std::make_unique<audio::PendingClipLibrary>(sound_design::gameSounds(), sound_design::builtSoundDirectory());
+  const std::filesystem::path sounds =
+      options_.soundDir.empty() ? sound_design::builtSoundDirectory() : options_.soundDir;
+  pendingClips_ = std::make_unique<audio::PendingClipLibrary>(sound_design::gameSounds(), sounds);
   store_ = Store::open(options_.dataDir / Store::kSaveFileName);
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);

@@ -1,4 +1,5 @@
 // voltrane: the game, its headless driver and its inspection commands.
+#include "app/data_paths.hpp"
 #include "app/headless_command.hpp"
 #include "app/levels_command.hpp"
 #include "app/prefs_command.hpp"
@@ -12,15 +13,32 @@
 
 namespace {
 
-std::filesystem::path assetDir() {
-  if (const char* env = std::getenv("VOLTRANE_ASSETS"); env && *env) return env;
-  return VT_ASSET_DIR;
+vt::app::DataPaths dataPaths(const char* argv0) {
+  vt::app::DataPlaces places;
+  places.executable = vt::app::runningExecutable(argv0);
+  if (const char* env = std::getenv("VOLTRANE_ASSETS"); env && *env) places.assetsOverride = env;
+  places.buildAssets = VT_ASSET_DIR;
+  places.buildSounds = VT_SOUND_DIR;
+  return vt::app::findDataPaths(places);
 }
+
+constexpr const char* kHelpFooter = R"(
+Environment:
+  VOLTRANE_ASSETS   read scene.toml, the tables and the models from this folder
+  XDG_DATA_HOME     the save lives in $XDG_DATA_HOME/voltrane (default ~/.local/share/voltrane)
+  XDG_CONFIG_HOME   the window's size and place in $XDG_CONFIG_HOME/voltrane/window.toml
+                    (default ~/.config/voltrane/window.toml)
+
+Keys in the window: F11 fullscreen. A script (--script) holds one command a line:
+  wait S, tap X Y, background S, click NAME, key NAME, screenshot FILE, ui FILE,
+  resize W H, quit; see the README or the manual page voltrane(6).)";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Voltrane: a one-finger soccer game. Tap to shoot through the turning ring."};
+  cli.set_version_flag("--version", std::string("voltrane ") + VT_VERSION, "Print the version and exit");
+  cli.footer(kHelpFooter);
   cli.require_subcommand(0, 1);
   // Subcommands inherit this, so `voltrane prefs dump --data-dir D` reads the common options too.
   cli.fallthrough();
@@ -33,7 +51,7 @@ int main(int argc, char** argv) {
   cli.add_option("--script", run.script, "Script to run, headless or in the window")->check(CLI::ExistingFile);
   cli.add_option("--seconds", run.seconds, "Stop after this much game time")->check(CLI::PositiveNumber);
   cli.add_option("--seed", run.seed, "Seed of the random generator");
-  cli.add_option("--size", run.size, "Window size WxH (default 540x960)");
+  auto* sizeOption = cli.add_option("--size", run.size, "Window size WxH (default 540x960, else as last closed)");
   cli.add_option("--lang", run.language, "Language for this run");
   cli.add_flag("--fullscreen", run.fullscreen, "Start in fullscreen");
 
@@ -57,8 +75,11 @@ int main(int argc, char** argv) {
   set->add_option("VALUE", value, "The value")->required();
 
   CLI11_PARSE(cli, argc, argv);
+  run.sizeGiven = sizeOption->count() > 0;
   run.dataDir = dataDir.empty() ? vt::defaultDataDir() : std::filesystem::path(dataDir);
-  run.assetDir = assetDir();
+  const vt::app::DataPaths paths = dataPaths(argv[0]);
+  run.assetDir = paths.assets;
+  run.soundDir = paths.sounds;
 
   try {
     // Inspection commands print plain data; the engine log would only get in the way.
