@@ -1,0 +1,161 @@
+#include "app/tune_command.hpp"
+
+#include "app/tune_bot_settings.hpp"
+#include "app/tune_level_run.hpp"
+#include "app/tune_level_summary.hpp"
+#include "app/tune_plot.hpp"
+#include "app/tune_worker_pool.hpp"
+#include "core/level/level_manager.hpp"
+#include "core/level/level_setup.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/config_reader.hpp"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace vt::app {
+namespace {
+
+using tune::LevelRow;
+
+std::vector<LevelRow> tableRows(const TuneOptions& options, const ConfigReader& scene, int first, int last) {
+  LevelManager manager;
+  ApplyLevelEdit(scene, options.assetDir);
+  const int tmpLevel = scene.section("match").getInt("tmp_level");
+  std::vector<LevelRow> rows;
+  for (int level = first; level <= last; ++level) {
+    const int entry = LevelTableIndex(level, tmpLevel);
+    rows.push_back({tune::LevelParams::of(level, entry, manager.GetLevel(entry)), {}, 0});
+  }
+  return rows;
+}
+
+std::string clockText(double seconds) {
+  const int s = static_cast<int>(seconds + 0.5);
+  return fmt::format("{}:{:02}", s / 60, s % 60);
+}
+
+// One line that rewrites itself on a terminal; a line per tenth of the run elsewhere.
+class Progress {
+ public:
+  Progress(std::ostream& out, int total) : out_(out), total_(total), tty_(isatty(STDERR_FILENO) != 0) {}
+
+  void levelDone() {
+    ++done_;
+    const double gone = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    const int tenth = done_ * 10 / total_;
+    if (!tty_ && tenth == lastTenth_ && done_ != total_) return;
+    lastTenth_ = tenth;
+    const double left = gone / done_ * (total_ - done_);
+    out_ << (tty_ ? "\r" : "") << fmt::format("tune: {}/{} levels, {} gone, about {} to go   ", done_, total_,
+                                              clockText(gone), clockText(left))
+         << (tty_ && done_ != total_ ? "" : "\n") << std::flush;
+  }
+
+  double seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+
+ private:
+  std::ostream& out_;
+  int total_;
+  bool tty_;
+  int done_ = 0;
+  int lastTenth_ = 0;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+void listFlagged(const std::vector<LevelRow>& rows, std::ostream& out) {
+  const unsigned kinds[] = {tune::kUnwinnable, tune::kWall, tune::kPlateau};
+  for (unsigned kind : kinds) {
+    std::vector<int> levels;
+    for (const LevelRow& row : rows) {
+      if (row.flags & kind) levels.push_back(row.params.level);
+    }
+    out << fmt::format("{}: {}", tune::FlagText(kind), levels.size());
+    // Runs of consecutive levels as A-B, so a plateau reads as one stretch.
+    for (std::size_t i = 0; i < levels.size();) {
+      std::size_t j = i;
+      while (j + 1 < levels.size() && levels[j + 1] == levels[j] + 1) ++j;
+      out << (i == 0 ? " (" : ", ") << (i == j ? fmt::format("{}", levels[i]) : fmt::format("{}-{}", levels[i], levels[j]));
+      i = j + 1;
+      if (i == levels.size()) out << ')';
+    }
+    out << '\n';
+  }
+}
+
+}  // namespace
+
+std::pair<int, int> ParseLevelRange(const std::string& text) {
+  auto number = [&text](std::string_view part) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || ec != std::errc() || end != part.data() + part.size() || value < 1) {
+      throw std::invalid_argument("levels \"" + text + "\" are not A-B with 1 <= A <= B (e.g. 1-100)");
+    }
+    return value;
+  };
+  const std::string_view all(text);
+  const auto dash = all.find('-');
+  const int first = number(all.substr(0, dash));
+  const int last = dash == std::string_view::npos ? first : number(all.substr(dash + 1));
+  if (last < first) number("");
+  return {first, last};
+}
+
+int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progressOut) {
+  const auto [first, last] = ParseLevelRange(options.levels);
+  if (options.runs < 1) throw std::invalid_argument("--runs must be 1 or more");
+  log::setStdoutEnabled(false);
+  // A worker that dies must not take the parent with it when it next hands out a job.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  const ConfigReader scene = ConfigReader::load(options.assetDir / "scene.toml");
+  const tune::TuneSettings settings = tune::ReadTuneSettings(scene);
+  std::vector<LevelRow> rows = tableRows(options, scene, first, last);
+  const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+  progressOut << fmt::format("tune: levels {}-{}, {} runs each, seed {}, {} workers\n", first, last, options.runs,
+                             options.seed, jobs);
+  Progress progress(progressOut, static_cast<int>(rows.size()));
+  tune::RunInWorkers(
+      jobs, static_cast<int>(rows.size()),
+      [&](int i) {
+        return tune::PlayLevel(options.assetDir, rows[static_cast<std::size_t>(i)].params.level, options.runs,
+                               options.seed, settings)
+            .encode();
+      },
+      [&](int i, const std::string& answer) {
+        rows[static_cast<std::size_t>(i)].outcome = tune::LevelOutcome::parse(answer);
+        progress.levelDone();
+      });
+  tune::MarkFlags(rows);
+
+  std::filesystem::create_directories(options.out);
+  const std::filesystem::path tsv = options.out / "tune.tsv";
+  std::ofstream file(tsv);
+  tune::WriteTsv(rows, file);
+  file.close();
+  if (!file) throw std::runtime_error("tune: cannot write " + tsv.string());
+  const std::filesystem::path png = options.out / "tune.png";
+  if (!tune::WriteTunePlot(rows, png)) throw std::runtime_error("tune: cannot write " + png.string());
+
+  double work = 0;
+  for (const LevelRow& row : rows) work += row.outcome.workSeconds;
+  out << fmt::format("tune: {} levels x {} runs in {:.1f} s on {} workers; a level takes {:.0f} ms of one core\n",
+                     rows.size(), options.runs, progress.seconds(), jobs,
+                     1000.0 * work / static_cast<double>(rows.size()));
+  listFlagged(rows, out);
+  out << "wrote " << tsv.string() << " and " << png.string() << '\n';
+  return 0;
+}
+
+}  // namespace vt::app

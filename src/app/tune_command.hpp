@@ -1,0 +1,34 @@
+#pragma once
+// `voltrane tune`: the level designer's tool. Bots play every level of a range headless, on all
+// cores, and the run leaves tune.tsv and tune.png in its folder.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+namespace vt::app {
+
+struct TuneOptions {
+  /// Levels to play: "A-B" or one number.
+  std::string levels = "1-1200";
+  /// Human-like runs per level.
+  int runs = 20;
+  /// Seed of every run (each run's own seed is made from it, the level and the run).
+  std::uint64_t seed = 1;
+  /// Folder of tune.tsv and tune.png.
+  std::filesystem::path out = "tune";
+  /// Worker processes; 0 takes one per core.
+  int jobs = 0;
+  /// Folder holding scene.toml and the tables.
+  std::filesystem::path assetDir;
+};
+
+/// "A-B" or "N" as the first and last level; throws std::invalid_argument naming the text.
+std::pair<int, int> ParseLevelRange(const std::string& text);
+
+/// Plays the levels, writes the files, shows progress on `progress` and the flagged levels on
+/// `out`; returns the exit code.
+int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progress);
+
+}  // namespace vt::app
