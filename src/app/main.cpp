@@ -3,6 +3,7 @@
 #include "app/headless_command.hpp"
 #include "app/levels_command.hpp"
 #include "app/prefs_command.hpp"
+#include "app/tune_command.hpp"
 #include "platform/base/log.hpp"
 #include "platform/store/data_dir.hpp"
 
@@ -63,6 +64,14 @@ int main(int argc, char** argv) {
   int levelNumber = 1;
   level->add_option("N", levelNumber, "Level number")->required();
 
+  auto* tune = cli.add_subcommand("tune", "Bots play the levels headless; writes tune.tsv and tune.png");
+  vt::app::TuneOptions tuneOptions;
+  tune->add_option("--levels", tuneOptions.levels, "Levels to play, A-B (default 1-1200)");
+  tune->add_option("--runs", tuneOptions.runs, "Human-like runs per level (default 20)")->check(CLI::PositiveNumber);
+  tune->add_option("--seed", tuneOptions.seed, "Seed the runs' own seeds are made from (default 1)");
+  tune->add_option("--out", tuneOptions.out, "Folder of tune.tsv and tune.png (default tune)");
+  tune->add_option("--jobs", tuneOptions.jobs, "Worker processes (default one per core)")->check(CLI::PositiveNumber);
+
   auto* prefs = cli.add_subcommand("prefs", "Print or change the saved state");
   prefs->require_subcommand(1);
   auto* dump = prefs->add_subcommand("dump", "Every stored key, its type and its value");
@@ -90,6 +99,10 @@ int main(int argc, char** argv) {
     if (*level) {
       vt::log::setStdoutEnabled(false);
       return vt::app::printLevel(run.assetDir, levelNumber, std::cout, std::cerr);
+    }
+    if (*tune) {
+      tuneOptions.assetDir = run.assetDir;
+      return vt::app::runTune(tuneOptions, std::cout, std::cerr);
     }
     if (*dump) {
       vt::log::setStdoutEnabled(false);
