@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     }
     if (*dump) {
       vt::log::setStdoutEnabled(false);
-      return vt::app::dumpPrefs(run.dataDir, std::cout);
+      return vt::app::dumpPrefs(run.dataDir, std::cout, std::cerr);
     }
     if (*get) {
       vt::log::setStdoutEnabled(false);

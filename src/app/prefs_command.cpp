@@ -3,6 +3,7 @@
 #include "core/match/scene_config.hpp"
 #include "core/saved_keys.hpp"
 #include "economy/skins/skin_catalogue_text.hpp"
+#include "platform/store/save_file.hpp"
 #include "platform/store/store.hpp"
 
 #include <charconv>
@@ -12,18 +13,6 @@
 
 namespace vt::app {
 namespace {
-
-std::unique_ptr<Store> openSave(const std::filesystem::path& dataDir) {
-  return Store::open(dataDir / Store::kSaveFileName);
-}
-
-void printValue(const Store::Entry& e, std::ostream& out) {
-  if (e.isInt) {
-    out << "int\t" << e.intValue;
-  } else {
-    out << "string\t" << e.stringValue;
-  }
-}
 
 const char* typeName(keys::KeyType type) { return type == keys::KeyType::Int ? "int" : "string"; }
 
@@ -45,9 +34,8 @@ void printKnownKeys(const std::vector<std::string>& skinIDs, std::ostream& err) 
 }
 
 // The key's rule, or the refusal with the known keys.
-std::optional<keys::ItemKey> knownKey(const std::string& name, const std::filesystem::path& assetDir,
+std::optional<keys::ItemKey> knownKey(const std::string& name, const std::vector<std::string>& skinIDs,
                                       std::ostream& err) {
-  const std::vector<std::string> skinIDs = CatalogueSkinIDs(assetDir);
   if (auto key = keys::Find(name, skinIDs)) return key;
   err << "unknown key \"" << name << "\"\n";
   printKnownKeys(skinIDs, err);
@@ -74,11 +62,49 @@ std::vector<std::string> CatalogueSkinIDs(const std::filesystem::path& assetDir)
   return ids;
 }
 
-int dumpPrefs(const std::filesystem::path& dataDir, std::ostream& out) {
-  auto store = openSave(dataDir);
-  for (const auto& e : store->entries()) {
-    out << e.key << '\t';
-    printValue(e, out);
+namespace {
+
+// The save as it stands on disk, read without creating, moving or changing anything; nothing
+// (and why, on `err`) when it cannot be read. A missing save holds no key.
+std::optional<StoreMap> inspectSave(const std::filesystem::path& dataDir, std::ostream& err) {
+  const std::filesystem::path file = dataDir / Store::kSaveFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    if (error) {
+      err << "cannot reach " << file.string() << ": " << error.message() << '\n';
+      return std::nullopt;
+    }
+    return StoreMap{};
+  }
+  SaveFile::OpenResult read = SaveFile::inspect(file);
+  if (!read.read) {
+    err << "cannot read the save " << file.string() << ": " << read.reason << '\n';
+    if (read.damaged) err << "(the game moves it aside at its next start and begins a fresh one)\n";
+    return std::nullopt;
+  }
+  if (!read.badRows.empty()) {
+    err << file.string() << ": " << read.badRows.size() << " rows cannot be read and are not shown; the game "
+        << "drops them at its next start\n";
+  }
+  return std::move(read.values);
+}
+
+void printStored(const StoreValue& value, std::ostream& out) {
+  if (const int* number = std::get_if<int>(&value)) {
+    out << "int\t" << *number;
+  } else {
+    out << "string\t" << std::get<std::string>(value);
+  }
+}
+
+}  // namespace
+
+int dumpPrefs(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
+  const auto values = inspectSave(dataDir, err);
+  if (!values) return 1;
+  for (const auto& [key, value] : *values) {
+    out << key << '\t';
+    printStored(value, out);
     out << '\n';
   }
   return 0;
@@ -86,14 +112,19 @@ int dumpPrefs(const std::filesystem::path& dataDir, std::ostream& out) {
 
 int getPref(const std::filesystem::path& dataDir, const std::filesystem::path& assetDir, const std::string& key,
             std::ostream& out, std::ostream& err) {
-  const auto rule = knownKey(key, assetDir, err);
+  const std::vector<std::string> skinIDs = CatalogueSkinIDs(assetDir);
+  const auto rule = knownKey(key, skinIDs, err);
   if (!rule) return 1;
-  auto store = openSave(dataDir);
-  for (const auto& e : store->entries()) {
-    if (e.key != key) continue;
-    printValue(e, out);
-    if (e.isInt != (rule->type == keys::KeyType::Int)) {
+  const auto values = inspectSave(dataDir, err);
+  if (!values) return 1;
+  if (const auto it = values->find(key); it != values->end()) {
+    printStored(it->second, out);
+    const int* number = std::get_if<int>(&it->second);
+    if ((number != nullptr) != (rule->type == keys::KeyType::Int)) {
       out << "\t(the game reads " << typeName(rule->type) << "s here, so it sees the default)";
+    } else if (number && !rule->accepts(*number, static_cast<int>(skinIDs.size()))) {
+      out << "\t(outside " << keys::Expected(*rule, static_cast<int>(skinIDs.size())) << ": the game reads "
+          << rule->range(static_cast<int>(skinIDs.size())).clamp(*number) << ")";
     }
     out << '\n';
     return 0;
@@ -111,29 +142,37 @@ int getPref(const std::filesystem::path& dataDir, const std::filesystem::path& a
 
 int setPref(const std::filesystem::path& dataDir, const std::filesystem::path& assetDir, const std::string& key,
             const std::string& value, std::ostream& err) {
-  const auto rule = knownKey(key, assetDir, err);
+  const std::vector<std::string> skinIDs = CatalogueSkinIDs(assetDir);
+  const auto rule = knownKey(key, skinIDs, err);
   if (!rule) return 1;
-  std::optional<int> number;
+  StoreValue stored = value;
   if (rule->type == keys::KeyType::Int) {
-    number = parseInt(value);
-    if (!number || !rule->accepts(*number)) {
-      err << key << " takes " << keys::Expected(*rule) << "; \"" << value << "\" is not one\n";
+    const auto number = parseInt(value);
+    if (!number || !rule->accepts(*number, static_cast<int>(skinIDs.size()))) {
+      err << key << " takes " << keys::Expected(*rule, static_cast<int>(skinIDs.size())) << "; \"" << value
+          << "\" is not one\n";
       return 1;
     }
+    stored = *number;
   }
-  auto store = openSave(dataDir);
-  if (!store->isPersistent()) {
-    err << "the save in " << dataDir.string() << " cannot be written\n";
+  const std::filesystem::path file = dataDir / Store::kSaveFileName;
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  SaveFile::OpenResult opened = SaveFile::open(file);
+  if (!opened.file) {
+    err << "cannot write the save " << file.string() << ": " << opened.reason << '\n';
     return 1;
   }
-  if (number) {
-    store->setInt(key, *number);
-  } else {
-    store->setString(key, value);
+  // Others' triggers would run on this write; the game takes them out at its next start.
+  if (!opened.foreignObjects.empty()) {
+    err << "the save " << file.string() << " holds what the game did not create (" << opened.foreignObjects.front()
+        << "); start the game once to mend it\n";
+    return 1;
   }
-  store->flush();
-  if (store->hasUnflushedChanges()) {
-    err << "could not write " << store->path().string() << '\n';
+  try {
+    opened.file->commit(false, {StoreChange{key, &stored}});
+  } catch (const sqlite::SqliteError& e) {
+    err << "could not write " << file.string() << ": " << e.what() << '\n';
     return 1;
   }
   return 0;

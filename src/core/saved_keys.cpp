@@ -38,6 +38,13 @@ std::optional<int> SlotIndex(std::string_view text) {
 
 }  // namespace
 
+IntRange KeyRule::range(int skinCount) const {
+  IntRange r{min, max};
+  if (skinCount > 0 && bound == SkinBound::LastSkin) r.max = skinCount - 1;
+  if (skinCount > 0 && bound == SkinBound::PastLastSkin) r.max = skinCount;
+  return r;
+}
+
 ItemKey SlotKeys::operator()(int slot) const {
   if (slot < 0 || slot >= kMissionSlots) {
     throw std::out_of_range(std::string(prefix) + ": no mission slot " + std::to_string(slot));
@@ -69,14 +76,27 @@ std::optional<ItemKey> Find(std::string_view name, std::span<const std::string> 
   return std::nullopt;
 }
 
-std::string Expected(const KeyRule& rule) {
-  if (rule.type == KeyType::String) return "a string";
-  // Widened: the full int range must not overflow.
-  if (static_cast<long long>(rule.max) - rule.min == 1) {
-    return std::to_string(rule.min) + " or " + std::to_string(rule.max);
+std::optional<IntRange> RangeOf(std::string_view name, int skinCount) {
+  for (const SavedKey& key : kAll) {
+    if (key.name == name) return key.type == KeyType::Int ? std::optional(key.range(skinCount)) : std::nullopt;
   }
-  if (rule.max == kIntMax) return "an int >= " + std::to_string(rule.min);
-  return "an int from " + std::to_string(rule.min) + " to " + std::to_string(rule.max);
+  for (const SlotKeys* family : kSlots) {
+    if (name.starts_with(family->prefix) && SlotIndex(name.substr(family->prefix.size()))) return family->range();
+  }
+  // Any skin ID: a key of a skin that left the catalogue is still read by nobody, and ranges cost nothing.
+  for (const SkinKeys* family : kSkins) {
+    if (name.size() > family->suffix.size() && name.ends_with(family->suffix)) return family->range();
+  }
+  return std::nullopt;
+}
+
+std::string Expected(const KeyRule& rule, int skinCount) {
+  if (rule.type == KeyType::String) return "a string";
+  const IntRange r = rule.range(skinCount);
+  // Widened: the full int range must not overflow.
+  if (static_cast<long long>(r.max) - r.min == 1) return std::to_string(r.min) + " or " + std::to_string(r.max);
+  if (r.max == kIntMax) return "an int >= " + std::to_string(r.min);
+  return "an int from " + std::to_string(r.min) + " to " + std::to_string(r.max);
 }
 
 }  // namespace vt::keys

@@ -10,8 +10,11 @@ class SavedState {
   static Store& store();
   /// True while a store is attached.
   static bool attached();
-  /// Makes `store` the saved state of the game; nullptr detaches. The store must outlive it.
+  /// Makes `store` the saved state of the game, its int keys read and written inside the ranges
+  /// of the key table; nullptr detaches. The store must outlive it.
   static void attach(Store* store);
+  /// The skin catalogue holds `count` skins: the keys holding a skin index stay inside it.
+  static void setSkinCount(int count);
 };
 
 }  // namespace vt

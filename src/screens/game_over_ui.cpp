@@ -1,6 +1,7 @@
 #include "screens/game_over_ui.hpp"
 
 #include "core/match/game_manager.hpp"
+#include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/label.hpp"
@@ -53,6 +54,11 @@ void GameOverUI::UIHide() {
   if (auto* coins = CoinsManager::Instance) coins->CoinsUIHide();
 }
 
+int GameOverUI::NextLevel(int level) {
+  // The level number stops growing at the largest int rather than wrap.
+  return level < keys::kIntMax ? level + 1 : level;
+}
+
 void GameOverUI::SetUI() {
   setLabel(LevelTitle, R3::strings::TxtLevelNum.Format(thisLevel));
   Store& store = SavedState::store();
@@ -62,7 +68,7 @@ void GameOverUI::SetUI() {
     SetShown(winTips, true);
     // The wallet swallows exactly 3: a pass pays nothing and shows no toast.
     if (auto* coins = CoinsManager::Instance) coins->AddCoins(3);
-    store.setInt(MainUI::kLevelPlayed, thisLevel + 1);
+    store.setInt(MainUI::kLevelPlayed, NextLevel(thisLevel));
     animation.play(kWinClip);
     SetShown(rewardBtnWin, videoLoaded(0));
   } else {
@@ -97,9 +103,9 @@ void GameOverUI::leave(int level, bool toMainScreen) {
   PlayButtonSound();
 }
 
-void GameOverUI::PlayNext() { leave(thisLevel + 1, false); }
+void GameOverUI::PlayNext() { leave(NextLevel(thisLevel), false); }
 void GameOverUI::RePlay() { leave(thisLevel, false); }
-void GameOverUI::BtnHomeWin() { leave(thisLevel + 1, true); }
+void GameOverUI::BtnHomeWin() { leave(NextLevel(thisLevel), true); }
 void GameOverUI::BtnHomeFail() { leave(thisLevel, true); }
 
 void GameOverUI::PlayRewardAdsWin() {

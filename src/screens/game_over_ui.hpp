@@ -55,6 +55,8 @@ class GameOverUI : public Registered<GameOverUI> {
   void UIShow();
   /// Opens the gate and hides the screen.
   void UIHide();
+  /// The level after `level`; the largest level stays where it is.
+  static int NextLevel(int level);
   /// Fills the screen for `thisLevel` and `pass`, stores the next level, starts the countdown.
   void SetUI();
 

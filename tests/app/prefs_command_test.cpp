@@ -48,7 +48,8 @@ TEST_F(PrefsCommand, SetStoresValuesOfTheKeysTypeAndRange) {
       {"Sound", "0", true, 0},
       {"LEVEL_PLAYED", "2147483647", true, 2147483647},
       {"LevelPuzzleID", "-1", true, -1},
-      {"missionRLv6", "12", true, 12},
+      {"missionRLv6", "4", true, 4},
+      {"SkinTheme", "1", true, 1},
       {"Classic_Level", "3", true, 3},
       {"Blaze_Item", "40", true, 40},
       {"userlanguage", "German", false, 0},
@@ -91,10 +92,14 @@ TEST_F(PrefsCommand, SetRefusesWhatTheKeyDoesNotTakeAndWritesNothing) {
       {"Coins", "2147483648", "an int >= 0"},
       {"Coins", "-1", "an int >= 0"},
       {"LEVEL_PLAYED", "0", "an int >= 1"},
-      {"PuzzleID", "-2", "an int >= -1"},
-      {"LevelPuzzleID", "-2147483649", "an int >= -1"},
+      {"PuzzleID", "-2", "an int from -1 to "},
+      {"LevelPuzzleID", "-2147483649", "an int from -1 to "},
+      {"SkinTheme", "-1", "an int from 0 to "},
+      {"SkinTheme", "1000", "an int from 0 to "},
+      {"missionLv1", "6", "an int from 0 to 5"},
+      {"GoalPoint", "0", "an int >= 1"},
       {"Classic_Level", "4", "an int from 0 to 3"},
-      {"missionNum0", "1e3", "an int >= 0"},
+      {"missionNum0", "1e3", "an int from 0 to 2147483646"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(set(c.key, c.value), 1) << c.key << " took \"" << c.value << '"';

@@ -1,10 +1,13 @@
 // The table of saved keys: every key the game keeps, with the type, default and range it is read
 // and checked with, found by its stored name; per-item keys built as the game names them.
 #include "core/saved_keys.hpp"
+#include "core/saved_state.hpp"
+#include "platform/base/log.hpp"
 #include "platform/store/store.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,31 +35,31 @@ const std::vector<Row> kFixedRows{
     {"Sound", KeyType::Int, 1, "", 0, 1},
     {"Music", KeyType::Int, 1, "", 0, 1},
     {"Coins", KeyType::Int, 0, "", 0, kMax},
-    {"SkinTheme", KeyType::Int, 0, "", 0, kMax},
+    {"SkinTheme", KeyType::Int, 0, "", 0, kMax},  // the catalogue lowers it
     {"userlanguage", KeyType::String, 0, "null", 0, 0},
     {"FirstOpen", KeyType::Int, 0, "", 0, 1},
     {"NewDay", KeyType::Int, 0, "", 0, kMax},
     {"daily_reward_time", KeyType::String, 0, "", 0, 0},
     {"daily_reward_day", KeyType::String, 0, "", 0, 0},
     {"LevelPuzzleID", KeyType::Int, 1, "", -1, kMax},
-    {"GoalLevel", KeyType::Int, 5, "", 0, kMax},
+    {"GoalLevel", KeyType::Int, 5, "", 1, kMax},
     {"LastGoalID", KeyType::Int, 1, "", 0, kMax},
     {"PuzzleID", KeyType::Int, 1, "", -1, kMax},
     {"NowPoint", KeyType::Int, 0, "", 0, kMax},
-    {"GoalPoint", KeyType::Int, 100, "", 0, kMax},
+    {"GoalPoint", KeyType::Int, 100, "", 1, kMax},
     {"Tour01", KeyType::Int, 0, "", 0, 1},
     {"Tour02", KeyType::Int, 0, "", 0, 1},
     {"Tour03", KeyType::Int, 0, "", 0, 1},
-    {"ShowRate", KeyType::Int, 0, "", 0, kMax},
+    {"ShowRate", KeyType::Int, 0, "", 0, kMax - 1},
     {"AutoShowRate", KeyType::Int, 0, "", 0, 1},
-    {"Adstimes", KeyType::Int, 0, "", 0, kMax},
-    {"SCREEN_SHOOT", KeyType::Int, 0, "", 0, kMax},
+    {"Adstimes", KeyType::Int, 0, "", 0, kMax - 1},
+    {"SCREEN_SHOOT", KeyType::Int, 0, "", 0, kMax - 1},
 };
 // A few members of each per-item family.
 const std::vector<Row> kItemRows{
-    {"missionNum0", KeyType::Int, 0, "", 0, kMax},
-    {"missionLv3", KeyType::Int, 0, "", 0, kMax},
-    {"missionRLv6", KeyType::Int, 0, "", 0, kMax},
+    {"missionNum0", KeyType::Int, 0, "", 0, kMax - 1},
+    {"missionLv3", KeyType::Int, 0, "", 0, 5},
+    {"missionRLv6", KeyType::Int, 0, "", 0, 4},
     {"Classic_Level", KeyType::Int, 0, "", 0, 3},
     {"Ocean_Item", KeyType::Int, 0, "", 0, kMax},
 };
@@ -166,6 +169,32 @@ TEST(SavedKeys, RangesAreDescribedAsSetRefusesThem) {
                         Case{keys::skinLevel, 4, false}, Case{keys::Coins, -1, false}}) {
     EXPECT_EQ(c.rule.accepts(c.value), c.accepted) << keys::Expected(c.rule) << " with " << c.value;
   }
+}
+
+// The store the game reads holds every int key inside its range, the skin catalogue's included.
+TEST(SavedKeys, TheAttachedStoreKeepsEveryIntKeyInItsRange) {
+  struct Case {
+    std::string key;
+    int stored;
+    int read;
+  };
+  const std::vector<Case> cases{
+      {"LEVEL_PLAYED", -5, 1},  {"LEVEL", 0, 1},           {"Sound", 7, 1},          {"Music", -7, 0},
+      {"Classic_Level", 6, 3},  {"Gone_Level", -2, 0},     {"Ocean_Item", -3, 0},    {"SkinTheme", 9, 2},
+      {"LevelPuzzleID", 99, 3}, {"PuzzleID", -8, -1},      {"LastGoalID", 50, 3},    {"GoalPoint", 0, 1},
+      {"GoalLevel", -3, 1},     {"missionLv2", 9, 5},      {"missionRLv0", 5, 4},    {"missionNum6", kMax, kMax - 1},
+      {"SCREEN_SHOOT", kMax, kMax - 1}, {"Coins", -1, 0}, {"Tour02", kMax, 1},      {"NotAKey", -12, -12},
+  };
+  auto store = Store::inMemory();
+  for (const Case& c : cases) store->setInt(c.key, c.stored);  // before the ranges: kept as given
+  log::setStdoutEnabled(false);
+  SavedState::attach(store.get());
+  SavedState::setSkinCount(3);
+  for (const Case& c : cases) EXPECT_EQ(store->getInt(c.key, 0), c.read) << c.key << " holding " << c.stored;
+  store->setInt("Tour01", 2);
+  const std::vector<Store::Entry> entries = store->entries();
+  EXPECT_EQ(std::ranges::find(entries, "Tour01", &Store::Entry::key)->intValue, 1) << "stored inside too";
+  SavedState::attach(nullptr);
 }
 
 }  // namespace
