@@ -2,6 +2,7 @@
 #include "app/data_paths.hpp"
 #include "app/headless_command.hpp"
 #include "app/levels_command.hpp"
+#include "app/option_checks.hpp"
 #include "app/prefs_command.hpp"
 #include "app/tune_command.hpp"
 #include "platform/base/log.hpp"
@@ -46,11 +47,14 @@ int main(int argc, char** argv) {
 
   vt::app::RunOptions run;
   std::string dataDir;
-  cli.add_option("--data-dir", dataDir, "Where the save lives (default $XDG_DATA_HOME/voltrane)");
+  cli.add_option("--data-dir", dataDir, "Where the save lives (default $XDG_DATA_HOME/voltrane)")
+      ->check(CLI::Validator(vt::app::checkDataDir, "DIR"));
   cli.add_flag("--headless", run.headless, "Run without a window or sound");
-  cli.add_option("--level", run.level, "Build this level at start, with shots allowed")->check(CLI::PositiveNumber);
+  cli.add_option("--level", run.level, "Build this level at start, with shots allowed")
+      ->check(CLI::Validator(vt::app::checkLevelNumber, "LEVEL"));
   cli.add_option("--script", run.script, "Script to run, headless or in the window")->check(CLI::ExistingFile);
-  cli.add_option("--seconds", run.seconds, "Stop after this much game time")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", run.seconds, "Stop after this much game time")
+      ->check(CLI::Validator(vt::app::checkRunSeconds, "SECONDS"));
   cli.add_option("--seed", run.seed, "Seed of the random generator");
   auto* sizeOption = cli.add_option("--size", run.size, "Window size WxH (default 540x960, else as last closed)");
   cli.add_option("--lang", run.language, "Language for this run");

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kFieldNames{"levelNumber", "ballNumber", "playerNumber",
                                                       "keeper", "wind"};
 
-int ParseField(std::string_view text, std::size_t index) {
+int ParseNumber(std::string_view text, std::size_t index) {
   // A decimal integer: one optional sign, then digits only, nothing around them.
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
@@ -31,6 +31,16 @@ int ParseField(std::string_view text, std::size_t index) {
   if (error == std::errc::result_out_of_range) {
     throw std::invalid_argument(fmt::format("field {} ({}) is out of the 32-bit range: \"{}\"",
                                             index + 1, kFieldNames[index], text));
+  }
+  return value;
+}
+
+int ParseField(std::string_view text, std::size_t index) {
+  const int value = ParseNumber(text, index);
+  const LevelColumnRange& range = kLevelColumnRanges[index];
+  if (value < range.min || value > range.max) {
+    throw std::invalid_argument(fmt::format("field {} ({}) is {}; it must be from {} to {}", index + 1,
+                                            kFieldNames[index], value, range.min, range.max));
   }
   return value;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The level data text: a tab-separated design table whose rows overwrite level table entries.
+#include <array>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,24 @@ struct EditLevelData {
   int keeper = 0;
   int wind = 0;
 };
+
+/// The values one column of the level data text may hold, both ends included.
+struct LevelColumnRange {
+  /// Lowest value.
+  int min = 0;
+  /// Highest value.
+  int max = 0;
+};
+
+/// The ranges of the five columns, in their order. A level needs a ball to end and must fit
+/// on the screen: the ball queue and the ring have room for so many.
+inline constexpr std::array<LevelColumnRange, 5> kLevelColumnRanges{{
+    {1, std::numeric_limits<int>::max()},  // levelNumber: its parity turns the ring
+    {1, 20},                               // ballNumber
+    {0, 16},                               // playerNumber: defenders on the ring
+    {0, 1},                                // keeper: none or one
+    {-100, 100},                           // wind: carried, not played
+}};
 
 /// A level data text together with the file it came from, which error messages name.
 struct LevelDataText {
@@ -54,7 +74,8 @@ struct TableLine {
 std::vector<TableLine> SplitTableLines(std::string_view text);
 
 /// Parses one row: nothing for an empty line, otherwise the first five tab-separated fields
-/// as decimal integers (later fields ignored). Throws std::invalid_argument naming the problem.
+/// as decimal integers inside their kLevelColumnRanges (later fields ignored). Throws
+/// std::invalid_argument naming the problem.
 std::optional<EditLevelData> ParseLevelDataRow(std::string_view line);
 
 /// Reads a level data text from `path`; throws std::runtime_error naming the file if it cannot.

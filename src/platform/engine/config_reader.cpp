@@ -18,6 +18,9 @@ struct ConfigReader::Document {
 namespace {
 
 std::string describe(const toml::node& node) {
+  // A number is shown as found, so "nan" or "1e+300" says what is wrong with it.
+  if (auto i = node.value_exact<std::int64_t>()) return fmt::format("{}", *i);
+  if (auto f = node.value_exact<double>()) return fmt::format("{}", *f);
   switch (node.type()) {
     case toml::node_type::table: return "a table";
     case toml::node_type::array: return "an array";
@@ -121,25 +124,30 @@ ConfigReader ConfigReader::element(std::string_view key, std::size_t index) cons
 }
 
 float ConfigReader::getFloat(std::string_view key) const {
+  return getFloat(key, -static_cast<float>(kLargestNumber), static_cast<float>(kLargestNumber));
+}
+
+float ConfigReader::getFloat(std::string_view key, float min, float max) const {
   const auto node = doc_->root.at_path(fullKey(key));
   const auto value = node ? numberOf(*node.node()) : std::nullopt;
-  if (!value || !std::isfinite(*value)) fail(key, "a number");
+  // The negated test refuses NaN too.
+  if (!value || !(*value >= min && *value <= max)) fail(key, fmt::format("a number from {} to {}", min, max));
   return static_cast<float>(*value);
 }
 
 float ConfigReader::getPositive(std::string_view key) const {
-  const float value = getFloat(key);
-  if (!(value > 0.f)) fail(key, "a number above 0");
-  return value;
+  const auto node = doc_->root.at_path(fullKey(key));
+  const auto value = node ? numberOf(*node.node()) : std::nullopt;
+  if (!value || !(*value > 0 && *value <= kLargestNumber)) {
+    fail(key, fmt::format("a number above 0 and at most {}", kLargestNumber));
+  }
+  return static_cast<float>(*value);
 }
 
 int ConfigReader::getInt(std::string_view key, int min, int max) const {
   const auto node = doc_->root.at_path(fullKey(key));
   const auto value = node ? node.value_exact<std::int64_t>() : std::nullopt;
-  if (!value || *value < min || *value > max) {
-    const bool bounded = min != std::numeric_limits<int>::min() || max != std::numeric_limits<int>::max();
-    fail(key, bounded ? fmt::format("an integer from {} to {}", min, max) : std::string("an integer"));
-  }
+  if (!value || *value < min || *value > max) fail(key, fmt::format("an integer from {} to {}", min, max));
   return static_cast<int>(*value);
 }
 

@@ -30,6 +30,10 @@ class ConfigError : public std::runtime_error {
 /// A view of one table of a parsed file; cheap to copy, sections share the parsed document.
 class ConfigReader {
  public:
+  /// No value of a settings file comes near this either way (the UI's reference is 1920 pixels);
+  /// a number past it is a slip, and as a float it could be infinite.
+  static constexpr int kLargestNumber = 100000;
+
   /// Parses `file`; throws ConfigError for a missing file or a syntax error (with its line).
   static ConfigReader load(const std::filesystem::path& file);
   /// Parses `text` as if it were the file named `fileName` (for tests and built-in defaults).
@@ -51,12 +55,14 @@ class ConfigReader {
   /// Table `index` of the array of tables `key`.
   ConfigReader element(std::string_view key, std::size_t index) const;
 
-  /// A number (integer or float).
+  /// A number (integer or float) from -kLargestNumber to kLargestNumber.
   float getFloat(std::string_view key) const;
-  /// A number strictly above zero.
+  /// A number (integer or float) in [min, max].
+  float getFloat(std::string_view key, float min, float max) const;
+  /// A number strictly above zero, at most kLargestNumber.
   float getPositive(std::string_view key) const;
   /// An integer in [min, max].
-  int getInt(std::string_view key, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
+  int getInt(std::string_view key, int min = -kLargestNumber, int max = kLargestNumber) const;
   bool getBool(std::string_view key) const;
   std::string getString(std::string_view key) const;
   /// A string that is not empty.
@@ -68,7 +74,7 @@ class ConfigReader {
   /// A colour: "#rrggbb" or "#rrggbbaa", or an array of three or four numbers in [0, 1].
   glm::vec4 getColor(std::string_view key) const;
   /// An array of integers, each in [min, max].
-  std::vector<int> getIntArray(std::string_view key, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
+  std::vector<int> getIntArray(std::string_view key, int min = -kLargestNumber, int max = kLargestNumber) const;
   /// An array of strings.
   std::vector<std::string> getStringArray(std::string_view key) const;
 

@@ -23,7 +23,8 @@ class OffscreenTarget {
 
   /// The colour at pixel (x, y), y down, as 0..255 RGBA, after everything queued was drawn.
   glm::ivec4 pixel(int x, int y) const;
-  /// Writes the surface as a PNG (folders are made as needed); false, with a log line, on failure.
+  /// Writes the surface as a PNG (folders are made as needed); false, with a log line, when any
+  /// part of the write fails.
   bool savePng(const std::filesystem::path& file) const;
 
  private:

@@ -20,9 +20,31 @@ std::vector<std::string> words(const std::string& line) {
 
 double number(const std::string& word, const std::string& where, const char* what) {
   double value = 0;
+// `text` fit for a message: bytes that are not printable ASCII as \xNN.
+std::string printable(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += fmt::format("\\x{:02x}", byte);
+    }
+  }
+  return out;
+}
+
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    throw ScriptError(fmt::format("{}: expected {} but found \"{}\"", where, what, word));
+    throw ScriptError(fmt::format("{}: expected {} but found \"{}\"", where, what, printable(word)));
+  }
+  return value;
+}
+
+double seconds(const std::string& word, const std::string& where) {
+  const double value = number(word, where, "seconds");
+  if (value < 0 || value > kMaxScriptSeconds) {
+    throw ScriptError(fmt::format("{}: seconds are 0 to {}, not \"{}\"", where, kMaxScriptSeconds, printable(word)));
   }
   return value;
 }
@@ -30,7 +52,8 @@ double number(const std::string& word, const std::string& where, const char* wha
 int pixelCount(const std::string& word, const std::string& where, const char* what) {
   const double value = number(word, where, what);
   if (value != std::floor(value) || value < 1 || value > 16384) {
-    throw ScriptError(fmt::format("{}: expected {} (a whole number from 1 to 16384) but found \"{}\"", where, what, word));
+    throw ScriptError(
+        fmt::format("{}: expected {} (a whole number from 1 to 16384) but found \"{}\"", where, what, printable(word)));
   }
   return static_cast<int>(value);
 }
@@ -39,7 +62,9 @@ int pixelCount(const std::string& word, const std::string& where, const char* wh
 
 std::vector<ScriptCommand> parseScript(const std::string& text, const std::string& source) {
   std::vector<ScriptCommand> commands;
-  std::istringstream in(text);
+  // Editors on some systems put a byte-order mark in front of UTF-8.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   int lineNumber = 0;
   for (std::string line; std::getline(in, line);) {
     ++lineNumber;
@@ -56,8 +81,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
     if (verb == "wait" || verb == "background") {
       expectArgs(1, verb == "wait" ? "wait SECONDS" : "background SECONDS");
       c.kind = verb == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::Background;
-      c.seconds = number(w[1], where, "seconds");
-      if (c.seconds < 0) throw ScriptError(fmt::format("{}: seconds must not be negative", where));
+      c.seconds = seconds(w[1], where);
     } else if (verb == "tap") {
       expectArgs(2, "tap X Y");
       c.kind = ScriptCommand::Kind::Tap;
@@ -78,7 +102,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
       expectArgs(0, "quit");
       c.kind = ScriptCommand::Kind::Quit;
     } else {
-      throw ScriptError(fmt::format("{}: unknown command \"{}\"", where, verb));
+      throw ScriptError(fmt::format("{}: unknown command \"{}\"", where, printable(verb)));
     }
     commands.push_back(std::move(c));
   }

@@ -19,6 +19,9 @@ namespace vt {
 
 struct ScriptCommand {
   enum class Kind { Wait, Tap, Click, Key, Screenshot, Ui, Resize, Background, Quit };
+/// The longest wait or background a script may ask for, in seconds (a day).
+inline constexpr double kMaxScriptSeconds = 86400;
+
   /// The command.
   Kind kind = Kind::Wait;
   /// Wait and Background: how long.
@@ -38,7 +41,8 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Parses a script; `source` names it in error messages ("FILE:LINE: what was wrong").
+/// Parses a script; `source` names it in error messages ("FILE:LINE: what was wrong"). A
+/// byte-order mark in front is skipped; what a message quotes of the script is escaped.
 std::vector<ScriptCommand> parseScript(const std::string& text, const std::string& source);
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& file);
 

@@ -7,12 +7,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <toml++/toml.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 
 namespace vt::render {
 namespace {
+
+// No length, angle or rate of a model comes near this; anything past it is a slip of the pen.
+constexpr double kLargestNumber = 1000;
 
 // Reads one table of the file, naming every failure by file and full key.
 class TableReader {
@@ -59,14 +63,16 @@ class TableReader {
     if (!node) return fallback;
     const auto value = node->value<double>();
     if (!value || (!node->is_integer() && !node->is_floating_point())) fail(key, "must be a number");
-    return static_cast<float>(*value);
+    return checked(*value, key, "must be a number");
   }
 
-  int integer(std::string_view key, int fallback, int minimum) const {
+  int integer(std::string_view key, int fallback, int minimum, int maximum) const {
     const toml::node* node = find(key);
     if (!node) return fallback;
     const auto value = node->value<std::int64_t>();
-    if (!value || !node->is_integer() || *value < minimum) fail(key, fmt::format("must be a whole number of at least {}", minimum));
+    if (!value || !node->is_integer() || *value < minimum || *value > maximum) {
+      fail(key, fmt::format("must be a whole number from {} to {}", minimum, maximum));
+    }
     return static_cast<int>(*value);
   }
 
@@ -88,14 +94,16 @@ class TableReader {
   glm::vec2 vec2OrScalar(std::string_view key, glm::vec2 fallback) const {
     const toml::node* node = find(key);
     if (!node) return fallback;
-    if (const auto scalar = node->value<double>(); scalar && !node->is_array()) return glm::vec2(static_cast<float>(*scalar));
+    if (const auto scalar = node->value<double>(); scalar && !node->is_array()) {
+      return glm::vec2(checked(*scalar, key, "must be a number or an array of 2 numbers"));
+    }
     const toml::array* array = node->as_array();
     if (!array || array->size() != 2) fail(key, "must be a number or an array of 2 numbers");
     glm::vec2 out;
     for (std::size_t i = 0; i < 2; ++i) {
       const auto v = (*array)[i].value<double>();
       if (!v) fail(key, "must be a number or an array of 2 numbers");
-      out[static_cast<glm::length_t>(i)] = static_cast<float>(*v);
+      out[static_cast<glm::length_t>(i)] = checked(*v, key, "must be a number or an array of 2 numbers");
     }
     return out;
   }
@@ -118,6 +126,14 @@ class TableReader {
   }
 
  private:
+  // `value` as a float, refused when not finite or past kLargestNumber either way.
+  float checked(double value, std::string_view key, std::string_view expected) const {
+    if (!std::isfinite(value) || std::abs(value) > kLargestNumber) {
+      fail(key, fmt::format("{} from -{} to {} (found {})", expected, kLargestNumber, kLargestNumber, value));
+    }
+    return static_cast<float>(value);
+  }
+
   glm::vec3 readVec3(const toml::node& node, std::string_view key) const {
     const toml::array* array = node.as_array();
     if (!array || array->size() != 3) fail(key, "must be an array of 3 numbers");
@@ -125,7 +141,7 @@ class TableReader {
     for (std::size_t i = 0; i < 3; ++i) {
       const auto v = (*array)[i].value<double>();
       if (!v) fail(key, "must be an array of 3 numbers");
-      out[static_cast<glm::length_t>(i)] = static_cast<float>(*v);
+      out[static_cast<glm::length_t>(i)] = checked(*v, key, "must be an array of 3 numbers");
     }
     return out;
   }
@@ -195,9 +211,10 @@ Mesh buildShape(const TableReader& reader) {
   if (size.x <= 0.f || size.y <= 0.f || size.z <= 0.f) reader.fail("size", "must hold 3 numbers above 0");
   ShapeOptions options;
   options.taper = reader.vec2OrScalar("taper", glm::vec2(1.f));
-  options.divisions = reader.integer("divisions", options.divisions, 1);
-  options.segments = reader.integer("segments", options.segments, 3);
-  options.rings = reader.integer("rings", options.rings, 2);
+  // Past these a shape costs more triangles than a whole model should.
+  options.divisions = reader.integer("divisions", options.divisions, 1, 16);
+  options.segments = reader.integer("segments", options.segments, 3, 64);
+  options.rings = reader.integer("rings", options.rings, 2, 64);
   options.open = reader.flag("open", false);
   options.cut = reader.number("cut", -1.f);
   if (options.cut < -1.f || options.cut >= 1.f) reader.fail("cut", "must be a number from -1 up to (not including) 1");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 namespace vt {
 namespace {
 
@@ -53,12 +57,13 @@ TEST(ConfigReader, ErrorsNameFileLineKeyAndExpectation) {
   };
   const Case cases[] = {
       {[&] { a.getFloat("word"); }, "test.toml:7: key \"a.word\" must be a number (found a string)"},
-      {[&] { a.getInt("n"); }, "key \"a.n\" must be an integer (found a number)"},
+      {[&] { a.getInt("n"); }, "key \"a.n\" must be an integer from -100000 to 100000 (found 2.5)"},
       {[&] { a.getInt("i", 0, 5); }, "must be an integer from 0 to 5"},
       {[&] { a.getString("missing"); }, "test.toml: missing key \"a.missing\" (a string expected)"},
       {[&] { a.getVec3("v2"); }, "an array of 3 numbers"},
       {[&] { a.getColor("word"); }, "a colour"},
-      {[&] { a.getPositive("v3[2]"); }, "key \"a.v3[2]\" must be a number above 0"},
+      {[&] { a.getPositive("v3[2]"); }, "key \"a.v3[2]\" must be a number above 0 and at most 100000 (found -3)"},
+      {[&] { a.getFloat("i", 0, 5); }, "key \"a.i\" must be a number from 0 to 5 (found 7)"},
       {[&] { a.element("list", 5); }, "missing key \"a.list[5]\""},
       {[] { ConfigReader::parse("x = [", "bad.toml"); }, "bad.toml:1:"},
   };
@@ -68,6 +73,36 @@ TEST(ConfigReader, ErrorsNameFileLineKeyAndExpectation) {
       ADD_FAILURE() << "no error, expected: " << c.message;
     } catch (const ConfigError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Values no scene holds stop the reading, with the value as written: NaN, infinities, numbers that
+// are finite in the file but infinite as floats, and absurd sizes.
+TEST(ConfigReader, AbsurdNumbersAreRefusedShowingTheValue) {
+  const ConfigReader root = ConfigReader::parse(R"(
+nan = nan
+inf = -inf
+huge = 1e300
+big = 1e30
+count = 1000000000
+sizes = [1, 1e38]
+)", "absurd.toml");
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { root.getFloat("nan"); }, "absurd.toml:2: key \"nan\" must be a number from -100000 to 100000 (found nan)"},
+      {[&] { root.getFloat("inf"); }, "(found -inf)"},
+      {[&] { root.getPositive("huge"); }, "must be a number above 0 and at most 100000 (found 1e+300)"},
+      {[&] { root.getPositive("big"); }, "(found 1e+30)"},
+      {[&] { root.getPositive("nan"); }, "(found nan)"},
+      {[&] { root.getInt("count"); }, "must be an integer from -100000 to 100000 (found 1000000000)"},
+      {[&] { root.getVec2("sizes"); }, "key \"sizes[1]\" must be a number from -100000 to 100000 (found 1e+38)"},
+  };
+  for (const auto& [read, message] : cases) {
+    try {
+      read();
+      ADD_FAILURE() << "no error, expected: " << message;
+    } catch (const ConfigError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
 }
