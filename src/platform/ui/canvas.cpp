@@ -55,13 +55,13 @@ void Canvas::update() {
   root_.layout(LayoutFrame{{0, 0}, {1, 1}, size(), 1});
 }
 
-Widget* Canvas::widgetAt(glm::vec2 pixel) {
-  update();
+Widget* Canvas::widgetAt(glm::vec2 pixel, bool layOut) {
+  if (layOut) update();
   return topmostTarget(root_, toCanvas(pixel));
 }
 
-Button* Canvas::buttonAt(glm::vec2 pixel) {
-  for (Widget* w = widgetAt(pixel); w; w = w->parent()) {
+Button* Canvas::buttonAt(glm::vec2 pixel, bool layOut) {
+  for (Widget* w = widgetAt(pixel, layOut); w; w = w->parent()) {
     if (isButton(*w)) {
       auto* button = static_cast<Button*>(w);
       return button->interactable() ? button : nullptr;

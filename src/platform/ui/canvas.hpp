@@ -57,11 +57,12 @@ class Canvas {
   /// Lays out the whole active tree; call after changing widgets and before drawing.
   void update();
 
-  /// The top-most active widget under `pixel` that stops taps, or nullptr.
-  Widget* widgetAt(glm::vec2 pixel);
+  /// The top-most active widget under `pixel` that stops taps, or nullptr. Lays the tree out
+  /// first unless `layOut` is false (many probes after one update()).
+  Widget* widgetAt(glm::vec2 pixel, bool layOut = true);
   /// The interactable button that a tap at `pixel` would press, or nullptr (nothing there, or
-  /// something in front of the button stops the tap).
-  Button* buttonAt(glm::vec2 pixel);
+  /// something in front of the button stops the tap); `layOut` as above.
+  Button* buttonAt(glm::vec2 pixel, bool layOut = true);
 
   /// A pointer goes down; true if the UI took it (the match should then ignore it).
   bool pointerDown(glm::vec2 pixel);
