@@ -21,6 +21,18 @@ bool HeadlessRunner::runFor(double seconds) {
   return !limitReached();
 }
 
+void HeadlessRunner::pressKey(const ScriptCommand& command) {
+  const auto press = command.kind == ScriptCommand::Kind::Pad ? parsePadButton(command.text) : parseKeyPress(command.text);
+  if (!press) return;  // the script was checked when it was read
+  if (press->togglesFullscreen()) {
+    log::info("key: {}: a headless run has no window to make fullscreen", press->text());
+  } else if (hooks_.key) {
+    hooks_.key(*press);
+  } else {
+    log::warn("key: this run has no keys, \"{}\" not pressed", press->text());
+  }
+}
+
 void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional<double> maxGameSeconds) {
   limit_ = maxGameSeconds;
   using Kind = ScriptCommand::Kind;
@@ -48,11 +60,8 @@ void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional
         }
         break;
       case Kind::Key:
-        if (hooks_.key) {
-          hooks_.key(command.text);
-        } else {
-          log::warn("key: this run has no window, \"{}\" not pressed", command.text);
-        }
+      case Kind::Pad:
+        pressKey(command);
         break;
       case Kind::Screenshot:
         if (hooks_.screenshot) {

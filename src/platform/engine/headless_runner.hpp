@@ -1,5 +1,6 @@
 #pragma once
 // Runs a script against the game without a window: fixed 1/60 s frames, as fast as the CPU allows.
+#include "platform/engine/key_press.hpp"
 #include "platform/engine/script.hpp"
 
 #include <glm/vec2.hpp>
@@ -16,8 +17,8 @@ class Application;
 struct HeadlessHooks {
   /// Presses a UI button by name; false (and it logs why) when there is none to press.
   std::function<bool(const std::string&)> click;
-  /// A key press by SDL's name of the key.
-  std::function<void(const std::string&)> key;
+  /// A key or controller button press (a window would have handled F11 and Alt+Enter itself).
+  std::function<void(const KeyPress&)> key;
   /// Saves the current frame as a PNG.
   std::function<void(const std::string&)> screenshot;
   /// Writes the shown widgets into the file, one JSON object a line.
@@ -40,6 +41,8 @@ class HeadlessRunner {
   /// Runs frames for `seconds` of real time; false once the run must end.
   bool runFor(double seconds);
   bool limitReached() const;
+  /// A `key` or `pad` command, as the window would hand it on.
+  void pressKey(const ScriptCommand& command);
 
   Application& app_;
   HeadlessHooks hooks_;

@@ -1,5 +1,7 @@
 #include "platform/engine/script.hpp"
 
+#include "platform/engine/key_press.hpp"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -87,12 +89,22 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
       c.kind = ScriptCommand::Kind::Tap;
       c.x = static_cast<float>(number(w[1], where, "a pixel x"));
       c.y = static_cast<float>(number(w[2], where, "a pixel y"));
-    } else if (verb == "click" || verb == "key" || verb == "screenshot" || verb == "ui") {
+    } else if (verb == "click" || verb == "key" || verb == "pad" || verb == "screenshot" || verb == "ui") {
       using Kind = ScriptCommand::Kind;
       const bool file = verb == "screenshot" || verb == "ui";
       expectArgs(1, fmt::format("{} {}", verb, file ? "FILE" : "NAME"));
-      c.kind = verb == "click" ? Kind::Click : verb == "key" ? Kind::Key : verb == "ui" ? Kind::Ui : Kind::Screenshot;
+      c.kind = verb == "click" ? Kind::Click
+               : verb == "key" ? Kind::Key
+               : verb == "pad" ? Kind::Pad
+               : verb == "ui"  ? Kind::Ui
+                               : Kind::Screenshot;
       c.text = w[1];
+      if (c.kind == Kind::Key && !parseKeyPress(c.text)) {
+        throw ScriptError(fmt::format("{}: no key called \"{}\" (SDL's key names: space, escape, return, tab, …)", where, c.text));
+      }
+      if (c.kind == Kind::Pad && !parsePadButton(c.text)) {
+        throw ScriptError(fmt::format("{}: no controller button called \"{}\" (a, b, x, y, dpup, dpdown, dpleft, dpright, …)", where, c.text));
+      }
     } else if (verb == "resize") {
       expectArgs(2, "resize W H");
       c.kind = ScriptCommand::Kind::Resize;

@@ -4,7 +4,9 @@
 //   wait SECONDS        run frames for that long
 //   tap X Y             a press at window pixels (origin top left)
 //   click NAME          press the shown UI button NAME (or Class.Operation, see ui/shown_widgets.hpp)
-//   key NAME            a key press (F11, Escape, …)
+//   key NAME            a key press by SDL's name (space, escape, return, tab, F11, …), with
+//                       shift+, alt+ or ctrl+ in front for a key held with it (shift+tab)
+//   pad NAME            a game controller button by SDL's name (a, b, dpup, dpdown, dpleft, …)
 //   screenshot FILE     save the current frame as a PNG
 //   ui FILE             write every shown widget, one JSON object a line (engine/ui_dump.hpp)
 //   resize W H          the window (headless: the drawing) becomes W x H, as when the player resizes it
@@ -18,7 +20,7 @@
 namespace vt {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Click, Key, Screenshot, Ui, Resize, Background, Quit };
+  enum class Kind { Wait, Tap, Click, Key, Pad, Screenshot, Ui, Resize, Background, Quit };
 /// The longest wait or background a script may ask for, in seconds (a day).
 inline constexpr double kMaxScriptSeconds = 86400;
 
@@ -30,7 +32,7 @@ inline constexpr double kMaxScriptSeconds = 86400;
   float x = 0, y = 0;
   /// Resize: the new size in window pixels.
   int width = 0, height = 0;
-  /// Click, Key: the name; Screenshot, Ui: the file.
+  /// Click, Key, Pad: the name as written; Screenshot, Ui: the file.
   std::string text;
   /// Line in the script, for messages.
   int line = 0;

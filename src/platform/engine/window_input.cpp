@@ -1,5 +1,6 @@
 #include "platform/engine/window_input.hpp"
 
+#include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>
 
@@ -66,10 +67,27 @@ std::optional<WindowAction> WindowInput::translate(const SDL_Event& event) {
       return just(Kind::Quit);
     case SDL_KEYDOWN: {
       if (event.key.repeat) return std::nullopt;
-      if (event.key.keysym.sym == SDLK_F11) return just(Kind::ToggleFullscreen);
+      const Uint16 mod = event.key.keysym.mod;
       WindowAction action = just(Kind::Key);
-      action.key = SDL_GetKeyName(event.key.keysym.sym);
-      if (action.key.empty()) return std::nullopt;
+      action.key.name = SDL_GetKeyName(event.key.keysym.sym);
+      if (action.key.name.empty()) return std::nullopt;
+      action.key.shift = (mod & KMOD_SHIFT) != 0;
+      action.key.alt = (mod & KMOD_ALT) != 0;
+      action.key.ctrl = (mod & KMOD_CTRL) != 0;
+      if (action.key.togglesFullscreen()) return just(Kind::ToggleFullscreen);
+      return action;
+    }
+    case SDL_CONTROLLERBUTTONDOWN: {
+      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+      if (!name) return std::nullopt;
+      WindowAction action = just(Kind::Key);
+      action.key = KeyPress{.device = KeyPress::Device::Pad, .name = name};
+      return action;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      WindowAction action = just(event.type == SDL_CONTROLLERDEVICEADDED ? Kind::PadAdded : Kind::PadRemoved);
+      action.pad = event.cdevice.which;
       return action;
     }
     default:

@@ -10,9 +10,13 @@
 //   minimised or focus lost                       Pause, once; restored and focused again: Resume
 //   window size changed                           Resize
 //   window closed, quit request                   Quit
-//   F11 down                                      ToggleFullscreen; other keys: Key with SDL's name
+//   F11 down, Alt+Enter                           ToggleFullscreen; other keys: Key with SDL's name
+//   game controller button down                   Key from the pad, SDL's button name ("a", "dpup")
+//   game controller plugged in / pulled out       PadAdded / PadRemoved (the loop opens it)
 //
 // Positions are drawable pixels, origin top left: window units scaled by the HiDPI factor.
+#include "platform/engine/key_press.hpp"
+
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
@@ -23,12 +27,14 @@
 namespace vt {
 
 struct WindowAction {
-  enum class Kind { Press, Release, Pause, Resume, Resize, Quit, ToggleFullscreen, Key };
+  enum class Kind { Press, Release, Pause, Resume, Resize, Quit, ToggleFullscreen, Key, PadAdded, PadRemoved };
   Kind kind = Kind::Press;
   /// Press and Release: where, in drawable pixels from the top left.
   glm::vec2 position{0.f};
-  /// Key: SDL's name of the key ("Escape", "F5", …).
-  std::string key;
+  /// Key: the key or controller button, by SDL's name ("Escape", "F5", "a", …).
+  KeyPress key;
+  /// PadAdded: SDL's device index; PadRemoved: the controller's instance id.
+  int pad = 0;
 };
 
 class WindowInput {

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
+#include "platform/engine/gamepads.hpp"
 #include "platform/engine/window.hpp"
 #include "platform/scene/scene.hpp"
 
@@ -36,6 +37,14 @@ WindowLoop::WindowLoop(Window& window, Application& app, WindowLoopHooks hooks)
   const int target = app_.scene().clock().targetFrameRate();
   vsyncPaces_ = window_.vsync() && (refresh == 0 || refresh <= target + 5);
 }
+
+WindowLoop::~WindowLoop() = default;
+
+void WindowLoop::openGamepads() {
+  if (!pads_) pads_ = std::make_unique<Gamepads>();
+}
+
+int WindowLoop::gamepadCount() const { return pads_ ? pads_->count() : 0; }
 
 void WindowLoop::syncSize() {
   const glm::ivec2 drawable = window_.drawableSize();
@@ -77,6 +86,12 @@ void WindowLoop::handle(const SDL_Event& event) {
       break;
     case Kind::Key:
       if (hooks_.key) hooks_.key(action->key);
+      break;
+    case Kind::PadAdded:
+      if (pads_) pads_->added(action->pad);
+      break;
+    case Kind::PadRemoved:
+      if (pads_) pads_->removed(action->pad);
       break;
   }
 }

@@ -7,12 +7,14 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace vt {
 
 class Application;
+class Gamepads;
 class Window;
 
 /// Spaces frames to a target rate without drifting: each frame has its slot, and a late frame
@@ -42,8 +44,8 @@ struct WindowLoopHooks {
   std::function<void(glm::ivec2)> resized;
   /// Draws one frame into the window's renderer at the drawable size (not while minimised).
   std::function<void(SDL_Renderer*, glm::ivec2)> draw;
-  /// A key that the window does not use itself.
-  std::function<void(const std::string&)> key;
+  /// A key or controller button that the window does not use itself.
+  std::function<void(const KeyPress&)> key;
   /// Runs first in every step with the seconds of the frame to come, before the window's events
   /// are handled (a script queues its taps and keys here).
   std::function<void(double)> beforeFrame;
@@ -56,6 +58,15 @@ class WindowLoop {
   static constexpr double kMaxFrameSeconds = 0.1;
 
   WindowLoop(Window& window, Application& app, WindowLoopHooks hooks = {});
+  ~WindowLoop();
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
+
+  /// Opens the game controllers plugged in now and later (once the window is up: it takes a
+  /// moment the launch need not wait for).
+  void openGamepads();
+  /// Controllers open, 0 before openGamepads.
+  int gamepadCount() const;
 
   /// Runs until the application quits (or `maxFrames` frames have run).
   void run(std::optional<long long> maxFrames = std::nullopt);
@@ -79,6 +90,7 @@ class WindowLoop {
   Application& app_;
   WindowLoopHooks hooks_;
   WindowInput input_;
+  std::unique_ptr<Gamepads> pads_;
   FramePacer pacer_;
   glm::ivec2 drawable_{0};
   long long presented_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
+#include "platform/engine/key_press.hpp"
 #include "platform/engine/window.hpp"
 
 #include <SDL2/SDL.h>
@@ -55,6 +56,9 @@ void WindowScript::run(const ScriptCommand& command) {
       const float scale = units.x > 0 ? static_cast<float>(window_.drawableSize().x) / static_cast<float>(units.x) : 1.f;
       if (hooks_.ui) hooks_.ui(command.text, scale);
       break;
+    case Kind::Pad:
+      pushPadButton(command.text);
+      break;
     }
     case Kind::Resize:
       if (window_.fullscreen()) log::warn("resize: the window is fullscreen; its size is kept");
@@ -81,10 +85,11 @@ void WindowScript::pushClick(float x, float y) {
   SDL_PushEvent(&event);
 }
 
-void WindowScript::pushKey(const std::string& name) {
-  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+void WindowScript::pushKey(const std::string& text) {
+  const auto press = parseKeyPress(text);
+  const SDL_Keycode key = press ? SDL_GetKeyFromName(press->name.c_str()) : SDLK_UNKNOWN;
   if (key == SDLK_UNKNOWN) {
-    log::warn("key: no key called \"{}\"", name);
+    log::warn("key: no key called \"{}\"", text);
     return;
   }
   SDL_Event event{};
@@ -100,3 +105,21 @@ void WindowScript::pushKey(const std::string& name) {
 }
 
 }  // namespace vt
+  event.key.keysym.mod = static_cast<Uint16>((press->shift ? KMOD_LSHIFT : 0) | (press->alt ? KMOD_LALT : 0) |
+                                             (press->ctrl ? KMOD_LCTRL : 0));
+void WindowScript::pushPadButton(const std::string& name) {
+  const auto press = parsePadButton(name);
+  if (!press) {
+    log::warn("pad: no controller button called \"{}\"", name);
+    return;
+  }
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERBUTTONDOWN;
+  event.cbutton.button = static_cast<Uint8>(SDL_GameControllerGetButtonFromString(press->name.c_str()));
+  event.cbutton.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+  event.type = SDL_CONTROLLERBUTTONUP;
+  event.cbutton.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+

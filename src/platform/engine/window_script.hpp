@@ -1,8 +1,8 @@
 #pragma once
 // A script played in a window run, between frames. Waits count the frames' real time. Taps,
-// keys and resizes take the player's own path: taps and keys become SDL events that the window
-// loop handles as it would the mouse and keyboard (so a tap on a button presses it, and F11
-// toggles fullscreen), and `resize` sets the window's size, whose size-change event refits the
+// keys and resizes take the player's own path: taps, keys and controller buttons become SDL events
+// that the window loop handles as it would the mouse, keyboard and pads (so a tap on a button
+// presses it, and F11 toggles fullscreen), and `resize` sets the window's size, whose size-change event refits the
 // game. Tap positions and `ui` rects are in window pixels. The window stays open at the end.
 #include "platform/engine/script.hpp"
 
@@ -37,7 +37,8 @@ class WindowScript {
  private:
   void run(const ScriptCommand& command);
   void pushClick(float x, float y);
-  void pushKey(const std::string& name);
+  void pushKey(const std::string& text);
+  void pushPadButton(const std::string& name);
 
   Window& window_;
   Application& app_;

@@ -1,6 +1,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/headless_runner.hpp"
+#include "platform/engine/key_press.hpp"
 #include "platform/engine/script.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
@@ -47,6 +48,10 @@ TEST(Script, ErrorsNameTheFileLineAndProblem) {
       {"resize 540\n", "s.txt:1: usage: resize W H"},
       {"resize 540 96.5\n", "s.txt:1: expected a height in pixels (a whole number from 1 to 16384) but found \"96.5\""},
       {"resize 0 960\n", "s.txt:1: expected a width in pixels (a whole number from 1 to 16384) but found \"0\""},
+      {"key\n", "s.txt:1: usage: key NAME"},
+      {"key spacebar\n", "s.txt:1: no key called \"spacebar\" (SDL's key names: space, escape, return, tab, …)"},
+      {"key shift+\n", "s.txt:1: no key called \"shift+\" (SDL's key names: space, escape, return, tab, …)"},
+      {"pad start2\n", "s.txt:1: no controller button called \"start2\" (a, b, x, y, dpup, dpdown, dpleft, dpright, …)"},
   };
   for (const auto& c : cases) {
     try {
@@ -128,6 +133,46 @@ TEST(HeadlessRunner, UiCommandsGoToTheirHooksAndAreLoggedOnceWithoutThem) {
     EXPECT_EQ(capture.count("\"Nowhere\" not pressed"), 1u);
     EXPECT_EQ(capture.count("resize: this run draws nothing"), 1u);
   }
+}
+
+TEST(KeyPress, ScriptNamesBecomeSdlNamesWithTheirModifiers) {
+  using Device = KeyPress::Device;
+  struct Case {
+    const char* text;
+    bool pad;
+    KeyPress expected;
+  } cases[] = {
+      {"space", false, {.name = "Space"}},
+      {"escape", false, {.name = "Escape"}},
+      {"RETURN", false, {.name = "Return"}},
+      {"tab", false, {.name = "Tab"}},
+      {"Shift+Tab", false, {.name = "Tab", .shift = true}},
+      {"ctrl+alt+return", false, {.name = "Return", .alt = true, .ctrl = true}},
+      {"a", true, {.device = Device::Pad, .name = "a"}},
+      {"DPUP", true, {.device = Device::Pad, .name = "dpup"}},
+  };
+  for (const Case& c : cases) {
+    const auto press = c.pad ? parsePadButton(c.text) : parseKeyPress(c.text);
+    ASSERT_TRUE(press) << c.text;
+    EXPECT_EQ(*press, c.expected) << c.text << " read as " << press->text();
+  }
+  EXPECT_TRUE(parseKeyPress("alt+return")->togglesFullscreen());
+  EXPECT_TRUE(parseKeyPress("F11")->togglesFullscreen());
+  EXPECT_FALSE(parseKeyPress("return")->togglesFullscreen());
+  EXPECT_FALSE(parsePadButton("a")->togglesFullscreen());
+}
+
+TEST(HeadlessRunner, KeysAndPadButtonsGoToTheKeyHookButFullscreenStaysWithTheWindow) {
+  auto store = Store::inMemory();
+  Scene scene;
+  Application app(scene, *store);
+  log::Capture capture;
+  std::vector<std::string> pressed;
+  HeadlessHooks hooks;
+  hooks.key = [&](const KeyPress& key) { pressed.push_back(key.text()); };
+  HeadlessRunner(app, hooks).run(parseScript("key space\nkey shift+tab\nkey F11\nkey alt+return\npad b\n", "s"), std::nullopt);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Space", "Shift+Tab", "pad b"}));
+  EXPECT_EQ(capture.count("no window to make fullscreen"), 2u);
 }
 
 TEST(HeadlessRunner, AScriptThatStartsWithAPressMeetsStartedManagers) {

@@ -38,11 +38,19 @@ SDL_Event window(Uint8 what) {
   return e;
 }
 
-SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+SDL_Event key(SDL_Keycode sym, bool repeat = false, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
   e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
+SDL_Event padButton(Uint8 button, Uint32 type = SDL_CONTROLLERBUTTONDOWN) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = button;
   return e;
 }
 
@@ -121,8 +129,24 @@ TEST(WindowInput, WindowAndKeyEvents) {
                   {key(SDLK_F11), Kind::ToggleFullscreen, {}, "F11"},
                   {key(SDLK_F11, true), std::nullopt, {}, "F11 held: key repeat"},
                   {key(SDLK_ESCAPE), Kind::Key, {}, "another key"},
+                  {key(SDLK_RETURN, false, KMOD_LALT), Kind::ToggleFullscreen, {}, "Alt+Enter"},
+                  {key(SDLK_KP_ENTER, false, KMOD_RALT), Kind::ToggleFullscreen, {}, "Alt+Enter on the keypad"},
+                  {key(SDLK_RETURN, true, KMOD_LALT), std::nullopt, {}, "Alt+Enter held"},
+                  {key(SDLK_RETURN), Kind::Key, {}, "Enter alone"},
+                  {padButton(SDL_CONTROLLER_BUTTON_A), Kind::Key, {}, "pad A down"},
+                  {padButton(SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLERBUTTONUP), std::nullopt, {}, "pad A up"},
               });
-  EXPECT_EQ(input.translate(key(SDLK_ESCAPE))->key, "Escape");
+  EXPECT_EQ(input.translate(key(SDLK_ESCAPE))->key, (KeyPress{.name = "Escape"}));
+  EXPECT_EQ(input.translate(key(SDLK_TAB, false, KMOD_LSHIFT))->key, (KeyPress{.name = "Tab", .shift = true}));
+  EXPECT_EQ(input.translate(padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT))->key,
+            (KeyPress{.device = KeyPress::Device::Pad, .name = "dpleft"}));
+  SDL_Event plugged{};
+  plugged.type = SDL_CONTROLLERDEVICEADDED;
+  plugged.cdevice.which = 2;
+  const auto added = input.translate(plugged);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->kind, Kind::PadAdded);
+  EXPECT_EQ(added->pad, 2);
 }
 
 TEST(FramePacer, KeepsSlotsWithoutDriftAndForgetsAStall) {

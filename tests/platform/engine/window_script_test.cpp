@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ class WindowScriptTest : public ::testing::Test {
     hooks.pressed = [this](glm::vec2 p) { journal.push_back(fmt::format("ui press {} {}", p.x, p.y)); };
     hooks.released = [this](glm::vec2 p) { journal.push_back(fmt::format("ui release {} {}", p.x, p.y)); };
     hooks.resized = [this](glm::ivec2 size) { journal.push_back(fmt::format("resized {}x{}", size.x, size.y)); };
-    hooks.key = [this](const std::string& key) { journal.push_back("key " + key); };
+    hooks.key = [this](const KeyPress& key) { journal.push_back("key " + key.text()); };
     hooks.beforeFrame = [&script](double seconds) { script.beforeFrame(seconds); };
     WindowLoop loop(*window, app, hooks);
     for (int i = 0; i < frames && loop.step(1.0 / 60); ++i) {
@@ -69,14 +70,22 @@ class WindowScriptTest : public ::testing::Test {
 };
 
 TEST_F(WindowScriptTest, CommandsRunBetweenFramesAndWaitsCountFrames) {
-  play("tap 120 800\nwait 0.05\nclick GameStart\nkey Escape\nui shown.jsonl\nwait 1\n", 4);
-  EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960",
+  play("tap 120 800\nwait 0.05\nclick GameStart\nkey Escape\nui shown.jsonl\nwait 1\n", 5);
+  EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960", "frame",
                                                 "ui press 120 800", "ui release 120 800", "press 120 800", "frame",
                                                 "frame", "frame",
                                                 "click GameStart", "ui shown.jsonl 1", "key Escape", "frame"}))
-      << "the tap is a mouse click in the window, the wait three frames long";
+      << "the script starts after the first frame; the tap is a mouse click in the window, the wait three frames long";
   EXPECT_TRUE(finished) << "the last wait is still going, but every command has run";
   EXPECT_FALSE(app.quitting());
+}
+
+TEST_F(WindowScriptTest, KeysWithModifiersAndPadButtonsArriveAsTheDevicesWouldSendThem) {
+  play("key shift+tab\nkey alt+return\npad dpdown\nkey space\nwait 0.02\n", 3);
+  std::vector<std::string> keys;
+  std::copy_if(journal.begin(), journal.end(), std::back_inserter(keys), [](const std::string& e) { return e.starts_with("key "); });
+  EXPECT_EQ(keys, (std::vector<std::string>{"key Shift+Tab", "key pad dpdown", "key Space"}));
+  EXPECT_TRUE(window->fullscreen()) << "Alt+Enter is the window's own, so the game never hears it";
 }
 
 TEST_F(WindowScriptTest, ResizeChangesTheWindowAndTheLoopHearsIt) {
@@ -90,7 +99,15 @@ TEST_F(WindowScriptTest, ResizeChangesTheWindowAndTheLoopHearsIt) {
 
 TEST_F(WindowScriptTest, BackgroundPausesForItsLength) {
   play("background 0.05\nquit\n", 10);
-  EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960", "pause", "frame", "frame", "frame", "resume"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960", "frame", "pause", "frame", "frame", "frame", "resume"}));
+  EXPECT_TRUE(app.quitting());
+}
+
+// The first frame starts every manager; a click before it would have a start undo it (the main
+// screen's start closes the touch gate the start button had opened).
+TEST_F(WindowScriptTest, TheScriptStartsOnceStartUpIsComplete) {
+  play("click GameStart\nquit\n", 3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960", "frame", "click GameStart"}));
   EXPECT_TRUE(app.quitting());
 }
 
