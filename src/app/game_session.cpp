@@ -146,6 +146,13 @@ void GameSession::resize(glm::ivec2 pixels) {
 glm::ivec2 GameSession::size() { return world_->scene().input().screenSize(); }
 
 bool GameSession::screenshot(const std::filesystem::path& file, glm::ivec2 size) {
+  // A slip in a script's file name must not make folders: only an existing one is written into.
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    log::warn("screenshot: \"{}\" not written: there is no folder {}", file.string(), folder.string());
+    return false;
+  }
   try {
     OffscreenTarget target(size);
     // Gone before the target is: what the view made for this renderer dies with it.

@@ -36,7 +36,7 @@ int runHeadless(const RunOptions& options) {
   GameSession session(options, {w, h});
   HeadlessHooks hooks;
   hooks.click = [&session](const std::string& name) { return session.click(name); };
-  hooks.screenshot = [&session](const std::string& file) { session.screenshot(file, session.size()); };
+  hooks.screenshot = [&session](const std::string& file) { return session.screenshot(file, session.size()); };
   hooks.ui = [&session](const std::string& file) {
     if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file));
   };
@@ -46,7 +46,12 @@ int runHeadless(const RunOptions& options) {
     log::info("window: now {}x{} pixels", size.x, size.y);
     session.resize(size);
   };
-  HeadlessRunner(session.application(), hooks).run(script, options.seconds);
+  HeadlessRunner runner(session.application(), hooks);
+  runner.run(script, options.seconds);
+  if (runner.failures() > 0) {
+    log::error("script: {} commands failed", runner.failures());
+    return 1;
+  }
   return 0;
 }
 

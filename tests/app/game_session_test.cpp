@@ -122,6 +122,7 @@ TEST(HeadlessRun, AScreenshotCommandWritesTheFrameAtTheRunSize) {
   testkit::TempDir dir;
   const auto script = dir / "shots.txt";
   const auto shot = dir / "out" / "main.png";
+  std::filesystem::create_directory(dir / "out");
   std::ofstream(script) << "wait 0.2\nscreenshot " << shot.string() << "\nquit\n";
   RunOptions options;
   options.headless = true;
@@ -136,6 +137,36 @@ TEST(HeadlessRun, AScreenshotCommandWritesTheFrameAtTheRunSize) {
   EXPECT_EQ(image->w, 360);
   EXPECT_EQ(image->h, 640);
   SDL_FreeSurface(image);
+}
+
+// A screenshot goes only where it can go whole: no folder is made for it, and a write that fails
+// (a full disk) is a failed command, which fails the run.
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  testkit::TempDir dir;
+  struct Case {
+    std::filesystem::path file;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {dir / "no" / "such" / "folder" / "shot.png", "there is no folder"},
+      {"/dev/full", "cannot write /dev/full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    const auto script = dir / "shot.txt";
+    std::ofstream(script) << "screenshot " << c.file.string() << "\nquit\n";
+    RunOptions options;
+    options.headless = true;
+    options.script = script.string();
+    options.size = "90x160";
+    options.dataDir = dir / "data";
+    options.assetDir = VT_ASSET_DIR;
+    log::Capture capture;
+    EXPECT_EQ(runGame(options), 1);
+    EXPECT_TRUE(capture.contains(c.logged));
+    EXPECT_TRUE(capture.contains("script: 1 commands failed"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
 }
 
 }  // namespace

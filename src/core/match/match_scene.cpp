@@ -6,8 +6,8 @@
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/match/recover.hpp"
-#include "economy/skins/skin_data.hpp"
 #include "core/saved_state.hpp"
+#include "economy/skins/skin_data.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/scene/physics_components.hpp"
@@ -186,13 +186,13 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   out.skinData->SkinDataText = LoadSkinCatalogueText(def.assetDir / c.skinTable);
   out.skinData->DoReset = true;
   out.skinData->PrepareCatalogue();
-  RegisterCharacterModels(scene, def.assetDir / c.modelDir, catalogueModels(*out.skinData));
   // The match plays a skin's models, so a catalogue without one cannot start.
   if (out.skinData->EditSkinsDatas.empty()) {
     throw std::runtime_error(fmt::format("{}: the skin catalogue holds no skin; it needs at least one row",
                                          (def.assetDir / c.skinTable).string()));
   }
   SavedState::setSkinCount(static_cast<int>(out.skinData->EditSkinsDatas.size()));
+  RegisterCharacterModels(scene, def.assetDir / c.modelDir, catalogueModels(*out.skinData));
   out.skinManager = &scene.createObject("SkinManager").addComponent<SkinManager>();
 
   // The controller wakes once the scene has bound its fields, as a scene object would.

@@ -35,6 +35,7 @@ void HeadlessRunner::pressKey(const ScriptCommand& command) {
 
 void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional<double> maxGameSeconds) {
   limit_ = maxGameSeconds;
+  failures_ = 0;
   using Kind = ScriptCommand::Kind;
   // A player meets the game after a first frame, when every manager has started; a press or a
   // look before it would meet screens that have not shown themselves yet.
@@ -65,7 +66,7 @@ void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional
         break;
       case Kind::Screenshot:
         if (hooks_.screenshot) {
-          hooks_.screenshot(command.text);
+          if (!hooks_.screenshot(command.text)) ++failures_;
         } else {
           log::warn("screenshot: this run draws nothing, \"{}\" not written", command.text);
         }

@@ -19,8 +19,8 @@ struct HeadlessHooks {
   std::function<bool(const std::string&)> click;
   /// A key or controller button press (a window would have handled F11 and Alt+Enter itself).
   std::function<void(const KeyPress&)> key;
-  /// Saves the current frame as a PNG.
-  std::function<void(const std::string&)> screenshot;
+  /// Saves the current frame as a PNG; false (and it logs why) when the file was not written.
+  std::function<bool(const std::string&)> screenshot;
   /// Writes the shown widgets into the file, one JSON object a line.
   std::function<void(const std::string&)> ui;
   /// The drawing becomes this many pixels, as a window's size change would make it.
@@ -36,6 +36,8 @@ class HeadlessRunner {
   /// Runs `script`, then frames until `maxGameSeconds` of game time (when given). The run also
   /// ends at `quit` or once game time reaches the limit, whichever comes first.
   void run(const std::vector<ScriptCommand>& script, std::optional<double> maxGameSeconds);
+  /// Commands of the last run that failed to do their part (a screenshot not written).
+  int failures() const { return failures_; }
 
  private:
   /// Runs frames for `seconds` of real time; false once the run must end.
@@ -47,6 +49,7 @@ class HeadlessRunner {
   Application& app_;
   HeadlessHooks hooks_;
   std::optional<double> limit_;
+  int failures_ = 0;
 };
 
 }  // namespace vt

@@ -20,8 +20,6 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
-double number(const std::string& word, const std::string& where, const char* what) {
-  double value = 0;
 // `text` fit for a message: bytes that are not printable ASCII as \xNN.
 std::string printable(std::string_view text) {
   std::string out;
@@ -36,6 +34,8 @@ std::string printable(std::string_view text) {
   return out;
 }
 
+double number(const std::string& word, const std::string& where, const char* what) {
+  double value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
     throw ScriptError(fmt::format("{}: expected {} but found \"{}\"", where, what, printable(word)));

@@ -19,11 +19,11 @@
 
 namespace vt {
 
-struct ScriptCommand {
-  enum class Kind { Wait, Tap, Click, Key, Pad, Screenshot, Ui, Resize, Background, Quit };
 /// The longest wait or background a script may ask for, in seconds (a day).
 inline constexpr double kMaxScriptSeconds = 86400;
 
+struct ScriptCommand {
+  enum class Kind { Wait, Tap, Click, Key, Pad, Screenshot, Ui, Resize, Background, Quit };
   /// The command.
   Kind kind = Kind::Wait;
   /// Wait and Background: how long.

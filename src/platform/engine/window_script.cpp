@@ -4,6 +4,7 @@
 #include "platform/engine/application.hpp"
 #include "platform/engine/key_press.hpp"
 #include "platform/engine/window.hpp"
+#include "platform/scene/scene.hpp"
 
 #include <SDL2/SDL.h>
 
@@ -12,9 +13,16 @@
 namespace vt {
 
 WindowScript::WindowScript(Window& window, Application& app, std::vector<ScriptCommand> script, WindowScriptHooks hooks)
-    : window_(window), app_(app), script_(std::move(script)), hooks_(std::move(hooks)) {}
+    : window_(window),
+      app_(app),
+      script_(std::move(script)),
+      hooks_(std::move(hooks)),
+      firstFrame_(app.scene().frameCount()) {}
 
 void WindowScript::beforeFrame(double realSeconds) {
+  // Start-up ends with the first frame, when every manager has started: a command before it would
+  // meet screens that have not shown themselves, whose start then undoes what it did.
+  if (app_.scene().frameCount() == firstFrame_) return;
   // Within a millisecond is on time: frames rarely add up to a wait exactly.
   if (waitLeft_ <= 1e-3) {
     waitLeft_ = 0;
@@ -48,6 +56,9 @@ void WindowScript::run(const ScriptCommand& command) {
     case Kind::Key:
       pushKey(command.text);
       break;
+    case Kind::Pad:
+      pushPadButton(command.text);
+      break;
     case Kind::Screenshot:
       if (hooks_.screenshot) hooks_.screenshot(command.text);
       break;
@@ -55,9 +66,6 @@ void WindowScript::run(const ScriptCommand& command) {
       const glm::ivec2 units = window_.windowSize();
       const float scale = units.x > 0 ? static_cast<float>(window_.drawableSize().x) / static_cast<float>(units.x) : 1.f;
       if (hooks_.ui) hooks_.ui(command.text, scale);
-      break;
-    case Kind::Pad:
-      pushPadButton(command.text);
       break;
     }
     case Kind::Resize:
@@ -98,15 +106,14 @@ void WindowScript::pushKey(const std::string& text) {
   event.key.state = SDL_PRESSED;
   event.key.keysym.sym = key;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.key.keysym.mod = static_cast<Uint16>((press->shift ? KMOD_LSHIFT : 0) | (press->alt ? KMOD_LALT : 0) |
+                                             (press->ctrl ? KMOD_LCTRL : 0));
   SDL_PushEvent(&event);
   event.type = SDL_KEYUP;
   event.key.state = SDL_RELEASED;
   SDL_PushEvent(&event);
 }
 
-}  // namespace vt
-  event.key.keysym.mod = static_cast<Uint16>((press->shift ? KMOD_LSHIFT : 0) | (press->alt ? KMOD_LALT : 0) |
-                                             (press->ctrl ? KMOD_LCTRL : 0));
 void WindowScript::pushPadButton(const std::string& name) {
   const auto press = parsePadButton(name);
   if (!press) {
@@ -123,3 +130,4 @@ void WindowScript::pushPadButton(const std::string& name) {
   SDL_PushEvent(&event);
 }
 
+}  // namespace vt

@@ -29,7 +29,7 @@ class WindowScript {
   WindowScript(Window& window, Application& app, std::vector<ScriptCommand> script, WindowScriptHooks hooks = {});
 
   /// Before a frame of `realSeconds`: runs the commands that are due, up to the next wait, then
-  /// counts the frame off that wait.
+  /// counts the frame off that wait. Nothing runs before the first frame, which completes start-up.
   void beforeFrame(double realSeconds);
   /// Every command has run (the last wait may still be going).
   bool finished() const { return next_ >= script_.size(); }
@@ -48,6 +48,8 @@ class WindowScript {
   double waitLeft_ = 0;
   /// A background wait is running: the application resumes when it ends.
   bool inBackground_ = false;
+  /// The scene's frame count when the script was made; start-up is complete once it moved on.
+  long long firstFrame_ = 0;
 };
 
 }  // namespace vt

@@ -56,7 +56,7 @@ TEST(ConfigReader, ErrorsNameFileLineKeyAndExpectation) {
     std::string message;
   };
   const Case cases[] = {
-      {[&] { a.getFloat("word"); }, "test.toml:7: key \"a.word\" must be a number (found a string)"},
+      {[&] { a.getFloat("word"); }, "test.toml:7: key \"a.word\" must be a number from -100000 to 100000 (found a string)"},
       {[&] { a.getInt("n"); }, "key \"a.n\" must be an integer from -100000 to 100000 (found 2.5)"},
       {[&] { a.getInt("i", 0, 5); }, "must be an integer from 0 to 5"},
       {[&] { a.getString("missing"); }, "test.toml: missing key \"a.missing\" (a string expected)"},

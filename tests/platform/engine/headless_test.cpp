@@ -42,7 +42,7 @@ TEST(Script, ErrorsNameTheFileLineAndProblem) {
       {"wait 1\ntap 1\n", "s.txt:2: usage: tap X Y"},
       {"tap 1 y\n", "s.txt:1: expected a pixel y but found \"y\""},
       {"jump 3\n", "s.txt:1: unknown command \"jump\""},
-      {"wait -1\n", "s.txt:1: seconds must not be negative"},
+      {"wait -1\n", "s.txt:1: seconds are 0 to 86400, not \"-1\""},
       {"wait nan\n", "s.txt:1: expected seconds but found \"nan\""},
       {"ui\n", "s.txt:1: usage: ui FILE"},
       {"resize 540\n", "s.txt:1: usage: resize W H"},

@@ -1,0 +1,157 @@
+// The program against what a hostile tester feeds it: saved values out of every range, command
+// lines no run can serve, saves that the inspection commands must leave as they found them.
+#include "app/headless_command.hpp"
+#include "app/option_checks.hpp"
+#include "platform/base/log.hpp"
+#include "platform/store/store.hpp"
+#include "screens/game_over_ui.hpp"
+#include "testkit/run_program.hpp"
+#include "testkit/temp_dir.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace vt::app {
+namespace {
+
+std::string voltrane(const std::string& arguments) { return std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments; }
+
+// Plays level 1 from the start button and a few taps, on a save holding `saved`.
+int playOn(const testkit::TempDir& dir, const std::map<std::string, int>& saved, log::Capture& capture) {
+  {
+    auto store = Store::open(dir / "data" / Store::kSaveFileName);
+    for (const auto& [key, value] : saved) store->setInt(key, value);
+  }
+  std::ofstream(dir / "play.txt") << "click GameStart\nwait 0.5\ntap 270 700\nwait 1\nquit\n";
+  RunOptions options;
+  options.headless = true;
+  options.script = (dir / "play.txt").string();
+  options.dataDir = dir / "data";
+  options.assetDir = VT_ASSET_DIR;
+  capture.clear();
+  return runGame(options);
+}
+
+// Whatever a saved value holds, the game starts and plays on; the value is read inside its range.
+TEST(HostileInput, SavedValuesOutsideTheirRangesNeverStopTheGame) {
+  struct Case {
+    const char* name;
+    std::map<std::string, int> saved;
+    int levelAfter;
+  };
+  const Case cases[] = {
+      {"a negative level", {{"LEVEL_PLAYED", -5}}, 1},
+      {"level 0", {{"LEVEL_PLAYED", 0}}, 1},
+      {"the lowest int as level", {{"LEVEL_PLAYED", INT_MIN}}, 1},
+      // Level 2 has defenders, whose models the skin level picks.
+      {"a skin level above 3", {{"LEVEL_PLAYED", 2}, {"Classic_Level", 6}}, 2},
+      {"a negative skin level", {{"LEVEL_PLAYED", 2}, {"Classic_Level", -4}}, 2},
+      {"a skin index past the catalogue", {{"LEVEL_PLAYED", 2}, {"SkinTheme", 1000}}, 2},
+      {"toggles and goals out of range", {{"Sound", 9}, {"Music", -1}, {"GoalPoint", 0}, {"Tour01", 7}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::TempDir dir;
+    log::Capture capture;
+    EXPECT_EQ(playOn(dir, c.saved, capture), 0);
+    EXPECT_TRUE(capture.contains(fmt::format("关卡开始{}", c.levelAfter))) << "the level started";
+    EXPECT_TRUE(capture.contains("is outside"));
+    EXPECT_EQ(Store::open(dir / "data" / Store::kSaveFileName)->getInt("LEVEL_PLAYED", 0), c.levelAfter);
+  }
+}
+
+TEST(HostileInput, TheLevelStopsGrowingAtTheLargestInt) {
+  EXPECT_EQ(GameOverUI::NextLevel(INT_MAX), INT_MAX);
+  EXPECT_EQ(GameOverUI::NextLevel(INT_MAX - 1), INT_MAX);
+  EXPECT_EQ(GameOverUI::NextLevel(1), 2);
+}
+
+TEST(HostileInput, OptionValuesAreCheckedWithPlainMessages) {
+  struct Case {
+    std::string (*check)(const std::string&);
+    const char* text;
+    const char* message;  // "" when taken
+  };
+  const Case cases[] = {
+      {checkLevelNumber, "1", ""},
+      {checkLevelNumber, "2147483647", ""},
+      {checkLevelNumber, "0", "a level is a whole number from 1 to 2147483647; \"0\" is not one"},
+      {checkLevelNumber, "-5", "a level is a whole number from 1 to 2147483647; \"-5\" is not one"},
+      {checkLevelNumber, "2147483648", "a level is a whole number from 1 to 2147483647; \"2147483648\" is not one"},
+      {checkLevelNumber, "1.5", "a level is a whole number from 1 to 2147483647; \"1.5\" is not one"},
+      {checkRunSeconds, "0.5", ""},
+      {checkRunSeconds, "86400", ""},
+      {checkRunSeconds, "nan", "seconds are a number above 0 and at most 86400; \"nan\" is not one"},
+      {checkRunSeconds, "inf", "seconds are a number above 0 and at most 86400; \"inf\" is not one"},
+      {checkRunSeconds, "1e300", "seconds are a number above 0 and at most 86400; \"1e300\" is not one"},
+      {checkRunSeconds, "0", "seconds are a number above 0 and at most 86400; \"0\" is not one"},
+      {checkDataDir, "/tmp/somewhere", ""},
+      {checkDataDir, "", "an empty data dir names no folder; leave --data-dir out for the usual one"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.check(c.text), c.message) << '"' << c.text << '"';
+}
+
+TEST(HostileInput, TheProgramRefusesWhatNoRunCanServe) {
+  testkit::TempDir home;
+  // Where the real save would be: nothing may appear there.
+  const std::string env = "HOME=" + home.path().string() + " XDG_DATA_HOME= ";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--headless --level 0", "a level is a whole number from 1 to 2147483647; \"0\" is not one"},
+      {"--headless --seconds nan", "\"nan\" is not one"},
+      {"--headless --data-dir '' --seconds 0.1", "an empty data dir names no folder"},
+      {"prefs dump --data-dir ''", "an empty data dir names no folder"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const testkit::ProgramRun run = testkit::runProgram(env + voltrane(arguments));
+    EXPECT_NE(run.status, 0) << arguments;
+    EXPECT_NE(run.output.find(message), std::string::npos) << arguments << ": " << run.output;
+    EXPECT_LT(run.output.size(), 400u) << arguments << ": " << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home / ".local")) << "no save was made in the home folder";
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// dump and get only look: a save they cannot read stays as it is, and they say so.
+TEST(HostileInput, InspectingASaveThatCannotBeReadSaysSoAndTouchesNothing) {
+  testkit::TempDir dir;
+  const std::filesystem::path save = dir / Store::kSaveFileName;
+  const std::string data = " --data-dir " + dir.path().string();
+  std::ofstream(save, std::ios::binary) << std::string(4096, '\x5a');
+  for (const char* command : {"prefs dump", "prefs get Coins"}) {
+    const testkit::ProgramRun run = testkit::runProgram(voltrane(command + data));
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_NE(run.output.find("cannot read the save " + save.string()), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(fileBytes(save), std::string(4096, '\x5a'));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "nothing moved or made";
+
+  // A save held by another process cannot be read either: that is not "no saved value".
+  std::filesystem::remove(save);
+  Store::open(save)->setInt("Coins", 40);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const testkit::ProgramRun locked = testkit::runProgram(voltrane("prefs get Coins" + data));
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(locked.status, 1) << locked.output;
+  EXPECT_EQ(locked.output.find("default"), std::string::npos) << locked.output;
+
+  const testkit::ProgramRun readable = testkit::runProgram(voltrane("prefs get Coins" + data));
+  EXPECT_EQ(readable.output, "int\t40\n");
+  EXPECT_EQ(testkit::runProgram(voltrane("prefs dump --data-dir " + (dir / "none").string())).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "none")) << "a missing save is not made by a look";
+}
+
+}  // namespace
+}  // namespace vt::app

@@ -1,0 +1,59 @@
+// Scripts as they come from outside: durations no run can wait out, a byte-order mark in front,
+// and bytes that are not text, which messages show escaped.
+#include "platform/engine/script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vt {
+namespace {
+
+TEST(ScriptInput, DurationsPastADayOrNotFiniteAreRefused) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"wait 1e300\n", "s.txt:1: seconds are 0 to 86400, not \"1e300\""},
+      {"wait 1e15\n", "s.txt:1: seconds are 0 to 86400, not \"1e15\""},
+      {"background 1e300\n", "s.txt:1: seconds are 0 to 86400, not \"1e300\""},
+      {"background 86400.5\n", "s.txt:1: seconds are 0 to 86400, not \"86400.5\""},
+      {"wait inf\n", "s.txt:1: expected seconds but found \"inf\""},
+      {"background nan\n", "s.txt:1: expected seconds but found \"nan\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      parseScript(c.text, "s.txt");
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const ScriptError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  EXPECT_DOUBLE_EQ(parseScript("wait 86400\n", "s.txt").at(0).seconds, 86400);
+}
+
+TEST(ScriptInput, AByteOrderMarkInFrontIsSkipped) {
+  const auto script = parseScript("\xEF\xBB\xBFwait 1\nclick GameStart\n", "s.txt");
+  ASSERT_EQ(script.size(), 2u);
+  EXPECT_EQ(script[0].kind, ScriptCommand::Kind::Wait);
+  EXPECT_THROW(parseScript("wait 1\n\xEF\xBB\xBFwait 1\n", "s.txt"), ScriptError) << "only in front";
+}
+
+TEST(ScriptInput, WhatIsNotPrintableIsEscapedInMessages) {
+  const std::string binary("\x7f" "ELF\x02\x01\x01", 7);
+  try {
+    parseScript(binary + "\n", "s.bin");
+    ADD_FAILURE() << "a binary file parsed";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "s.bin:1: unknown command \"\\x7fELF\\x02\\x01\\x01\"");
+  }
+  try {
+    parseScript("wait 1\xff\n", "s.txt");
+    ADD_FAILURE() << "a bad number parsed";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "s.txt:1: expected seconds but found \"1\\xff\"");
+  }
+}
+
+}  // namespace
+}  // namespace vt
