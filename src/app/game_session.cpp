@@ -1,15 +1,19 @@
 #include "app/game_session.hpp"
 
+#include "app/icon_textures.hpp"
 #include "app/match_look.hpp"
 #include "core/audio/music.hpp"
 #include "core/audio/sound_design/game_sounds.hpp"
 #include "core/audio/sound.hpp"
 #include "core/match/game_manager.hpp"
+#include "core/match/match_juice.hpp"
 #include "core/match/match_world.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/clip_library.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
+#include "platform/engine/desktop_config.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/render/model_library.hpp"
@@ -19,6 +23,7 @@
 #include "platform/services/file_analytics.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/canvas.hpp"
+#include "screens/focus/player_keys.hpp"
 #include "screens/game_screens.hpp"
 #include "screens/main_ui.hpp"
 
@@ -76,6 +81,7 @@ void GameSession::buildMatchWorld() {
     def.clips = clips_.get();
   }
   world_ = std::make_unique<MatchWorld>(def);
+  if (MatchJuice* juice = MatchJuice::Instance) juice->reducedEffects = LoadDesktopConfig(desktopConfigFile()).reducedEffects;
   log::setTimeSource([scene = &world_->scene()] { return scene->clock().gameTime(); });
   application_ = std::make_unique<Application>(world_->scene(), *store_);
 }
@@ -122,12 +128,36 @@ void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
   GameViewDef def;
   def.pass = matchLook(world_->config(), world_->game());
+  def.pass.hiddenLayer = SkinManager::kDisplayLayer;
+  // The icons are drawn by the view's model drawer, which exists once the view does.
+  def.ui.makeTexture = [this](ui::UiRenderer& ui, const std::string& name) { return icons_ && icons_->make(ui, name); };
   view_ = std::make_unique<GameView>(world_->scene(), *models_, canvas_, std::move(def));
+  std::map<std::string, std::string> iconModels;
+  for (const EditSkinData& skin : SkinCatalogue()) iconModels.emplace(skin.icon, skin.model01);
+  icons_ = std::make_unique<IconTextures>(view_->modelViews(), std::move(iconModels));
+  showSkinModels();
   screens_->setTextMeasure([this](const ui::Label& label) { return view_->labelWidth(label); });
-  application_->afterFrame = [this] { view_->advance(); };
+  application_->afterFrame = [this] {
+    view_->advance();
+    screens_->keys().afterFrame();
+  };
   world_->game().captureScreen = [this](const std::filesystem::path& file) {
     return screenshot(file, world_->scene().input().screenSize());
   };
+}
+
+void GameSession::showSkinModels() {
+  SkinManager* skins = SkinManager::Instance;
+  ui::ModelView* view = skins ? skins->SkinImg.get() : nullptr;
+  if (!view || !skins->skinHolder) return;
+  view->setDrawFn([this, holder = skins->skinHolder](const ui::ModelViewFrame& f) {
+    view_->modelViews().draw(f.renderer, *holder,
+                             {.rect = {f.rect.x, f.rect.y, f.rect.w, f.rect.h},
+                              .clip = {static_cast<int>(f.clip.x), static_cast<int>(f.clip.y),
+                                       static_cast<int>(f.clip.w), static_cast<int>(f.clip.h)},
+                              .alpha = f.alpha,
+                              .tint = {f.tint.r, f.tint.g, f.tint.b, f.tint.a}});
+  });
 }
 
 bool GameSession::click(const std::string& name) { return screens_->click(name); }

@@ -36,6 +36,8 @@ class Canvas;
 
 namespace vt::app {
 
+class IconTextures;
+
 class GameSession {
  public:
   /// Builds the run at `size` pixels: opens the save in the data dir, the analytics file and the
@@ -82,6 +84,8 @@ class GameSession {
   void buildMatchWorld();
   void buildScreens();
   void bindView();
+  /// Points the skin screen's view at the carousel, drawn by the view's model drawer.
+  void showSkinModels();
   /// Starts `level` as if the player had pressed start on the main screen.
   void startAt(int level);
 
@@ -99,6 +103,7 @@ class GameSession {
   std::unique_ptr<GameScreens> screens_;
   std::unique_ptr<render::ModelLibrary> models_;
   std::unique_ptr<GameView> view_;
+  std::unique_ptr<IconTextures> icons_;
   ui::Canvas* canvas_ = nullptr;
 };
 

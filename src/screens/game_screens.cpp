@@ -1,11 +1,17 @@
 #include "screens/game_screens.hpp"
 
 #include "core/match/game_manager.hpp"
+#include "economy/box/box_layout.hpp"
+#include "economy/coins/coins_manager.hpp"
+#include "economy/coins/coins_notice.hpp"
+#include "economy/economy_layouts.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "platform/engine/config_reader.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/text/localization.hpp"
 #include "screens/game_over_ui.hpp"
+#include "screens/focus/player_keys.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
 #include "screens/screen_layouts.hpp"
@@ -41,12 +47,21 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
   main_ = &scene.createObject("MainUI").addComponent<MainUI>();
   tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
+  auto& coins = scene.createObject("CoinsManager").addComponent<CoinsManager>();
+  auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
 
+  // Later widgets lie on top: the windows over the screens, the coin notice over the windows
+  // that open it, the coin panel over the windows that show it, the toasts over everything.
   ui::Widget& root = canvas_.root();
   BuildGameUI(root, sheet, *hud_, GameManager::Instance());
   BuildGameOverUI(root, sheet, *result_);
   BuildMainUI(root, sheet, *main_);
+  if (SkinManager* skins = SkinManager::Instance) BuildSkinScreen(root, sheet, *skins);
+  CreateCardBox(scene, root, sheet, ConfigReader::load(def.assetDir / "scene.toml").section("box"), def.assetDir);
+  BuildCoinsNotice(root, sheet, coinsNotice);
+  BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);
+  keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
 }
 
 GameScreens::~GameScreens() {

@@ -7,6 +7,7 @@
 #include "screens/game_ui.hpp"
 #include "economy/box/box_manager.hpp"
 #include "economy/coins/coins_manager.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
 #include "services/promo/random_apps_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
@@ -31,8 +32,8 @@ void MainUI::start() {
   // The rate button is decided once per run; the others follow whether their window exists.
   SetShown(rateBtn, !rateRefused_ && RateUsManger::instance);
   SetShown(settingBtn, SettingManager::Instance != nullptr);
-  // The skin manager keeps the player's skins before its window exists; the button waits for that.
-  SetShown(skinBtn, false);
+  // A scene may keep the player's skins without their window (tests of the match).
+  SetShown(skinBtn, SkinManager::Instance && SkinManager::Instance->SkinUI.root());
   SetShown(boxBtn, BoxManager::Instance != nullptr);
   SetShown(ballBtn, BoxManager::Instance != nullptr);
   SetShown(puzzleBtn, ExtraReward::Instance != nullptr);
@@ -72,8 +73,8 @@ void MainUI::UIHide() {
 void MainUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
 void MainUI::OpenRateUI() { OpenWindow(RateUsManger::instance, &RateUsManger::RateUIShow, "OpenRateUI"); }
 void MainUI::OpenSkinUI() {
-  log::info("OpenSkinUI: that window is not part of the game yet");
-  PlayButtonSound();
+  SkinManager* skins = SkinManager::Instance;
+  OpenWindow(skins && skins->SkinUI.root() ? skins : nullptr, &SkinManager::UIShow, "OpenSkinUI");
 }
 void MainUI::OpenBoxUI() { OpenWindow(BoxManager::Instance, &BoxManager::UIShow, "OpenBoxUI"); }
 void MainUI::OpenBallUI() { OpenWindow(BoxManager::Instance, &BoxManager::UIShow, "OpenBallUI"); }

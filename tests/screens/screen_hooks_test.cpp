@@ -1,5 +1,5 @@
-// What the screens ask of the managers that later parts of the game add: the coin panel, the
-// windows behind the hidden buttons, and the video service behind the result screen's video
+// What the screens ask of the managers that later parts of the game add: the windows behind the
+// hidden buttons, and the video service behind the result screen's video
 // buttons. Doubles stand in for them, registered before the screens start, as they will be.
 #include "testkit/later_managers.hpp"
 #include "screens_test_support.hpp"
@@ -10,28 +10,18 @@ namespace {
 bool shown(const ui::WidgetRef& ref) { return ref && ref.get()->activeInHierarchy(); }
 
 // The managers exist before the screens start, as at a real launch.
-class ScreenHooksTest : public LaterManagers, public ScreensTest {
- protected:
-  /// The calls on the coin panel and the tiles, which follow the screens.
-  std::vector<std::string> panelCalls() const {
-    std::vector<std::string> out;
-    for (const std::string& call : calls) {
-      if (call.find("Coins") != std::string::npos || call == "RandomAppsHide") out.push_back(call);
-    }
-    return out;
-  }
-};
+class ScreenHooksTest : public LaterManagers, public ScreensTest {};
 
 TEST_F(ScreensTest, ButtonsOfMissingWindowsStayHiddenAndClickNothing) {
   log::Capture capture;
-  for (const char* name : {"OpenSettingUI", "OpenRateUI", "OpenSkinUI", "OpenBoxUI", "OpenBallUI", "OpenPuzzleUI"}) {
+  for (const char* name : {"OpenSettingUI", "OpenRateUI", "OpenBoxUI", "OpenBallUI", "OpenPuzzleUI"}) {
     EXPECT_FALSE(screens->click(name)) << name;
   }
   ASSERT_TRUE(click("GameStart"));
   for (const char* name : {"OpenSettingUI", "OpenMissionUI", "OpenLevelGiftUI", "PlayRewardAdsWin"}) {
     EXPECT_FALSE(screens->click(name)) << name;
   }
-  EXPECT_EQ(capture.count("click: no visible button"), 10u);
+  EXPECT_EQ(capture.count("click: no visible button"), 9u);
 }
 
 TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
@@ -64,20 +54,6 @@ TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
   calls.clear();
   ASSERT_TRUE(click("OpenLevelGiftUI"));
   EXPECT_EQ(calls, std::vector<std::string>{"LevelGift.UIShow"});
-}
-
-TEST_F(ScreenHooksTest, CoinPanelFollowsTheScreensAndAPassCreditsThree) {
-  EXPECT_EQ(count("CoinsUIShow"), 1u) << "at start-up";
-  calls.clear();
-  ASSERT_TRUE(click("GameStart"));
-  EXPECT_EQ(calls, std::vector<std::string>{"CoinsUIHide"});
-  seconds(0.3);
-  calls.clear();
-  passLevel();
-  EXPECT_EQ(panelCalls(), (std::vector<std::string>{"AddCoins 3", "CoinsUIShow", "RandomAppsHide"}));
-  calls.clear();
-  ASSERT_TRUE(click("BtnHomeWin"));
-  EXPECT_EQ(panelCalls(), (std::vector<std::string>{"CoinsUIHide", "CoinsUIShow", "RandomAppsHide"}));
 }
 
 TEST_F(ScreenHooksTest, PassVideoButtonFollowsItsSlotAndStopsTheCountdown) {

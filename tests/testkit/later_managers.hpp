@@ -1,5 +1,5 @@
 #pragma once
-// Doubles of every later manager the screens call (coin panel, windows, tiles, videos), writing
+// Doubles of every later manager the screens call (windows, tiles, videos), writing
 // each call into one journal; each registers itself in its class's field while it lives.
 #include <algorithm>
 #include <map>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "economy/box/box_manager.hpp"
-#include "economy/coins/coins_manager.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/missions/mission_manager.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
@@ -21,13 +20,6 @@ namespace vt::test {
 struct LaterManagers {
   using Journal = std::vector<std::string>;
 
-  struct Coins final : CoinsManager {
-    explicit Coins(Journal& j) : journal(j) {}
-    void CoinsUIShow() override { journal.push_back("CoinsUIShow"); }
-    void CoinsUIHide() override { journal.push_back("CoinsUIHide"); }
-    void AddCoins(int n) override { journal.push_back("AddCoins " + std::to_string(n)); }
-    Journal& journal;
-  };
   struct Tiles final : RandomAppsManager {
     explicit Tiles(Journal& j) : journal(j) {}
     void RandomShowCtrl() override { journal.push_back("RandomShowCtrl"); }
@@ -39,8 +31,9 @@ struct LaterManagers {
     bool IsLoaded(int mode) const override { return loaded.at(mode); }
     void PlayMode0Video() override { journal.push_back("PlayMode0Video"); }
     void PlayMode3Video() override { journal.push_back("PlayMode3Video"); }
+    void PlayMode2Video() override { journal.push_back("PlayMode2Video"); }
     Journal& journal;
-    std::map<int, bool> loaded{{0, false}, {3, false}};
+    std::map<int, bool> loaded{{0, false}, {2, false}, {3, false}};
   };
   struct Settings final : SettingManager {
     explicit Settings(Journal& j) : journal(j) {}
@@ -81,7 +74,6 @@ struct LaterManagers {
   };
 
   Journal calls;
-  Coins coins{calls};
   Tiles tiles{calls};
   Videos videos{calls};
   Settings settings{calls};

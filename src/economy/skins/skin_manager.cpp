@@ -5,11 +5,20 @@
 #include "economy/skins/skin_data.hpp"
 #include "platform/base/log.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace vt {
 namespace {
 
 std::string LevelKey(const EditSkinData& skin) { return keys::skinLevel(skin.skinID).name; }
 std::string ItemKey(const EditSkinData& skin) { return keys::skinItem(skin.skinID).name; }
+
+// A count of pieces is never below 0 and never wraps past 32 bits.
+std::int32_t piecesAfter(std::int32_t held, std::int64_t change) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(held + change, 0, std::numeric_limits<std::int32_t>::max()));
+}
 
 }  // namespace
 
@@ -67,7 +76,7 @@ void SkinManager::AddItem(std::int32_t systemItemID, std::int32_t addNum) {
   if (!validSkin(systemItemID, "AddItem")) return;
   if (chrItem.size() != SkinCatalogue().size()) GetPlayerData();
   const auto index = static_cast<std::size_t>(systemItemID);
-  chrItem[index] += addNum;
+  chrItem[index] = piecesAfter(chrItem[index], addNum);
   SavedState::store().setInt(ItemKey(SkinCatalogue()[index]), chrItem[index]);
   GetPlayerData();
   SetUIDetail();
@@ -77,7 +86,7 @@ void SkinManager::RemoveItem(std::int32_t systemItemID, std::int32_t systemitemN
   if (!validSkin(systemItemID, "RemoveItem")) return;
   if (chrItem.size() != SkinCatalogue().size()) GetPlayerData();
   const auto index = static_cast<std::size_t>(systemItemID);
-  chrItem[index] -= systemitemNum;
+  chrItem[index] = piecesAfter(chrItem[index], -static_cast<std::int64_t>(systemitemNum));
   SavedState::store().setInt(ItemKey(SkinCatalogue()[index]), chrItem[index]);
   GetPlayerData();
 }
@@ -85,14 +94,6 @@ void SkinManager::RemoveItem(std::int32_t systemItemID, std::int32_t systemitemN
 void SkinManager::GetImg() {
   iconTextureList.clear();
   for (const EditSkinData& skin : SkinCatalogue()) iconTextureList.push_back(skin.icon);
-}
-
-void SkinManager::SetUIDetail() {
-  if (onSetUIDetail) onSetUIDetail();
-}
-
-void SkinManager::SetModeList() {
-  if (onSetModeList) onSetModeList();
 }
 
 const EditSkinData* SkinManager::SkinInUse() const {

@@ -1,12 +1,18 @@
 #pragma once
-// The player's skins: which one is in use, the level and pieces of each (a mirror of the saved
-// state, rebuilt after every change), and the two ways pieces are handed out or taken.
-// The skin screen's widgets join this class later; until then its refreshes are hooks.
+// The player's skins and the skin screen: which skin is in use, the level and pieces of each (a
+// mirror of the saved state, rebuilt after every change), the two ways pieces are handed out or
+// taken, and the window with its carousel that unlocks, upgrades and chooses skins.
 #include "economy/skins/edit_skin_data.hpp"
 #include "core/registered.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/model_view.hpp"
+#include "platform/ui/progress_bar.hpp"
+#include "screens/window_kit/modal_window.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,15 +31,47 @@ class SkinManager : public Registered<SkinManager> {
   std::vector<std::int32_t> chrLevel;
   /// Pieces held of every skin, by skin index.
   std::vector<std::int32_t> chrItem;
-  /// Icon resource of every skin, by skin index (the textures come with the skin screen).
+  /// Icon texture (by resource name) of every skin, by skin index.
   std::vector<std::string> iconTextureList;
   /// Skin index shown in the skin screen's carousel.
   std::int32_t CenterNum = 0;
 
-  /// The skin screen's refresh; skipped while there is no skin screen.
-  std::function<void()> onSetUIDetail;
-  /// Builds the carousel cells and models; skipped while there is no skin screen.
-  std::function<void()> onSetModeList;
+  /// The layer of the display models, which the world's camera leaves out.
+  static constexpr int kDisplayLayer = 5;
+
+  // The skin screen, set by its layout; a scene without it keeps only the data side.
+  /// The window (its root is SkinUI).
+  ModalWindow SkinUI;
+  /// Root of the carousel in the scene; active while the window is open.
+  GameObject* skinObj = nullptr;
+  /// Parent of the carousel cells, one per skin in catalogue order.
+  GameObject* skinHolder = nullptr;
+  /// Holds the models SetModeList makes once per run.
+  GameObject* modelHolder = nullptr;
+  /// The models made under modelHolder.
+  std::vector<GameObject*> modelList;
+  /// The cell template: a ChrModelCell with its three holders.
+  ObjectTemplate cellTemplate;
+  /// Shows the current cell's models; white, or black while the skin is locked.
+  ui::Ref<ui::ModelView> SkinImg;
+  /// The skin's name, or "?".
+  ui::Ref<ui::Label> skinName;
+  /// The coin price group and its label.
+  ui::WidgetRef priceUI;
+  ui::Ref<ui::Label> priceText;
+  /// Piece progress: the bar (held / needed), its label "3/10" and the skin's icon beside it.
+  ui::Ref<ui::ProgressBar> Slider;
+  ui::Ref<ui::Label> itemNum;
+  ui::Ref<ui::Image> itemicon;
+  /// The skin's icon on the unlock-with-pieces control.
+  ui::Ref<ui::Image> btnitemicon;
+  /// The controls, each calling the operation it is named after.
+  ui::Ref<ui::Button> unlockBtn_coin;
+  ui::Ref<ui::Button> unlockBtn_puzzle;
+  ui::Ref<ui::Button> upGradeBtn;
+  ui::Ref<ui::Button> useBtn;
+  ui::Ref<ui::Button> addBtn;
+  ui::Ref<ui::Button> rewardBtn;
 
   SkinManager() : Registered(Instance, this) {}
   /// Reads the chosen skin, sets up a new player, mirrors the saved data, builds the carousel.
@@ -49,10 +87,40 @@ class SkinManager : public Registered<SkinManager> {
   void GetImg();
   /// Gives a fresh install the first skin at level 1 and makes it the chosen one.
   void NewPlayer();
-  /// The skin screen's refresh (through onSetUIDetail).
-  void SetUIDetail();
-  /// The carousel build (through onSetModeList).
+  /// Makes one carousel cell per skin and the models kept under modelHolder.
   void SetModeList();
+  /// A copy of the cell template under skinHolder, named `modelName`.
+  GameObject* NewChrCell(const std::string& modelName);
+  /// A copy of the model template `modelName` under modelHolder.
+  GameObject* NewModel(const std::string& modelName);
+
+  // The skin screen.
+  /// Opens the window on the skin at CenterNum.
+  void UIShow();
+  /// Closes the window and hides the carousel.
+  void UIHide();
+  /// Next skin, wrapping to the first.
+  void CarNumUp();
+  /// Previous skin, wrapping to the last.
+  void CarNumDown();
+  /// Shows the carousel with only the cell at CenterNum.
+  void SetSkinsUIList();
+  /// Rewrites every widget from the stored data of the skin at CenterNum.
+  void SetUIDetail();
+  /// Unlocks the skin shown with coins.
+  void UnlockCoins();
+  /// Unlocks the skin shown with its pieces.
+  void UnlockPuzzle();
+  /// Raises the skin shown one level with its pieces.
+  void UpGradeButton();
+  /// Makes the skin shown the chosen one.
+  void UseButton();
+  /// Plays the skin-piece video.
+  void ShowRewardVedio();
+  /// The video's reward: one piece of the skin shown when it arrives.
+  void RewardItem();
+  /// Closes the window and opens the card box.
+  void BuyItem();
 
   /// The catalogue entry of the chosen skin; nullptr when the catalogue is empty.
   const EditSkinData* SkinInUse() const;

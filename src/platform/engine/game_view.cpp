@@ -6,12 +6,12 @@
 namespace vt {
 
 GameView::GameView(Scene& scene, render::ModelLibrary& models, ui::Canvas* canvas, GameViewDef def)
-    : scene_(scene), canvas_(canvas), def_(std::move(def)), pass_(models, def_.pass) {}
+    : scene_(scene), canvas_(canvas), def_(std::move(def)), pass_(models, def_.pass), modelViews_(models, {.light = def_.pass.light, .fill = 0.9f, .offscreen = true}) {}
 
 GameView::~GameView() {
   // The UI renderers and batchers go before the targets they were made on.
   ui_.clear();
-  if (measuring_) pass_.releaseTarget(measuring_->renderer());
+  if (measuring_) releaseTarget(measuring_->renderer());
 }
 
 void GameView::advance() {
@@ -54,6 +54,7 @@ float GameView::labelWidth(const ui::Label& label) {
 void GameView::releaseTarget(SDL_Renderer* renderer) {
   ui_.erase(renderer);
   pass_.releaseTarget(renderer);
+  modelViews_.releaseTarget(renderer);
 }
 
 ui::UiRenderer* GameView::uiRenderer(SDL_Renderer* renderer) const {

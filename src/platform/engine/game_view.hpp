@@ -3,6 +3,7 @@
 // on top. One view serves one drawing target at a time (the window's renderer, or an offscreen
 // one for screenshots); it only reads the game.
 #include "platform/engine/offscreen_target.hpp"
+#include "platform/render/model_view_draw.hpp"
 #include "platform/render/scene_pass.hpp"
 #include "platform/ui/ui_renderer.hpp"
 
@@ -50,6 +51,8 @@ class GameView {
 
   /// The world's pass, for its settings.
   render::ScenePass& pass() { return pass_; }
+  /// Draws models into the UI (model views, icons) in the world's light.
+  render::ModelViewDrawer& modelViews() { return modelViews_; }
   /// The UI renderer drawing into `renderer`, or nullptr before the first draw there.
   ui::UiRenderer* uiRenderer(SDL_Renderer* renderer) const;
 
@@ -58,6 +61,7 @@ class GameView {
   ui::Canvas* canvas_;
   GameViewDef def_;
   render::ScenePass pass_;
+  render::ModelViewDrawer modelViews_;
   ui::UiRenderer& uiFor(SDL_Renderer* renderer);
 
   /// One UI renderer per target: each keeps fonts' textures made on its renderer.

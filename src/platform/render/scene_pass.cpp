@@ -179,7 +179,9 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   forEachEnabled<SpriteRenderer>(scene, [&](const SpriteRenderer& s) {
     (def_.claimsSprite && def_.claimsSprite(s.gameObject()) ? claimed : sprites).push_back(&s);
   });
-  forEachEnabled<MeshRenderer>(scene, [&](const MeshRenderer& m) { meshes.push_back(&m); });
+  forEachEnabled<MeshRenderer>(scene, [&](const MeshRenderer& m) {
+    if (m.gameObject().layer() != def_.hiddenLayer) meshes.push_back(&m);
+  });
   // Effects draw in tree order, so overlapping ones always stack the same way.
   forEachEnabled<TrailRenderer>(scene, [&](const TrailRenderer& t) {
     if (auto it = trails_.find(&t); it != trails_.end() && it->second->owner.lock().get() == &t.gameObject()) {

@@ -65,6 +65,8 @@ struct ScenePassDef {
   std::function<bool(const GameObject& object)> claimsSprite{};
   /// Meshes drawn by the game's own code, by model name; other names are models of the library.
   std::unordered_map<std::string, MeshDrawer> meshDrawers{};
+  /// Objects on this layer are left out (models the UI shows in its own views); -1 leaves none out.
+  int hiddenLayer = -1;
   /// Colour of a frame without a camera or without a backdrop.
   glm::vec4 clearColor{0.f, 0.f, 0.f, 1.f};
   /// The key light and ambient of the world.

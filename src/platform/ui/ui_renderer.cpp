@@ -38,7 +38,8 @@ bool isImageLike(WidgetKind kind) {
 
 std::filesystem::path UiRenderer::fontDirectory() { return VT_FONT_DIR; }
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def) : renderer_(renderer) {
+UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def)
+    : renderer_(renderer), makeTexture_(std::move(def.makeTexture)) {
   if (TTF_Init() != 0) throw std::runtime_error(fmt::format("ui: SDL_ttf does not start: {}", TTF_GetError()));
   const auto regular = def.fontPath.empty() ? fontDirectory() / "DejaVuSans.ttf" : def.fontPath;
   const auto bold = def.boldFontPath.empty() ? fontDirectory() / "DejaVuSans-Bold.ttf" : def.boldFontPath;
@@ -66,10 +67,14 @@ bool UiRenderer::addTexture(const std::string& name, SDL_Surface* surface) {
     log::warn("ui: cannot make texture {}: {}", name, SDL_GetError());
     return false;
   }
+  adoptTexture(name, texture);
+  return true;
+}
+
+void UiRenderer::adoptTexture(const std::string& name, SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (auto old = textures_.find(name); old != textures_.end()) SDL_DestroyTexture(old->second);
   textures_[name] = texture;
-  return true;
 }
 
 bool UiRenderer::loadTexture(const std::string& name, const std::filesystem::path& file) {
@@ -182,6 +187,14 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
 
   if (!style.texture.empty()) {
     auto texture = textures_.find(style.texture);
+    if (texture == textures_.end() && missingTextures_.insert(style.texture).second) {
+      // Asked once: textures made on demand (icons) come here the first time they are wanted.
+      if (makeTexture_ && makeTexture_(*this, style.texture)) {
+        texture = textures_.find(style.texture);
+      } else {
+        log::warn("ui: image {} wants texture {}, which is not loaded", image.name(), style.texture);
+      }
+    }
     if (texture != textures_.end()) {
       const SDL_Color tint = toSdl(face, alpha);
       SDL_SetTextureColorMod(texture->second, tint.r, tint.g, tint.b);
@@ -192,8 +205,6 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
         source = {static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.w), static_cast<int>(s.h)};
       }
       SDL_RenderCopyF(renderer_, texture->second, style.textureRect ? &source : nullptr, &rect);
-    } else if (missingTextures_.insert(style.texture).second) {
-      log::warn("ui: image {} wants texture {}, which is not loaded", image.name(), style.texture);
     }
   } else {
     drawLayer({.kind = ShapeLayer::Kind::Fill, .rect = rect, .radius = radius, .top = face, .bottom = bottom}, alpha);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,8 @@
 
 namespace vt::ui {
 
+class UiRenderer;
+
 struct UiRendererDef {
   /// Regular face; empty picks DejaVuSans.ttf in the configured font folder.
   std::filesystem::path fontPath{};
@@ -29,6 +32,9 @@ struct UiRendererDef {
   /// Keeps shapes that hold still in textures on the software renderer (see ShapeCache); off
   /// paints every shape on every frame.
   bool cacheShapes = true;
+  /// Asked once for each image texture that is wanted but not loaded; it may make it (addTexture
+  /// or adoptTexture) and says whether it did. Empty: a missing texture is only logged.
+  std::function<bool(UiRenderer&, const std::string& name)> makeTexture{};
 };
 
 /// How a label's text is set in its rect.
@@ -55,6 +61,10 @@ class UiRenderer {
 
   /// Makes `surface` drawable as the image texture `name` (the surface stays the caller's).
   bool addTexture(const std::string& name, SDL_Surface* surface);
+  /// Takes `texture` (made on this renderer) as the image texture `name`; the renderer frees it.
+  void adoptTexture(const std::string& name, SDL_Texture* texture);
+  /// The renderer drawn into.
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
   /// Loads a PNG as the image texture `name`.
   bool loadTexture(const std::string& name, const std::filesystem::path& file);
 
@@ -92,6 +102,7 @@ class UiRenderer {
   std::unordered_map<std::string, int> fitCache_;
   std::unordered_map<std::string, LabelMetrics> layouts_;
   std::set<std::string, std::less<>> missingTextures_;
+  std::function<bool(UiRenderer&, const std::string& name)> makeTexture_;
   /// This frame's opaque cover and the widget whose face makes it; layers drawn before that
   /// widget leave out what it covers.
   SDL_Rect cover_{};

@@ -101,4 +101,8 @@ void TipsManager::setShowParameter(bool show) {
   }
 }
 
+void ShowTip(std::string msg, float duration) {
+  if (TipsManager* tips = TipsManager::instance) tips->ShowMessage(std::move(msg), duration);
+}
+
 }  // namespace vt

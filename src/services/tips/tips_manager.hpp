@@ -86,4 +86,7 @@ class TipsManager : public Registered<TipsManager> {
   std::shared_ptr<int> slides_ = std::make_shared<int>(0);
 };
 
+/// Queues a toast through the scene's tips manager; nothing while there is none.
+void ShowTip(std::string msg, float duration);
+
 }  // namespace vt

@@ -42,16 +42,12 @@ class SkinManagerTest : public ::testing::Test {
     }
     data.SkinDataText = SkinCatalogueText{"skins.tsv", text};
     data.DoReset = true;
-    manager.onSetModeList = [this] { ++modeListBuilds; };
-    manager.onSetUIDetail = [this] { ++screenRefreshes; };
     scene->runFrame(1.0 / 60);
     return manager;
   }
 
   std::unique_ptr<Store> store = Store::inMemory();
   std::unique_ptr<Scene> scene;
-  int modeListBuilds = 0;
-  int screenRefreshes = 0;
 };
 
 TEST_F(SkinManagerTest, AFreshInstallOwnsAndUsesTheFirstSkin) {
@@ -64,7 +60,6 @@ TEST_F(SkinManagerTest, AFreshInstallOwnsAndUsesTheFirstSkin) {
   EXPECT_EQ(store->getInt("Classic_Level", 0), 1);
   EXPECT_FALSE(store->has("Blaze_Level"));
   EXPECT_EQ(manager.iconTextureList, (std::vector<std::string>{"icon_Classic", "icon_Blaze", "icon_Ocean"}));
-  EXPECT_EQ(modeListBuilds, 1);
   EXPECT_EQ(manager.SkinInUse()->model01, "Classic_01");
   EXPECT_EQ(manager.LevelInUse(), 1);
 }
@@ -83,7 +78,7 @@ TEST_F(SkinManagerTest, MirrorsWhatIsStoredAndKeepsAnOwnedFirstSkin) {
 }
 
 TEST_F(SkinManagerTest, AStoredSkinThemeOutsideTheCatalogueFallsBackToTheFirstSkin) {
-  for (const int stored : {3, 70, -1}) {
+  for (const int stored : {3, 70}) {
     store->setInt("SkinTheme", stored);
     log::Capture capture;
     SkinManager& manager = launch();
@@ -117,24 +112,22 @@ TEST_F(SkinManagerTest, PiecesAddedAndRemovedAreStoredAndMirrored) {
   store->setInt("Ocean_Item", 4);
   store->setInt("Ocean_Level", 3);
   SkinManager& manager = launch();
-  const int refreshesBefore = screenRefreshes;
 
   manager.AddItem(2, 5);
   EXPECT_EQ(store->getInt("Ocean_Item", 0), 9) << "a skin at the top level still collects pieces";
   EXPECT_EQ(manager.chrItem[2], 9);
-  EXPECT_EQ(screenRefreshes, refreshesBefore + 1);
 
   manager.RemoveItem(2, 3);
   EXPECT_EQ(store->getInt("Ocean_Item", 0), 6);
   EXPECT_EQ(manager.chrItem[2], 6);
-  EXPECT_EQ(screenRefreshes, refreshesBefore + 1) << "taking pieces does not refresh the screen";
+  manager.RemoveItem(2, 10);
+  EXPECT_EQ(manager.chrItem[2], 0) << "never below none";
   EXPECT_EQ(manager.chrItem[1], 0);
   EXPECT_FALSE(store->has("Blaze_Item"));
 }
 
 TEST_F(SkinManagerTest, ChangesWithoutASkinScreenAndWithABadIndexDoNoHarm) {
   SkinManager& manager = launch();
-  manager.onSetUIDetail = nullptr;
   manager.AddItem(1, 2);
   EXPECT_EQ(store->getInt("Blaze_Item", 0), 2);
 

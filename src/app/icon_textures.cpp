@@ -1,0 +1,70 @@
+#include "app/icon_textures.hpp"
+
+#include "platform/base/log.hpp"
+#include "platform/render/coin_picture.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/render_components.hpp"
+#include "platform/ui/ui_renderer.hpp"
+
+#include <SDL2/SDL_render.h>
+
+#include <charconv>
+
+namespace vt::app {
+namespace {
+
+// The amount of a coin picture's name, or -1 when the name is not one.
+int coinAmount(std::string_view name) {
+  if (!name.starts_with(IconTextures::kCoinPrefix)) return -1;
+  const std::string_view digits = name.substr(IconTextures::kCoinPrefix.size());
+  int amount = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || amount < 0) return -1;
+  return amount;
+}
+
+}  // namespace
+
+IconTextures::IconTextures(render::ModelViewDrawer& drawer, std::map<std::string, std::string> iconModels)
+    : iconModels_(std::move(iconModels)), drawer_(drawer) {
+  stand_ = &stage_.createObject("IconStand");
+  GameObject& model = stage_.createObject("IconModel", stand_);
+  // Turned to face the camera, as the models of the skin screen stand.
+  model.setLocalEulerAngles({0.f, 180.f, 0.f});
+  model.addComponent<Animator>();
+  mesh_ = &model.addComponent<MeshRenderer>();
+}
+
+bool IconTextures::make(ui::UiRenderer& ui, const std::string& name) {
+  if (const int amount = coinAmount(name); amount >= 0) {
+    SDL_Surface* picture = render::PaintCoinPicture(kIconSize, amount);
+    const bool made = ui.addTexture(name, picture);
+    if (picture) SDL_FreeSurface(picture);
+    return made;
+  }
+  if (auto skin = iconModels_.find(name); skin != iconModels_.end()) return makeSkinIcon(ui, name, skin->second);
+  return false;
+}
+
+bool IconTextures::makeSkinIcon(ui::UiRenderer& ui, const std::string& name, const std::string& model) {
+  SDL_Renderer* renderer = ui.sdlRenderer();
+  SDL_Texture* icon =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kIconSize, kIconSize);
+  if (!icon) {
+    log::warn("icons: cannot make the icon {}: {}", name, SDL_GetError());
+    return false;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, icon);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(renderer);
+  mesh_->modelName = model;
+  constexpr float kSide = static_cast<float>(kIconSize);
+  drawer_.draw(renderer, *stand_, {.rect = {0, 0, kSide, kSide}, .clip = {0, 0, kIconSize, kIconSize}});
+  SDL_SetRenderTarget(renderer, previous);
+  ui.adoptTexture(name, icon);
+  return true;
+}
+
+}  // namespace vt::app

@@ -1,0 +1,14 @@
+#include "economy/coins/coins_notice.hpp"
+
+#include "screens/screen_support.hpp"
+
+namespace vt {
+
+void CoinsNotice::UIShow() { UI.Show(); }
+
+void CoinsNotice::UIHide() {
+  UI.Hide();
+  PlayButtonSound();
+}
+
+}  // namespace vt
