@@ -6,6 +6,8 @@
 #include "platform/engine/headless_runner.hpp"
 #include "platform/engine/script.hpp"
 #include "platform/engine/ui_dump.hpp"
+#include "screens/focus/player_keys.hpp"
+#include "screens/game_screens.hpp"
 
 #include <charconv>
 #include <stdexcept>
@@ -36,6 +38,7 @@ int runHeadless(const RunOptions& options) {
   GameSession session(options, {w, h});
   HeadlessHooks hooks;
   hooks.click = [&session](const std::string& name) { return session.click(name); };
+  hooks.key = [&session](const KeyPress& key) { session.screens().keys().press(key); };
   hooks.screenshot = [&session](const std::string& file) { return session.screenshot(file, session.size()); };
   hooks.ui = [&session](const std::string& file) {
     if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file));

@@ -11,6 +11,8 @@
 #include "platform/engine/window_loop.hpp"
 #include "platform/engine/window_script.hpp"
 #include "platform/ui/canvas.hpp"
+#include "screens/focus/player_keys.hpp"
+#include "screens/game_screens.hpp"
 
 namespace vt::app {
 
@@ -44,8 +46,10 @@ int runWindow(const RunOptions& options) {
 
   WindowLoopHooks hooks;
   hooks.pressed = [&session](glm::vec2 p) {
+    session.screens().keys().pointerUsed();
     if (auto* canvas = session.canvas()) canvas->pointerDown(p);
   };
+  hooks.key = [&session](const KeyPress& key) { session.screens().keys().press(key); };
   hooks.released = [&session](glm::vec2 p) {
     if (auto* canvas = session.canvas()) canvas->pointerUp(p);
   };
@@ -64,6 +68,7 @@ int runWindow(const RunOptions& options) {
   WindowLoop loop(window, session.application(), hooks);
   loop.step(1.0 / 60);
   session.startSound();
+  loop.openGamepads();
   loop.run();
   if (remember && !writeWindowPlacement(placementFile, window.placement())) {
     log::warn("window: cannot write {}", placementFile.string());

@@ -24,6 +24,7 @@ namespace vt {
 class GameOverUI;
 class GameUI;
 class MainUI;
+class PlayerKeys;
 class Scene;
 class TipsManager;
 class TransManager;
@@ -64,6 +65,9 @@ class GameScreens {
   TipsManager& tips() { return *tips_; }
   TransManager& language() { return *language_; }
 
+  /// The keyboard and game controller: the focus ring and what each key does.
+  PlayerKeys& keys() { return *keys_; }
+
   /// Presses the visible button called `name`; false (and a log line) when there is none.
   bool click(std::string_view name) { return canvas_.click(name); }
   /// A pointer goes down at drawing pixels; true if it landed on the UI.
@@ -95,6 +99,8 @@ class GameScreens {
   TipsManager* tips_ = nullptr;
   TransManager* language_ = nullptr;
   float windowAnimeDuration_ = 0.35f;
+  // Its ring is a widget of the canvas: it goes first.
+  std::unique_ptr<PlayerKeys> keys_;
 };
 
 }  // namespace vt
