@@ -15,7 +15,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
@@ -115,8 +114,6 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
   const auto [first, last] = ParseLevelRange(options.levels);
   if (options.runs < 1) throw std::invalid_argument("--runs must be 1 or more");
   log::setStdoutEnabled(false);
-  // A worker that dies must not take the parent with it when it next hands out a job.
-  std::signal(SIGPIPE, SIG_IGN);
 
   const ConfigReader scene = ConfigReader::load(options.assetDir / "scene.toml");
   const tune::TuneSettings settings = tune::ReadTuneSettings(scene);

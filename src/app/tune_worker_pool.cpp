@@ -1,6 +1,7 @@
 #include "app/tune_worker_pool.hpp"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +101,16 @@ void RunInWorkers(int workers, int count, const std::function<std::string(int)>&
                   const std::function<void(int, const std::string&)>& done) {
   if (count <= 0) return;
   workers = std::clamp(workers, 1, count);
+  // A worker that died must not take this process with it when it is next written to.
+  struct IgnorePipeSignal {
+    struct sigaction before {};
+    IgnorePipeSignal() {
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      sigaction(SIGPIPE, &ignore, &before);
+    }
+    ~IgnorePipeSignal() { sigaction(SIGPIPE, &before, nullptr); }
+  } ignorePipeSignal;
   std::vector<Worker> pool;
   auto stopAll = [&pool] {
     for (Worker& w : pool) {

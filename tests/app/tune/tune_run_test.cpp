@@ -1,0 +1,103 @@
+// Levels on worker processes: every job answered once whatever the number of workers, a dead
+// worker stops the run, and a whole tuning run writes the same files with one worker or three.
+#include "app/tune_command.hpp"
+#include "app/tune_plot.hpp"
+#include "app/tune_worker_pool.hpp"
+#include "testkit/temp_dir.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace vt::tune {
+namespace {
+
+std::map<int, std::string> runAll(int workers, int count, const std::function<std::string(int)>& work) {
+  std::map<int, std::string> answers;
+  RunInWorkers(workers, count, work, [&](int job, const std::string& answer) {
+    EXPECT_TRUE(answers.emplace(job, answer).second) << "job " << job << " answered twice";
+  });
+  return answers;
+}
+
+TEST(TuneWorkers, EveryJobIsAnsweredOnceByAnotherProcess) {
+  const pid_t parent = getpid();
+  // Answers of different sizes, some empty.
+  auto answerOf = [](int job) { return std::string(static_cast<std::size_t>(job % 4) * 3000, static_cast<char>('a' + job % 26)); };
+  auto work = [&](int job) { return getpid() == parent ? std::string("played in the parent") : answerOf(job); };
+  for (int workers : {1, 3, 40}) {
+    const std::map<int, std::string> answers = runAll(workers, 25, work);
+    ASSERT_EQ(answers.size(), 25u) << workers << " workers";
+    for (const auto& [job, answer] : answers) EXPECT_EQ(answer, answerOf(job)) << "job " << job;
+  }
+  EXPECT_TRUE(runAll(4, 0, work).empty());
+}
+
+TEST(TuneWorkers, AWorkerThatDiesStopsTheRunNamingItsJob) {
+  for (bool throws : {true, false}) {
+    try {
+      runAll(2, 6, [throws](int job) -> std::string {
+        if (job == 4) {
+          if (throws) throw std::runtime_error("broken level");
+          _exit(9);
+        }
+        return "ok";
+      });
+      ADD_FAILURE() << "the run went on";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("job 4"), std::string::npos) << e.what();
+    }
+  }
+}
+
+std::string slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(TuneCommand, OneWorkerOrThreeWriteTheSameTableAndAPlot) {
+  testkit::TempDir dir;
+  auto run = [&](int jobs) {
+    app::TuneOptions options;
+    options.levels = "5-8";
+    options.runs = 3;
+    options.seed = 11;
+    options.jobs = jobs;
+    options.out = dir.path() / std::to_string(jobs);
+    options.assetDir = VT_ASSET_DIR;
+    std::ostringstream out, progress;
+    EXPECT_EQ(app::runTune(options, out, progress), 0);
+    EXPECT_NE(out.str().find("unwinnable: "), std::string::npos) << out.str();
+    EXPECT_NE(progress.str().find("4/4 levels"), std::string::npos) << progress.str();
+    return options.out;
+  };
+  const auto one = run(1);
+  const auto three = run(3);
+  const std::string tsv = slurp(one / "tune.tsv");
+  EXPECT_EQ(tsv, slurp(three / "tune.tsv"));
+  int lines = 0;
+  for (char c : tsv) lines += c == '\n' ? 1 : 0;
+  EXPECT_EQ(lines, 5);
+  EXPECT_NE(tsv.find("\n8\t8\t"), std::string::npos) << "level 8 plays entry 8";
+
+  // A PNG of the plot's size: the signature, then IHDR's width and height, big-endian.
+  const std::string png = slurp(one / "tune.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  auto be32 = [&png](std::size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), static_cast<unsigned>(kPlotWidth));
+  EXPECT_EQ(be32(20), static_cast<unsigned>(kPlotHeight));
+}
+
+}  // namespace
+}  // namespace vt::tune
