@@ -126,6 +126,10 @@ Scene& GameSession::scene() { return world_->scene(); }
 
 void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
+  // Read now, so a mistake in a model file stops the start rather than the first frame that draws it.
+  for (const EditSkinData& skin : SkinCatalogue()) {
+    for (const std::string* model : {&skin.model01, &skin.model02, &skin.model03}) models_->get(*model);
+  }
   GameViewDef def;
   def.pass = matchLook(world_->config(), world_->game());
   def.pass.hiddenLayer = SkinManager::kDisplayLayer;

@@ -13,6 +13,8 @@
 
 #include <climits>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -113,6 +115,64 @@ TEST(HostileInput, TheProgramRefusesWhatNoRunCanServe) {
     EXPECT_LT(run.output.size(), 400u) << arguments << ": " << run.output;
   }
   EXPECT_FALSE(std::filesystem::exists(home / ".local")) << "no save was made in the home folder";
+}
+
+// A copy of the game's assets with one file changed by `change`.
+void changedAssets(const std::filesystem::path& to, const std::string& file,
+                   const std::function<std::string(std::string)>& change) {
+  std::filesystem::copy(VT_ASSET_DIR, to, std::filesystem::copy_options::recursive);
+  std::string text;
+  if (std::ifstream in(to / file, std::ios::binary); in) {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string changed = change(text);
+  if (changed == "<gone>") {
+    std::filesystem::remove(to / file);
+  } else {
+    std::ofstream(to / file, std::ios::binary | std::ios::trunc) << changed;
+  }
+}
+
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A mistake in the design data stops start-up at once, saying where and what; it never hangs,
+// runs out of memory or plays on with a game that cannot end.
+TEST(HostileInput, BadDesignDataStopsStartUpNamingFileAndProblem) {
+  struct Case {
+    const char* file;
+    std::function<std::string(std::string)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tables/levels.tsv", [](std::string t) { return replacedOnce(t, "\n2\t6\t2\t", "\n2\t6\t100000\t"); },
+       "levels.tsv:3: field 3 (playerNumber) is 100000; it must be from 0 to 16"},
+      {"tables/levels.tsv", [](std::string t) { return replacedOnce(t, "\n1\t6\t", "\n1\t0\t"); },
+       "levels.tsv:2: field 2 (ballNumber) is 0; it must be from 1 to 20"},
+      {"tables/skins.tsv", [](std::string t) { return t.substr(0, t.find('\n') + 1); },
+       "the skin catalogue holds no skin"},
+      {"tables/skins.tsv", [](std::string) { return std::string("<gone>"); }, "the skin catalogue holds no skin"},
+      {"scene.toml", [](std::string t) { return replacedOnce(t, "ballForce = 40.0", "ballForce = nan"); },
+       "must be a number above 0 and at most 100000 (found nan)"},
+      {"scene.toml", [](std::string t) { return replacedOnce(t, "ballForce = 40.0", "ballForce = 1e300"); },
+       "(found 1e+300)"},
+      {"models/Classic_01.toml", [](std::string t) { return replacedOnce(t, "size = [0.3795,", "size = [1e38,"); },
+       "(found 1e+38)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    testkit::TempDir dir;
+    changedAssets(dir / "assets", c.file, c.change);
+    const testkit::ProgramRun run = testkit::runProgram("VOLTRANE_ASSETS=" + (dir / "assets").string() + " timeout 60 " +
+                                                        voltrane("--headless --seconds 5 --data-dir " +
+                                                                 (dir / "data").string()));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
 }
 
 std::string fileBytes(const std::filesystem::path& file) {

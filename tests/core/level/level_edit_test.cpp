@@ -186,5 +186,32 @@ TEST(LevelEditWithoutManager, SaysWhatIsMissing) {
   EXPECT_THROW(edit.PrintLevelData(), std::logic_error);
 }
 
+// Every column has the range the match can play and the screen can show; a row outside it stops
+// start-up at its line, before anything hangs, runs out of memory or softlocks.
+TEST_F(LevelEditTest, ValuesOutsideTheirColumnsRangeNameTheLineAndTheRange) {
+  struct Case {
+    const char* row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1\t6\t100000\t0\t0", "levels.tsv:3: field 3 (playerNumber) is 100000; it must be from 0 to 16"},
+      {"1\t1000000\t0\t0\t0", "levels.tsv:3: field 2 (ballNumber) is 1000000; it must be from 1 to 20"},
+      {"1\t1000000000\t0\t0\t0", "levels.tsv:3: field 2 (ballNumber) is 1000000000; it must be from 1 to 20"},
+      {"1\t0\t0\t0\t0", "levels.tsv:3: field 2 (ballNumber) is 0; it must be from 1 to 20"},
+      {"1\t-3\t0\t0\t0", "levels.tsv:3: field 2 (ballNumber) is -3; it must be from 1 to 20"},
+      {"1\t6\t-1\t0\t0", "levels.tsv:3: field 3 (playerNumber) is -1; it must be from 0 to 16"},
+      {"1\t6\t0\t7\t0", "levels.tsv:3: field 4 (keeper) is 7; it must be from 0 to 1"},
+      {"0\t6\t0\t0\t0", "levels.tsv:3: field 1 (levelNumber) is 0; it must be from 1 to 2147483647"},
+      {"1\t6\t0\t0\t101", "levels.tsv:3: field 5 (wind) is 101; it must be from -100 to 100"},
+  };
+  for (const Case& c : cases) {
+    edit.EditLevelDatas.clear();
+    EXPECT_EQ(ErrorOf(std::string(kHeader) + "\n1\t6\t0\t0\t0\n" + c.row + "\n"), c.message);
+  }
+  edit.EditLevelDatas.clear();
+  Apply(std::string(kHeader) + "\n1\t1\t0\t0\t-100\n2\t20\t16\t1\t100\n");
+  EXPECT_EQ(manager.GetLevel(2).ballNumber, 20) << "both ends of each range are taken";
+}
+
 }  // namespace
 }  // namespace vt

@@ -92,6 +92,15 @@ TEST_F(ModelLoaderTest, FailuresNameTheFileTheKeyAndWhatWasExpected) {
       {"misspelt key", replaced(kValidModel, "shape = \"cylinder\"", "shape = \"cylinder\"\ncolour = \"shirt\""), "'part[1].colour'", "not a known key"},
       {"bad hex colour", replaced(kValidModel, "#ffccaa", "#ffcca"), "'palette.skin'", "#rrggbb"},
       {"name differs from file", replaced(kValidModel, "\"Tester\"", "\"Other\""), "'name'", "file's own name"},
+      // Values no model holds: infinite as floats, not numbers, or too many triangles to draw.
+      {"size beyond floats", replaced(kValidModel, "[0.3, 0.2, 0.2]", "[0.3, 1e38, 0.2]"), "'part[0].size'", "(found 1e+38)"},
+      {"size not a number", replaced(kValidModel, "[0.3, 0.2, 0.2]", "[nan, 0.2, 0.2]"), "'part[0].size'", "(found nan)"},
+      {"absurd position", replaced(kValidModel, "at = [0.1, 0, 0]", "at = [1e30, 0, 0]"), "'joint[1].at'", "from -1000 to 1000"},
+      {"infinite swing", replaced(kValidModel, "swing = 30", "swing = inf"), "'joint[1].run.swing'", "(found inf)"},
+      {"absurd divisions", replaced(kValidModel, "color = \"shirt\"", "color = \"shirt\"\ndivisions = 1000000000"),
+       "'part[0].divisions'", "from 1 to 16"},
+      {"absurd segments", replaced(kValidModel, "color = \"#00ff00\"", "color = \"#00ff00\"\nsegments = 100000"),
+       "'part[1].segments'", "from 3 to 64"},
   };
   for (const Case& c : cases) {
     const auto path = write(c.text);
