@@ -1,5 +1,6 @@
 #include "platform/engine/application.hpp"
 
+#include "platform/base/freed_memory.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
 
@@ -10,6 +11,10 @@ void Application::frame(double realSeconds) {
   scene_.runFrame(realSeconds);
   store_.tick(scene_.clock().realTime());
   if (afterFrame) afterFrame();
+  // The launch and the first drawn frame free much they only needed once, and play keeps freeing
+  // what one match or window needed; the allocator would hold on to all of it.
+  ++framesRun_;
+  if (framesRun_ == kFramesBeforeTrim || framesRun_ % kFramesBetweenTrims == 0) returnFreedMemory();
 }
 
 void Application::setPaused(bool paused) {

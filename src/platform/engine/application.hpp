@@ -27,11 +27,18 @@ class Application {
   /// Runs after every frame (the window's renderer hooks in here).
   std::function<void()> afterFrame;
 
+  /// After this many frames the memory freed by the launch goes back to the system.
+  static constexpr int kFramesBeforeTrim = 2;
+  /// And then every this many frames (half a minute at 60 frames a second); it takes well under a
+  /// millisecond.
+  static constexpr int kFramesBetweenTrims = 1800;
+
  private:
   Scene& scene_;
   Store& store_;
   bool paused_ = false;
   bool quit_ = false;
+  long long framesRun_ = 0;
 };
 
 }  // namespace vt
