@@ -10,10 +10,10 @@
 namespace vt::keys {
 namespace {
 
-constexpr std::array kAll{LEVEL, LEVEL_PLAYED, SuperMode, Sound, Music, userlanguage, Coins, SkinTheme, FirstOpen,
-                          NewDay, daily_reward_time, daily_reward_day, LevelPuzzleID, GoalLevel, LastGoalID,
-                          PuzzleID, NowPoint, GoalPoint, Tour01, Tour02, Tour03, ShowRate, AutoShowRate,
-                          Adstimes, SCREEN_SHOOT};
+constexpr std::array kAll{LEVEL, LEVEL_PLAYED, SuperMode, Sound, Music, userlanguage, Coins, SkinTheme,
+                          BoxRollRest, FirstOpen, NewDay, daily_reward_time, daily_reward_day, LevelPuzzleID,
+                          GoalLevel, LastGoalID, PuzzleID, NowPoint, GoalPoint, Tour01, Tour02, Tour03, ShowRate,
+                          AutoShowRate, Adstimes, SCREEN_SHOOT};
 
 constexpr std::array<const SlotKeys*, 3> kSlots{&missionNum, &missionLv, &missionRLv};
 constexpr std::array<const SkinKeys*, 2> kSkins{&skinLevel, &skinItem};

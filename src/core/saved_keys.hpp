@@ -158,6 +158,9 @@ inline constexpr SavedKey SkinTheme =
     detail::SkinIndex("SkinTheme", 0, 0, SkinBound::LastSkin, "skin index of the chosen skin");
 inline constexpr SkinKeys skinLevel = detail::PerSkin("_Level", 3, "the skin's level: 0 locked, 1 to 3 owned");
 inline constexpr SkinKeys skinItem = detail::PerSkin("_Item", kIntMax, "pieces held of the skin");
+// The box: a paid roll's cards not yet revealed, granted at quit or at the next launch.
+inline constexpr SavedKey BoxRollRest =
+    detail::Text("BoxRollRest", "", "coins won and configIDs still hidden of the roll being revealed");
 // Daily reward.
 inline constexpr SavedKey FirstOpen = detail::Int("FirstOpen", 0, 0, 1, "1 once the first launch is past");
 inline constexpr SavedKey NewDay = detail::Written("NewDay", 0, 0, kIntMax, "new-day marker; written before any read");

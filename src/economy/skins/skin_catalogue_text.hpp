@@ -4,6 +4,7 @@
 //   skinID<TAB>skinName<TAB>unlockCost<TAB>item01<TAB>item02<TAB>item03<TAB>model01<TAB>model02<TAB>model03<TAB>icon
 // Lines split at CR and at LF; empty lines are skipped; fields after the tenth are ignored.
 #include "economy/skins/edit_skin_data.hpp"
+#include "economy/table_rows.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -14,12 +15,7 @@
 namespace vt {
 
 /// A catalogue text and the file it came from, which error lines name.
-struct SkinCatalogueText {
-  /// File name shown in log lines.
-  std::string name;
-  /// The whole text.
-  std::string content;
-};
+using SkinCatalogueText = TableText;
 
 /// Where reading stopped on a bad row.
 struct SkinCatalogueError {
