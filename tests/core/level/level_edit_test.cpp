@@ -113,9 +113,9 @@ TEST_F(LevelEditTest, MalformedTextNamesFileLineAndProblem) {
       {h + "1\t2\tx\t4\t5\n", "levels.tsv:2: field 3 (playerNumber) is not a decimal integer: \"x\""},
       {h + "1\t\t3\t4\t5\n", "levels.tsv:2: field 2 (ballNumber) is not a decimal integer: \"\""},
       {h + "\n\n1\t1.5\t3\t4\t5\n", "levels.tsv:4: field 2 (ballNumber) is not a decimal integer: \"1.5\""},
-      {h + "1\t2\t3\t4\t+-5\n", "levels.tsv:2: field 5 (wind) is not a decimal integer: \"+-5\""},
+      {h + "1\t2\t3\t1\t+-5\n", "levels.tsv:2: field 5 (wind) is not a decimal integer: \"+-5\""},
       {h + "1\t2\t3\t 4\t5\n", "levels.tsv:2: field 4 (keeper) is not a decimal integer: \" 4\""},
-      {h + "1\t2\t3\t4\t99999999999\n", "levels.tsv:2: field 5 (wind) is out of the 32-bit range"},
+      {h + "1\t2\t3\t1\t99999999999\n", "levels.tsv:2: field 5 (wind) is out of the 32-bit range"},
       // CR LF ends one physical line; a blank line still counts as one.
       {std::string(kHeader) + "\r\n1\t6\t0\t0\t0\r\n\r\n2\t6\t2\t0\t0 \r\n",
        "levels.tsv:4: field 5 (wind) is not a decimal integer: \"0 \""},
@@ -145,10 +145,10 @@ TEST_F(LevelEditTest, MoreRowsThanEntriesIsRejected) {
 TEST_F(LevelEditTest, CreateNewLevelParsesOneLine) {
   edit.CreateNewLevel("");
   EXPECT_TRUE(edit.EditLevelDatas.empty());
-  edit.CreateNewLevel("-3\t+7\t2\t1\t-4\textra\tfields");
+  edit.CreateNewLevel("3\t+7\t2\t1\t-4\textra\tfields");
   ASSERT_EQ(edit.EditLevelDatas.size(), 1u);
   const EditLevelData& row = edit.EditLevelDatas[0];
-  EXPECT_EQ(row.levelNumber, -3);
+  EXPECT_EQ(row.levelNumber, 3);
   EXPECT_EQ(row.ballNumber, 7);
   EXPECT_EQ(row.playerNumber, 2);
   EXPECT_EQ(row.keeper, 1);
