@@ -19,6 +19,19 @@
 
 namespace vt::render {
 
+struct ModelViewDrawer::Placed {
+  const ModelAsset* model;
+  glm::mat4 world;
+  AnimationState pose;
+
+  // Same picture: idle models look the same whatever the time in their state.
+  bool operator==(const Placed& o) const {
+    const bool running = pose.state == kRunningState || o.pose.state == kRunningState;
+    return model == o.model && world == o.world && pose.state == o.pose.state &&
+           (!running || (pose.speed == o.pose.speed && pose.time == o.pose.time));
+  }
+};
+
 struct ModelViewDrawer::Target {
   explicit Target(SDL_Renderer* renderer) : batcher(renderer) {}
   ~Target() {
@@ -32,13 +45,12 @@ struct ModelViewDrawer::Target {
   glm::ivec2 textureSize{0, 0};
   /// Set once a texture could not be made: this renderer draws in place from then on.
   bool inPlace = false;
+  /// What the texture holds: the models last drawn into it and at what size. Still models seen
+  /// again are copied, not drawn again.
+  std::vector<Placed> drawn;
+  glm::ivec2 drawnSize{0, 0};
 };
 
-struct ModelViewDrawer::Placed {
-  const ModelAsset* model;
-  glm::mat4 world;
-  AnimationState pose;
-};
 
 namespace {
 
@@ -97,6 +109,19 @@ Camera fitCamera(const Bounds& bounds, glm::vec2 origin, glm::vec2 size, float f
   return Camera::forViewport({centre.x - shift.x, centre.y + shift.y, -10.f}, halfHeight, viewport);
 }
 
+// The pixels of a `pixels`-sized picture that models fitted by fitCamera can cover: their
+// standing bounds, with room for limbs that swing out of them.
+SDL_Rect modelsRect(const Bounds& bounds, glm::ivec2 pixels, float fill) {
+  constexpr float kSwingRoom = 0.15f;
+  const glm::vec2 size(pixels);
+  const glm::vec2 extent = glm::max(bounds.hi - bounds.lo, glm::vec2(1e-3f));
+  const float pixelsPerUnit = std::min(size.x / extent.x, size.y / extent.y) * fill;
+  const glm::vec2 half = extent * pixelsPerUnit * (0.5f + kSwingRoom);
+  const glm::ivec2 lo = glm::clamp(glm::ivec2(glm::floor(size * 0.5f - half)), glm::ivec2(0), pixels);
+  const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::ceil(size * 0.5f + half)), glm::ivec2(0), pixels);
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace
 
 ModelViewDrawer::ModelViewDrawer(ModelLibrary& models, ModelViewDrawDef def) : models_(models), def_(def) {}
@@ -110,6 +135,12 @@ ModelViewDrawer::Target& ModelViewDrawer::targetFor(SDL_Renderer* renderer) {
 }
 
 void ModelViewDrawer::releaseTarget(SDL_Renderer* renderer) { targets_.erase(renderer); }
+
+ModelViewDrawDef& ModelViewDrawer::def() {
+  // New settings make new pictures.
+  for (auto& [renderer, target] : targets_) target->drawn.clear();
+  return def_;
+}
 
 void ModelViewDrawer::collect(const GameObject& object, std::vector<Placed>& out) {
   for (const auto& component : object.components()) {
@@ -145,6 +176,7 @@ bool ModelViewDrawer::ensureTexture(Target& target, glm::ivec2 size) {
   if (target.texture) SDL_DestroyTexture(target.texture);
   target.texture = nullptr;
   target.textureSize = {0, 0};
+  target.drawn.clear();
   if (SDL_RenderTargetSupported(renderer)) {
     target.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, grown.x, grown.y);
   }
@@ -185,21 +217,25 @@ void ModelViewDrawer::draw(SDL_Renderer* renderer, const GameObject& holder, con
   const glm::ivec2 pixels(static_cast<int>(std::ceil(place.rect.w * scaleX)), static_cast<int>(std::ceil(place.rect.h * scaleY)));
 
   if (def_.offscreen && ensureTexture(target, pixels)) {
-    {
+    if (pixels != target.drawnSize || placed != target.drawn) {
       sdl::TargetScope scope(renderer, target.texture);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
       SDL_RenderClear(renderer);
       drawAll(fitCamera(bounds, {0.f, 0.f}, glm::vec2(pixels), def_.fill), def_.light);
+      target.drawn = placed;
+      target.drawnSize = pixels;
     }
     const SDL_Color tint = toSdlColor({glm::vec3(place.tint), opacity});
     SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(target.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(target.texture, tint.a);
-    // Copied pixel for pixel: a stretched copy would blur the edges.
-    const SDL_Rect source{0, 0, pixels.x, pixels.y};
-    const SDL_FRect dest{std::round(place.rect.x * scaleX) / scaleX, std::round(place.rect.y * scaleY) / scaleY,
-                         static_cast<float>(pixels.x) / scaleX, static_cast<float>(pixels.y) / scaleY};
+    // Copied pixel for pixel (a stretched copy would blur the edges), and only the part the models
+    // can cover: blending the empty rest costs the software renderer as much as a picture.
+    const SDL_Rect source = modelsRect(bounds, pixels, def_.fill);
+    const SDL_FRect dest{(std::round(place.rect.x * scaleX) + static_cast<float>(source.x)) / scaleX,
+                         (std::round(place.rect.y * scaleY) + static_cast<float>(source.y)) / scaleY,
+                         static_cast<float>(source.w) / scaleX, static_cast<float>(source.h) / scaleY};
     SDL_RenderSetClipRect(renderer, &place.clip);
     SDL_RenderCopyF(renderer, target.texture, &source, &dest);
     return;

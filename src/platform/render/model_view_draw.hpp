@@ -5,7 +5,8 @@
 // place in its tree, so widgets drawn later lie on top.
 //
 // The models are drawn into a texture first and copied in with the tint and opacity, so a fading
-// window fades them as one picture and a black tint leaves a clean silhouette. Without render
+// window fades them as one picture and a black tint leaves a clean silhouette. Models that hold
+// still (standing idle, not moved) are drawn once and their picture copied on later frames. Without render
 // targets they are drawn in place: the tint still applies (through the light), the opacity not.
 #include "platform/render/lighting.hpp"
 
@@ -56,7 +57,7 @@ class ModelViewDrawer {
   ModelViewDrawer& operator=(const ModelViewDrawer&) = delete;
 
   /// The settings; change them between frames.
-  ModelViewDrawDef& def() { return def_; }
+  ModelViewDrawDef& def();
 
   /// Draws the enabled MeshRenderer models on `holder` and its active descendants at `place`.
   /// The holder's own active flag is not asked: whether the view shows is the UI's business.
