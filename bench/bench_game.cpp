@@ -90,6 +90,17 @@ class PlayedGame {
   int overFrames_ = 0;
 };
 
+// One played and drawn frame, apart by screen so that callgrind can tell their costs apart
+// (`valgrind --tool=callgrind --dump-after='*playResultFrame*'` gives one count a frame).
+[[gnu::noinline]] void playMatchFrame(PlayedGame& game, vt::OffscreenTarget& target) {
+  game.frame();
+  game.session().view().draw(target.renderer(), kSize);
+}
+[[gnu::noinline]] void playResultFrame(PlayedGame& game, vt::OffscreenTarget& target) {
+  game.frame();
+  game.session().view().draw(target.renderer(), kSize);
+}
+
 // Frames of the live match (the HUD up, the ring turning, balls in flight) and, apart, frames of
 // the result screen between matches.
 void BM_FullFrameSoftware540x960(benchmark::State& state) {
@@ -101,8 +112,7 @@ void BM_FullFrameSoftware540x960(benchmark::State& state) {
   for (auto _ : state) {
     const bool live = !game.session().world().game().isGameOver;
     const auto start = Clock::now();
-    game.frame();
-    game.session().view().draw(target.renderer(), kSize);
+    (live ? playMatchFrame : playResultFrame)(game, target);
     (live ? match : result).push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   game.session().view().releaseTarget(target.renderer());
@@ -114,6 +124,9 @@ void BM_FullFrameSoftware540x960(benchmark::State& state) {
   state.counters["result_screen_p99_ms"] = p99(result);
 }
 BENCHMARK(BM_FullFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+// The same frames in a fixed number, for counting instructions under callgrind, whose slowness
+// would leave a timed run with a handful of frames.
+BENCHMARK(BM_FullFrameSoftware540x960)->Name("BM_CountedFrames")->Unit(benchmark::kMillisecond)->Iterations(400);
 
 // The game's own part of a frame, logic and physics: alone (effects:0), or with the scene pass
 // following effects after it as in every drawn frame (effects:1). Goal: both no dearer than

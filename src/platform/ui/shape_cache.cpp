@@ -49,6 +49,7 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, int evictAfterFrames)
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
   available_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  canvas_ = std::make_unique<TriangleCanvas>(renderer_);
   maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : maxWidth_;
   maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : maxHeight_;
 }
@@ -64,10 +65,12 @@ void ShapeCache::destroy(Entry& entry) {
   if (entry.middleTile) SDL_DestroyTexture(entry.middleTile);
 }
 
+void ShapeCache::paint(const ShapeLayer& layer, float alpha) { paintLayer(renderer_, layer, alpha, canvas_.get()); }
+
 void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
   // A scaled renderer would stretch the textures; it paints in place.
   if (!available_ || layer.rect.w <= 0 || layer.rect.h <= 0 || !ShapeMesh::wholePixelRaster(renderer_)) {
-    paintLayer(renderer_, layer, alpha);
+    paint(layer, alpha);
     return;
   }
   // The texture's corner is the pixel the painters work from, so the layer keeps its fraction of
@@ -81,7 +84,7 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
   const int h = static_cast<int>(std::ceil(local.rect.y + local.rect.h + reach)) + 1;
 
   if (w > maxWidth_ || h > maxHeight_) {
-    paintLayer(renderer_, layer, alpha);
+    paint(layer, alpha);
     return;
   }
 
@@ -91,13 +94,13 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
     auto seen = seen_.find(local);
     if (seen == seen_.end() || frame_ - seen->second > 1) {
       seen_[local] = frame_;
-      paintLayer(renderer_, layer, alpha);
+      paint(layer, alpha);
       return;
     }
     seen_.erase(seen);
     Entry made;
     if (!render(local, w, h, made)) {
-      paintLayer(renderer_, layer, alpha);
+      paint(layer, alpha);
       return;
     }
     bytes_ += made.bytes;
@@ -106,7 +109,7 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
   entry->second.lastFrame = frame_;
   // A middle of rows of many colours has no alpha of its own to keep on a texture target.
   if (SDL_GetRenderTarget(renderer_) && entry->second.middleTile && entry->second.rowColours.empty()) {
-    paintLayer(renderer_, layer, alpha);
+    paint(layer, alpha);
     return;
   }
   copy(entry->second, origin, alphaByte(alpha), layer.hidden);

@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/ui/shape_painter.hpp"
+#include "platform/ui/triangle_canvas.hpp"
 
 namespace vt::ui {
 
@@ -37,6 +39,8 @@ class ShapeCache {
   /// False off the software renderer, or when it cannot draw into textures; every layer is then
   /// painted directly.
   bool available() const { return available_; }
+  /// Where the layers painted in place fill their triangles; null off the software renderer.
+  const TriangleCanvas* triangleCanvas() const { return canvas_.get(); }
 
  private:
   struct KeyHash {
@@ -76,6 +80,8 @@ class ShapeCache {
   /// A texture of the `rect` part of `pixels` (w pixels a row) in `format`; null on failure.
   SDL_Texture* texture(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect, Uint32 format, Entry& made);
   static void destroy(Entry& entry);
+  /// Paints `layer` in place, its triangles through the canvas.
+  void paint(const ShapeLayer& layer, float alpha);
 
   SDL_Renderer* renderer_;
   int evictAfterFrames_;
@@ -86,6 +92,8 @@ class ShapeCache {
   std::uint64_t frame_ = 0;
   std::uint64_t renders_ = 0;
   std::size_t bytes_ = 0;
+  // Layers that move are painted every frame; this fills their triangles.
+  std::unique_ptr<TriangleCanvas> canvas_;
   // Keyed by the layer placed in its texture, so a layer moved by whole pixels finds its texture.
   std::unordered_map<ShapeLayer, Entry, KeyHash> entries_;
   // Layers asked for but not kept yet, with the frame they were last asked for.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/triangle_canvas.hpp"
+
 namespace vt::ui {
 namespace {
 
@@ -158,9 +160,11 @@ void ShapeMesh::triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color 
 // Blending an opaque colour lands the colour itself, and the software renderer blends each
 // triangle through a scratch surface of its own, so runs of opaque triangles go unblended. Runs
 // keep their order, so where triangles overlap the later one still lands on top.
-void ShapeMesh::drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& placed) const {
+void ShapeMesh::drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& placed,
+                              TriangleCanvas* canvas) const {
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer, &blend);
+  if (canvas && wholePixels_ && canvas->draw(placed, indices_)) return;
   if (blend != SDL_BLENDMODE_BLEND) {
     SDL_RenderGeometry(renderer, nullptr, placed.data(), static_cast<int>(placed.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -184,7 +188,7 @@ void ShapeMesh::drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vert
   SDL_SetRenderDrawBlendMode(renderer, blend);
 }
 
-void ShapeMesh::draw(SDL_Renderer* renderer) const {
+void ShapeMesh::draw(SDL_Renderer* renderer, TriangleCanvas* canvas) const {
   if (!indices_.empty()) {
     std::vector<SDL_Vertex> placed = vertices_;
     const float dx = static_cast<float>(origin_.x), dy = static_cast<float>(origin_.y);
@@ -193,7 +197,7 @@ void ShapeMesh::draw(SDL_Renderer* renderer) const {
       v.position.x += dx;
       v.position.y += dy;
     }
-    drawTriangles(renderer, placed);
+    drawTriangles(renderer, placed, canvas);
   }
   if (runs_.empty()) return;
   SDL_Color saved{};

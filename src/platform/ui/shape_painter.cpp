@@ -97,7 +97,7 @@ SDL_FRect shifted(const SDL_FRect& rect, SDL_Point origin) {
 }
 
 void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, SDL_Color top, SDL_Color bottom,
-                     float feather, const SDL_Rect& hidden) {
+                     float feather, const SDL_Rect& hidden, TriangleCanvas* canvas) {
   if (placed.w <= 0 || placed.h <= 0) return;
   feather = std::max(0.f, feather);
   const SDL_Point origin = originFor(placed, feather / 2);
@@ -118,10 +118,11 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radi
   const std::vector<int> edge = addOutline(mesh, o, 0, gradient);
   fillInside(mesh, edge);
   if (feather > 0) mesh.ring(addOutline(mesh, o, feather, clear), edge);
-  mesh.draw(renderer);
+  mesh.draw(renderer, canvas);
 }
 
-void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, float width, SDL_Color color) {
+void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, float width, SDL_Color color,
+                       TriangleCanvas* canvas) {
   if (width <= 0 || placed.w <= 0 || placed.h <= 0) return;
   const SDL_Point origin = originFor(placed, 0.5f);
   const SDL_FRect rect = shifted(placed, origin);
@@ -141,16 +142,16 @@ void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float ra
   mesh.ring(outerEdge, innerEdge);
   mesh.ring(addOutline(mesh, outer, 1, none), outerEdge);
   mesh.ring(innerEdge, addOutline(mesh, inner, -1, none));
-  mesh.draw(renderer);
+  mesh.draw(renderer, canvas);
 }
 
 void softShadow(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float blur, SDL_Color color,
-                const SDL_Rect& hidden) {
+                const SDL_Rect& hidden, TriangleCanvas* canvas) {
   if (blur <= 1) {
-    fillRoundedRect(renderer, rect, radius, color, color, 1.f, hidden);
+    fillRoundedRect(renderer, rect, radius, color, color, 1.f, hidden, canvas);
     return;
   }
-  fillRoundedRect(renderer, rect, radius + blur / 2, color, color, blur, hidden);
+  fillRoundedRect(renderer, rect, radius + blur / 2, color, color, blur, hidden, canvas);
 }
 
 SDL_Rect opaqueInside(const SDL_FRect& rect, float radius) {
@@ -174,16 +175,17 @@ bool ShapeLayer::operator==(const ShapeLayer& o) const {
          radius == o.radius && size == o.size && top == o.top && bottom == o.bottom;
 }
 
-void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha) {
+void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha, TriangleCanvas* canvas) {
   switch (layer.kind) {
     case ShapeLayer::Kind::Fill:
-      fillRoundedRect(renderer, layer.rect, layer.radius, toSdl(layer.top, alpha), toSdl(layer.bottom, alpha));
+      fillRoundedRect(renderer, layer.rect, layer.radius, toSdl(layer.top, alpha), toSdl(layer.bottom, alpha), 1.f, {},
+                      canvas);
       break;
     case ShapeLayer::Kind::Outline:
-      strokeRoundedRect(renderer, layer.rect, layer.radius, layer.size, toSdl(layer.top, alpha));
+      strokeRoundedRect(renderer, layer.rect, layer.radius, layer.size, toSdl(layer.top, alpha), canvas);
       break;
     case ShapeLayer::Kind::Shadow:
-      softShadow(renderer, layer.rect, layer.radius, layer.size, toSdl(layer.top, alpha), layer.hidden);
+      softShadow(renderer, layer.rect, layer.radius, layer.size, toSdl(layer.top, alpha), layer.hidden, canvas);
       break;
   }
 }

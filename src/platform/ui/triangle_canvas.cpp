@@ -1,0 +1,212 @@
+#include "platform/ui/triangle_canvas.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vt::ui {
+namespace {
+
+constexpr int kTile = 16;
+
+// SDL works in fixed point with one fraction bit, so that pixel centres are whole.
+struct Fixed {
+  long long x, y;
+};
+
+Fixed fixedOf(const SDL_Vertex& v) {
+  return {static_cast<long long>(static_cast<int>(v.position.x)) * 2, static_cast<long long>(static_cast<int>(v.position.y)) * 2};
+}
+
+long long cross(const Fixed& a, const Fixed& b, long long cx, long long cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// SDL's top-left rule: pixels on a top or left edge are in, those on the others out.
+bool topLeft(const Fixed& a, const Fixed& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+Uint32 pack(int r, int g, int b, int a) {
+  return (static_cast<Uint32>(a) << 24) | (static_cast<Uint32>(r) << 16) | (static_cast<Uint32>(g) << 8) | static_cast<Uint32>(b);
+}
+
+// `src` laid over `dst`, both straight alpha.
+Uint32 over(Uint32 src, Uint32 dst) {
+  const Uint32 sa = src >> 24, da = dst >> 24;
+  if (sa == 255 || da == 0) return src;
+  if (sa == 0) return dst;
+  const Uint32 under = da * (255 - sa);  // dst's share, times 255
+  const Uint32 outA255 = sa * 255 + under;
+  auto channel = [&](int shift) {
+    const Uint32 s = (src >> shift) & 0xff, d = (dst >> shift) & 0xff;
+    return (s * sa * 255 + d * under + outA255 / 2) / outA255;
+  };
+  return ((outA255 + 127) / 255 << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+}  // namespace
+
+TriangleCanvas::TriangleCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+TriangleCanvas::~TriangleCanvas() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool TriangleCanvas::usable() const {
+  if (!software_) return false;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  return sx == 1.f && sy == 1.f && view.x == 0 && view.y == 0;
+}
+
+bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  SDL_BlendMode mode{};
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
+  if (indices.empty() || mode != SDL_BLENDMODE_BLEND || !usable()) return false;
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+  for (int i : indices) {
+    const SDL_FPoint p = vertices[static_cast<std::size_t>(i)].position;
+    x0 = std::min(x0, static_cast<int>(p.x));
+    y0 = std::min(y0, static_cast<int>(p.y));
+    x1 = std::max(x1, static_cast<int>(p.x));
+    y1 = std::max(y1, static_cast<int>(p.y));
+  }
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  const SDL_Rect all{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect bounds{0, 0, view.w, view.h};
+  if (!SDL_IntersectRect(&all, &bounds, &box_)) return true;  // nothing on the target
+
+  tilesX_ = (box_.w + kTile - 1) / kTile;
+  tilesY_ = (box_.h + kTile - 1) / kTile;
+  touched_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
+  pixels_.resize(static_cast<std::size_t>(box_.w) * static_cast<std::size_t>(box_.h));
+  for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
+    auto at = [&](std::size_t n) -> const SDL_Vertex& { return vertices[static_cast<std::size_t>(indices[k + n])]; };
+    // The mesh sends opaque triangles unblended, so SDL writes them as they are.
+    const bool opaque = at(0).color.a == 255 && at(1).color.a == 255 && at(2).color.a == 255;
+    fill(at(0), at(1), at(2), !opaque);
+  }
+  return present();
+}
+
+void TriangleCanvas::markTiles(const SDL_Rect& r) {
+  const int tx0 = (r.x - box_.x) / kTile, ty0 = (r.y - box_.y) / kTile;
+  const int tx1 = (r.x + r.w - 1 - box_.x) / kTile, ty1 = (r.y + r.h - 1 - box_.y) / kTile;
+  for (int ty = ty0; ty <= ty1; ++ty) {
+    for (int tx = tx0; tx <= tx1; ++tx) {
+      std::uint8_t& t = touched_[static_cast<std::size_t>(ty * tilesX_ + tx)];
+      if (t) continue;
+      t = 1;
+      // A tile is cleared when first touched, so the buffer is never cleared whole.
+      const int px = tx * kTile, py = ty * kTile;
+      const int w = std::min(kTile, box_.w - px), h = std::min(kTile, box_.h - py);
+      for (int y = 0; y < h; ++y) std::memset(&pixels_[static_cast<std::size_t>((py + y) * box_.w + px)], 0, static_cast<std::size_t>(w) * 4);
+    }
+  }
+}
+
+// SDL_SW_FillTriangle's loop: edge functions at pixel centres in steps, a bias for the
+// top-left rule, and colours weighted by the edge functions over the area, rounded down.
+void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend) {
+  const Fixed d0 = fixedOf(v0), d1 = fixedOf(v1), d2 = fixedOf(v2);
+  long long area = cross(d0, d1, d2.x, d2.y);
+  if (area == 0) return;
+  const long long minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+  const long long minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+  SDL_Rect r{static_cast<int>(minX >> 1), static_cast<int>(minY >> 1), static_cast<int>((maxX - minX) >> 1),
+             static_cast<int>((maxY - minY) >> 1)};
+  if (!SDL_IntersectRect(&r, &box_, &r)) return;
+  ++triangles_;
+  markTiles(r);
+
+  const bool clockwise = area > 0;
+  area = clockwise ? area : -area;
+  const long long sign = clockwise ? 1 : -1;
+  const long long step0x = sign * (d1.y - d2.y) * 2, step1x = sign * (d2.y - d0.y) * 2, step2x = sign * (d0.y - d1.y) * 2;
+  const long long step0y = sign * (d2.x - d1.x) * 2, step1y = sign * (d0.x - d2.x) * 2, step2y = sign * (d1.x - d0.x) * 2;
+  const long long px = static_cast<long long>(r.x) * 2 + 1, py = static_cast<long long>(r.y) * 2 + 1;
+  long long row0 = sign * cross(d1, d2, px, py), row1 = sign * cross(d2, d0, px, py), row2 = sign * cross(d0, d1, px, py);
+  const long long bias0 = topLeft(d1, d2, clockwise) ? 0 : -1;
+  const long long bias1 = topLeft(d2, d0, clockwise) ? 0 : -1;
+  const long long bias2 = topLeft(d0, d1, clockwise) ? 0 : -1;
+
+  const SDL_Color c0 = v0.color, c1 = v1.color, c2 = v2.color;
+  const bool uniform = c0.r == c1.r && c1.r == c2.r && c0.g == c1.g && c1.g == c2.g && c0.b == c1.b && c1.b == c2.b &&
+                       c0.a == c1.a && c1.a == c2.a;
+  const Uint32 flat = pack(c0.r, c0.g, c0.b, c0.a);
+  for (int y = 0; y < r.h; ++y) {
+    long long w0 = row0, w1 = row1, w2 = row2;
+    Uint32* line = &pixels_[static_cast<std::size_t>((r.y + y - box_.y) * box_.w + (r.x - box_.x))];
+    for (int x = 0; x < r.w; ++x) {
+      if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+        Uint32 c = flat;
+        if (!uniform) {
+          auto mixed = [&](Uint8 a, Uint8 b, Uint8 cc) { return static_cast<int>((w0 * a + w1 * b + w2 * cc) / area); };
+          c = pack(mixed(c0.r, c1.r, c2.r), mixed(c0.g, c1.g, c2.g), mixed(c0.b, c1.b, c2.b), mixed(c0.a, c1.a, c2.a));
+        }
+        line[x] = blend ? over(c, line[x]) : c;
+      }
+      w0 += step0x;
+      w1 += step1x;
+      w2 += step2x;
+    }
+    row0 += step0y;
+    row1 += step1y;
+    row2 += step2y;
+  }
+}
+
+bool TriangleCanvas::present() {
+  if (!texture_ || textureW_ < box_.w || textureH_ < box_.h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    textureW_ = std::max(textureW_, box_.w);
+    textureH_ = std::max(textureH_, box_.h);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, textureW_, textureH_);
+    if (!texture_) return false;
+  }
+  void* locked = nullptr;
+  int pitch = 0;
+  const SDL_Rect area{0, 0, box_.w, box_.h};
+  if (SDL_LockTexture(texture_, &area, &locked, &pitch) != 0) return false;
+  for (int ty = 0; ty < tilesY_; ++ty) {
+    for (int tx = 0; tx < tilesX_; ++tx) {
+      if (!touched_[static_cast<std::size_t>(ty * tilesX_ + tx)]) continue;
+      const int px = tx * kTile, py = ty * kTile;
+      const int w = std::min(kTile, box_.w - px), h = std::min(kTile, box_.h - py);
+      for (int y = 0; y < h; ++y) {
+        std::memcpy(static_cast<Uint8*>(locked) + (py + y) * pitch + px * 4,
+                    &pixels_[static_cast<std::size_t>((py + y) * box_.w + px)], static_cast<std::size_t>(w) * 4);
+      }
+    }
+  }
+  SDL_UnlockTexture(texture_);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture_, 255);
+  // Runs of touched tiles in a row of tiles go in one copy.
+  for (int ty = 0; ty < tilesY_; ++ty) {
+    for (int tx = 0; tx < tilesX_;) {
+      if (!touched_[static_cast<std::size_t>(ty * tilesX_ + tx)]) {
+        ++tx;
+        continue;
+      }
+      int end = tx + 1;
+      while (end < tilesX_ && touched_[static_cast<std::size_t>(ty * tilesX_ + end)]) ++end;
+      const int px = tx * kTile, py = ty * kTile;
+      const SDL_Rect from{px, py, std::min(end * kTile, box_.w) - px, std::min(kTile, box_.h - py)};
+      const SDL_Rect to{box_.x + from.x, box_.y + from.y, from.w, from.h};
+      SDL_RenderCopy(renderer_, texture_, &from, &to);
+      tx = end;
+    }
+  }
+  return true;
+}
+
+}  // namespace vt::ui

@@ -1,0 +1,51 @@
+#pragma once
+// Colour triangles filled by our own loop instead of SDL's software renderer, which makes and
+// blits a scratch surface for every blended triangle and maps a colour per pixel: a shape that
+// changes every frame (a window popping in) spends most of its time there. The pixels are the
+// ones SDL fills (whole-pixel corners, pixel centres, its top-left rule, colours interpolated
+// and rounded down as it does); the triangles are laid over each other in a buffer and the
+// touched part is copied in with blending, which lands what SDL's own blits land.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace vt::ui {
+
+class TriangleCanvas {
+ public:
+  /// Works for `renderer` only when it is the software renderer at scale 1 (see usable()).
+  explicit TriangleCanvas(SDL_Renderer* renderer);
+  ~TriangleCanvas();
+  TriangleCanvas(const TriangleCanvas&) = delete;
+  TriangleCanvas& operator=(const TriangleCanvas&) = delete;
+
+  /// True when draw() can stand in for SDL_RenderGeometry on the renderer as it is now.
+  bool usable() const;
+  /// Draws the colour triangles `indices` of `vertices` (whole-pixel positions) as ShapeMesh
+  /// sends them to SDL_RenderGeometry with blending (opaque ones unblended); false when it
+  /// cannot, the renderer's draw blend mode not being blend (nothing drawn then).
+  bool draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+
+  /// Triangles filled here since creation.
+  std::uint64_t triangles() const { return triangles_; }
+
+ private:
+  void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend);
+  void markTiles(const SDL_Rect& r);
+  bool present();
+
+  SDL_Renderer* renderer_;
+  bool software_ = false;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  // The buffer covers box_ (renderer pixels), straight alpha, ARGB.
+  SDL_Rect box_{};
+  std::vector<Uint32> pixels_;
+  // Which 16x16 tiles of the buffer a triangle touched: only those are copied.
+  int tilesX_ = 0, tilesY_ = 0;
+  std::vector<std::uint8_t> touched_;
+  std::uint64_t triangles_ = 0;
+};
+
+}  // namespace vt::ui
