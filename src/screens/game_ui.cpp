@@ -1,8 +1,12 @@
 #include "screens/game_ui.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/saved_state.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/ui/label.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/missions/mission_manager.hpp"
@@ -41,6 +45,32 @@ void GameUI::SetUI() {
 void GameUI::ResetBallNum() {
   --ballNum;
   setLabel(ballNumTxt, std::to_string(ballNum));
+  popAge_ = 0.0;
+}
+
+void GameUI::update() {
+  const double dt = scene().clock().unscaledDeltaTime();
+  if (popAge_ >= 0.0) {
+    popAge_ += dt;
+    const double t = std::min(1.0, popAge_ / juice.popSeconds);
+    // Up fast and back, ending exactly at rest.
+    const float s = 1.f + (juice.popScale - 1.f) * static_cast<float>(std::sin(std::numbers::pi * t));
+    if (ui::Widget* pill = ballPill.get()) pill->setScale({s, s});
+    if (t >= 1.0) popAge_ = -1.0;
+  }
+  ui::Image* glow = powerGlow.get();
+  const ui::Image* fill = powerFill.get();
+  if (!glow || !fill) return;
+  const float near = (fill->fillAmount() - juice.glowFrom) / (1.f - juice.glowFrom);
+  if (near <= 0.f) {
+    glowAge_ = 0.0;
+    glow->setActive(false);
+    return;
+  }
+  glowAge_ += dt;
+  const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(2.0 * std::numbers::pi * juice.glowPulsesPerSecond * glowAge_));
+  glow->setAlpha(std::min(1.f, near) * pulse);
+  glow->setActive(true);
 }
 
 void GameUI::ShowTour03() {

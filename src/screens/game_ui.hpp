@@ -11,10 +11,24 @@
 
 #include "core/registered.hpp"
 #include "core/saved_keys.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace vt {
+
+/// The HUD's own feedback (set in the scene): the counter pops on every goal, and the power bar
+/// glows as it nears full. Real time only; the match never reads them.
+struct HudJuiceDef {
+  /// The counter's scale at the top of a pop.
+  float popScale = 1.3f;
+  /// Seconds of one pop.
+  float popSeconds = 0.25f;
+  /// The bar's fill from which it starts to glow (0..1).
+  float glowFrom = 0.7f;
+  /// Glow pulses per second once it shows.
+  float glowPulsesPerSecond = 1.5f;
+};
 
 class GameUI : public Registered<GameUI> {
  public:
@@ -41,10 +55,18 @@ class GameUI : public Registered<GameUI> {
   ui::WidgetRef LevelGiftBtn, LevelGiftRed;
   /// Buttons of windows that may not exist yet: shown at start only if their window does.
   ui::WidgetRef settingBtn, missionBtn;
+  /// The counter's pill, which pops on every goal.
+  ui::WidgetRef ballPill;
+  /// The power bar's fill, and the glow behind the bar.
+  ui::Ref<ui::Image> powerFill, powerGlow;
+  /// Pop and glow strengths.
+  HudJuiceDef juice;
 
   GameUI() : Registered(Instance, this) {}
   /// Shows the window buttons whose windows exist.
   void start() override;
+  /// Moves the counter's pop and the bar's glow on.
+  void update() override;
 
   /// Rewrites the labels and the first two hints.
   void SetUI();
@@ -64,6 +86,12 @@ class GameUI : public Registered<GameUI> {
   void OpenSettingUI();
   void OpenMissionUI();
   void OpenLevelGiftUI();
+
+ private:
+  /// Seconds since the counter last popped; negative when it is at rest.
+  double popAge_ = -1.0;
+  /// Seconds the glow has been showing.
+  double glowAge_ = 0.0;
 };
 
 }  // namespace vt

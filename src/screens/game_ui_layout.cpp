@@ -2,6 +2,7 @@
 // three hints as speech bubbles with a close button, and window buttons in the top tenth (hidden until
 // their windows exist), where taps never shoot.
 #include "core/match/game_manager.hpp"
+#include "core/match/match_juice.hpp"
 #include "platform/scene/game_object.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/screen_layouts.hpp"
@@ -28,10 +29,10 @@ ui::Button& cornerButton(ui::Widget& root, const UiSheet& sheet, const char* pla
 // screen's right edge, a "HideTour" control in the right tenth where taps never shoot.
 ui::Group& hint(ui::Widget& root, const UiSheet& sheet, GameUI& hud, const std::string& look, const std::string& name,
                 const text::TextKey& key) {
-  // The hint's area ends at a share of the screen's height, as the ball queue's place does, so a
-  // bubble over the queue stays over it on any shape of screen.
+  // Each hint's area ends at its own share of the screen's height, as the ring's and the queue's
+  // places do, so the three keep apart and off the ring's centre on any shape of screen.
   ui::RectDef area = ui::RectDef::stretch();
-  area.anchorMax.y = sheet.number(kScreen, look + "_area_bottom");
+  area.anchorMax.y = sheet.number(kScreen, name + "_area_bottom");
   ui::Group& group = root.add<ui::Group>(ui::WidgetDef{.name = name, .rect = area, .active = false});
   ui::Image& bubble = AddImage(group, sheet.box(kScreen, look), name + "Bubble");
   AddKeyLabel(bubble, sheet.box(kScreen, "hint_text"), name + "Text", std::string(key.key()));
@@ -50,18 +51,29 @@ void BuildGameUI(ui::Widget& root, const UiSheet& sheet, GameUI& hud, GameManage
   ui::Group& screen =
       root.add<ui::Group>(ui::WidgetDef{.name = "GameUI", .rect = ui::RectDef::stretch(), .active = false});
   hud.gameUI = screen.ref();
+  hud.juice = HudJuiceDef{.popScale = sheet.number(kScreen, "pop_scale"),
+                          .popSeconds = sheet.number(kScreen, "pop_seconds"),
+                          .glowFrom = sheet.number(kScreen, "glow_from"),
+                          .glowPulsesPerSecond = sheet.number(kScreen, "glow_pulses_per_second")};
+
+  // The hit flash lies under the rest of the HUD, over the field.
+  ui::Image& flash = AddImage(screen, sheet.box(kScreen, "hit_flash"), "HitFlash", false);
+  if (MatchJuice* juice = MatchJuice::Instance) juice->hitFlash = flash;
 
   ui::Image& levelPill = AddImage(screen, sheet.box(kScreen, "level"), "LevelPill");
   hud.thisLevelTxt = AddTextLabel(levelPill, sheet.box(kScreen, "level_text"), "thisLevelTxt");
 
   ui::Image& ballPill = AddImage(screen, sheet.box(kScreen, "balls"), "BallPill");
+  hud.ballPill = ballPill.ref();
   ui::Image& ballIcon = AddImage(ballPill, sheet.box(kScreen, "ball_icon"), "BallIcon");
   AddTextLabel(ballIcon, sheet.box(kScreen, "ball_icon_mark"), "BallIconMark");
   hud.ballNumTxt = AddTextLabel(ballPill, sheet.box(kScreen, "ball_text"), "ballNumTxt");
 
+  hud.powerGlow = AddImage(screen, sheet.box(kScreen, "power_glow"), "PowerBarGlow", false);
   ui::Image& powerTrack = AddImage(screen, sheet.box(kScreen, "power"), "PowerBarTrack");
   ui::Image& powerFill = AddImage(powerTrack, sheet.box(kScreen, "power_fill"), "PowerBar");
   powerFill.setFillAmount(0);
+  hud.powerFill = powerFill;
   AddTextLabel(powerTrack, sheet.box(kScreen, "power_icon"), "PowerBarIcon");
   if (game) game->powerBar = powerFill;
 

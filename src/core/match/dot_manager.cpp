@@ -1,6 +1,7 @@
 #include "core/match/dot_manager.hpp"
 
 #include "core/match/game_manager.hpp"
+#include "core/match/match_juice.hpp"
 #include "core/match/recover.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/physics_components.hpp"
@@ -79,6 +80,7 @@ void DotManager::onContact(GameObject& other) {
   }
   if (!self.compareTag("Ball")) return;
   if (self.name() == other.name()) return;  // two balls
+  if (auto* juice = MatchJuice::Instance) juice->DefenderHit();
   if (!game->isSuperBall) {
     GameOverLogic(other);
     return;

@@ -3,6 +3,7 @@
 #include "core/level/level_manager.hpp"
 #include "core/match/dot_manager.hpp"
 #include "core/match/input_touch.hpp"
+#include "core/match/late_taps.hpp"
 #include "core/match/recover.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
@@ -11,6 +12,7 @@
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
+#include "screens/game_over_ui.hpp"
 #include "screens/game_ui.hpp"
 
 #include <algorithm>
@@ -97,7 +99,13 @@ void GameManager::StartMatch(const MatchStart& start) {
     canShoot = true;
     isStart = true;
   };
-  if (start.shots == MatchStart::Shots::AfterSetUp) allowShots();
+  if (start.shots == MatchStart::Shots::AfterSetUp) {
+    allowShots();
+    // Next and replay come from the result screen, whose buttons a late tap may still aim at.
+    const GameOverUI* result = GameOverUI::Instance;
+    InputTouch* gate = touchGate();
+    if (result && gate && result->gameOverUI) gate->IgnorePressesOn(ButtonAreas(*result->gameOverUI.get()), kLateTapSeconds);
+  }
   Level = start.level;
   CreateGame(start.level, start.lastWasSuccess);
   if (start.shots == MatchStart::Shots::AtOnce) allowShots();

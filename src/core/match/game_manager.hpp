@@ -106,6 +106,10 @@ class GameManager : public Singleton<GameManager> {
   int countDespawner = 0;
   /// Spacing unit of the ball queue: 0 until first computed, then kept.
   float sizeDot = 0.f;
+  /// Uniform scale of a ball's model in play.
+  float ballModelScale = 1.f;
+  /// A waiting ball's model is this share of its size in play, so a long queue fits the screen.
+  float waitingBallShare = 1.f;
   /// Power-bar charge, 0..1.
   float superBallVal = 0.f;
   /// Super balls are on.
@@ -236,6 +240,8 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   void setPowerBarFill();
+  /// Shows ball `dm`'s model at `share` of its size in play.
+  void setBallShare(DotManager& dm, float share) const;
   void startRunningAnimation(GameObject& t);
   InputTouch* touchGate() const;
   Camera* mainCamera() const;

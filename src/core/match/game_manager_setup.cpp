@@ -184,12 +184,17 @@ void GameManager::CreateListDots() {
       sizeDot = 1.1f * dm->DotSprite->worldWidth();
     }
     ball.setPosition({-static_cast<float>(i + 1) * sizeDot, dotY, 0.f});
+    setBallShare(*dm, i == 0 ? 1.f : waitingBallShare);
     BallsList.emplace_back(*dm);
   }
   if (!BallsList.empty()) {
     DotManager* front = BallsList.front().get();
     front->gameObject().setPosition({0.f, dotY, 0.f});
   }
+}
+
+void GameManager::setBallShare(DotManager& dm, float share) const {
+  if (dm.Ball) dm.Ball->setLocalScale(glm::vec3(ballModelScale * share));
 }
 
 }  // namespace vt

@@ -69,6 +69,7 @@ void GameManager::ShootDot(DotManager& dm) {
 
   GameObject& shot = dm.gameObject();
   shot.setPosition({0.f, dotY, shot.position().z});
+  setBallShare(dm, 1.f);
   dm.Shoot();
   if (dm.trailFX) dm.trailFX->setActive(true);
 
@@ -82,6 +83,14 @@ void GameManager::ShootDot(DotManager& dm) {
           next->setPosition(p);
         },
         0.f, kSlideSeconds);
+    // It grows to its size in play as it slides up; the tween is the ball's, so a shot stops it.
+    if (DotManager* front = BallsList.front().get(); front->Ball && waitingBallShare < 1.f) {
+      GameObject* model = front->Ball;
+      const float full = ballModelScale;
+      scene().tweens().to(
+          next->handle(), [model] { return model->localScale().x; },
+          [model](float s) { model->setLocalScale(glm::vec3(s)); }, full, kSlideSeconds);
+    }
   }
   if (auto* tiles = RandomAppsManager::Instance) tiles->RandomShowCtrl();
 }

@@ -18,11 +18,23 @@ void TouchEvent::raise(glm::vec2 screenPosition) const {
   for (const auto& [key, handler] : handlers) handler(screenPosition);
 }
 
+void InputTouch::IgnorePressesOn(std::vector<ui::Rect> areas, double seconds) {
+  ignoredAreas_ = std::move(areas);
+  ignoredUntil_ = scene().clock().realTime() + seconds;
+}
+
+bool InputTouch::Ignores(glm::vec2 window) const {
+  if (ignoredAreas_.empty() || scene().clock().realTime() >= ignoredUntil_) return false;
+  const glm::vec2 share = window / glm::vec2(scene().input().screenSize());
+  return std::ranges::any_of(ignoredAreas_, [share](const ui::Rect& area) { return area.contains(share); });
+}
+
 void InputTouch::update() {
   if (BLOCK_INPUT) return;
   const InputQueue& input = scene().input();
   if (input.presses().empty()) return;
   const glm::vec2 window = input.presses().front().position;
+  if (Ignores(window)) return;
   const float height = static_cast<float>(input.screenSize().y);
   OnTouchScreen.raise({window.x, height - window.y});
 }

@@ -6,7 +6,10 @@
 //   gate closed          -> nothing, the presses are dropped
 //   no press this frame  -> nothing (a held finger or button raises nothing)
 //   one or more presses  -> one event with the first press, y counted from the bottom
+// A press on an area the gate was told to ignore, before that ignoring runs out (real time),
+// counts as no press: the buttons of a screen that just closed are still under the finger.
 #include "platform/scene/component.hpp"
+#include "platform/ui/geometry.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -41,7 +44,17 @@ class InputTouch : public Component {
   /// The gate is closed: no event is raised.
   bool BLOCK_INPUT = false;
 
+  /// For `seconds` of real time from now, presses inside `areas` raise nothing. Areas are shares
+  /// of the screen (0..1, origin top left), so a resize in between keeps them where they were.
+  void IgnorePressesOn(std::vector<ui::Rect> areas, double seconds);
+  /// True while a press at `window` (pixels, origin top left) would be ignored.
+  bool Ignores(glm::vec2 window) const;
+
   void update() override;
+
+ private:
+  std::vector<ui::Rect> ignoredAreas_;
+  double ignoredUntil_ = 0.0;
 };
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "core/match/fx_lifetime.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
+#include "core/match/match_juice.hpp"
 #include "core/match/recover.hpp"
 #include "core/saved_state.hpp"
 #include "economy/skins/skin_data.hpp"
@@ -199,6 +200,8 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   GameObject& gameObject = scene.instantiate({"GameManager", [&](GameObject& o) {
                                                 auto& gm = o.addComponent<GameManager>();
                                                 gm.dotY = c.dotY;
+                                                gm.ballModelScale = c.ball.modelScale;
+                                                gm.waitingBallShare = c.ball.waitingShare;
                                                 gm.aaColors = c.aaColors;
                                                 gm.goalKeeperPosition = &keeperMark;
                                                 gm.keeperTemplate = scene.findTemplate("GoalKeeper");
@@ -215,6 +218,9 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
                                                 gm.tmp_level = c.tmp_level;
                                               }});
   out.game = gameObject.getComponent<GameManager>();
+  // Last, so the objects before it keep their places and the match plays as without it.
+  out.juice = &scene.createObject("MatchJuice").addComponent<MatchJuice>();
+  out.juice->def = c.juice;
   return out;
 }
 

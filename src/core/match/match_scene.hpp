@@ -16,6 +16,7 @@ class Camera;
 class GameManager;
 class GameObject;
 class InputTouch;
+class MatchJuice;
 class Recover;
 class Scene;
 class SkinData;
@@ -38,6 +39,7 @@ struct MatchSceneObjects {
   SkinManager* skinManager = nullptr;
   GameObject* goal = nullptr;
   GameObject* ringPivot = nullptr;
+  MatchJuice* juice = nullptr;
 };
 
 /// Builds everything into `scene`. Throws std::runtime_error naming a model of the skin

@@ -103,6 +103,16 @@ MatchConfig ReadMatchConfig(const ConfigReader& root) {
     m.aaColors.push_back({entry.getColor("colorBright"), entry.getColor("colorDark")});
   }
 
+  const ConfigReader juice = root.section("juice");
+  m.juice.shakeAmplitude = juice.getPositive("shake_amplitude");
+  m.juice.shakeCap = juice.getPositive("shake_cap");
+  if (m.juice.shakeCap < m.juice.shakeAmplitude) juice.fail("shake_cap", "at least shake_amplitude");
+  m.juice.shakeSeconds = juice.getPositive("shake_seconds");
+  m.juice.shakeFrequency = juice.getPositive("shake_frequency");
+  m.juice.flashAlpha = juice.getPositive("flash_alpha");
+  if (m.juice.flashAlpha > 1.f) juice.fail("flash_alpha", "an opacity of at most 1");
+  m.juice.flashSeconds = juice.getPositive("flash_seconds");
+
   const ConfigReader camera = root.section("camera");
   m.cameraHalfHeight = camera.getPositive("orthographicSize");
   m.cameraPosition = camera.getVec3("position");
@@ -154,6 +164,10 @@ MatchConfig ReadMatchConfig(const ConfigReader& root) {
   m.ball.ballForce = ball.getPositive("ballForce");
   m.ball.modelName = ball.getName("model.name");
   m.ball.modelScale = ball.getPositive("model.scale");
+  m.ball.waitingShare = ball.getFloat("model.waiting_share");
+  if (!(m.ball.waitingShare > 0.f && m.ball.waitingShare <= 1.f)) {
+    ball.fail("model.waiting_share", "a share above 0 and at most 1");
+  }
   m.ball.trailTime = ball.getPositive("trail.time");
   m.ball.trailWidth = ball.getPositive("trail.width");
   m.ball.trailParticles = readEmitter(ball.section("trail_particles"));

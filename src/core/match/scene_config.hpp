@@ -2,6 +2,7 @@
 // The values of the match scene, read from assets/scene.toml. Loading checks every value, so a
 // bad file stops start-up with the file, the key and what was expected.
 #include "core/match/dots_color.hpp"
+#include "core/match/match_juice.hpp"
 #include "platform/scene/render_components.hpp"
 
 #include <glm/vec2.hpp>
@@ -45,6 +46,8 @@ struct BallConfig {
   /// The `Ball` model child: its model name and uniform scale.
   std::string modelName = "ball";
   float modelScale = 1.f;
+  /// A ball waiting behind the front one shows its model at this share of its size (0..1].
+  float waitingShare = 1.f;
   float trailTime = 0.3f;
   float trailWidth = 0.6f;
   EmitterConfig trailParticles;
@@ -106,6 +109,8 @@ struct MatchConfig {
   CharacterConfig keeper;
   EffectConfig hitGoal;
   EffectConfig hitPlayer;
+  /// The shake and flash of a hit.
+  JuiceDef juice;
 
   /// Folder of the character model files, relative to the asset folder.
   std::string modelDir = "models";

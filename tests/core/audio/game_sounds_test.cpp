@@ -2,11 +2,13 @@
 #include "clip_analysis.hpp"
 #include "core/audio/sound_design/game_sounds.hpp"
 #include "core/audio/sound_design/sound_names.hpp"
+#include "core/audio/sound_design/tracks.hpp"
 #include "platform/audio/clip_library.hpp"
 #include "platform/audio/wav_file.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -62,7 +64,7 @@ TEST_F(GameSoundsTest, EveryClipIsAudibleUnclippedAndOfItsLength) {
       {"Button", 0.05, 0.2, 1},     {"Hit", 0.3, 0.8, 1},        {"SuperHit", 0.7, 1.6, 1},
       {"SuperHitPerson", 0.4, 1.2, 1}, {"pass", 1.0, 2.5, 1},    {"fail", 1.0, 2.5, 1},
       {"Getcoin", 0.4, 1.3, 1},     {"Getcard", 0.5, 1.4, 1},    {"Skinunlock", 1.0, 2.5, 1},
-      {"Skinupgrade", 0.8, 2.0, 1}, {"NormalBGM", 16.0, 24.0, 2}, {"SuperBGM", 16.0, 24.0, 2},
+      {"Skinupgrade", 0.8, 2.0, 1}, {"NormalBGM", 60.0, 80.0, 2}, {"SuperBGM", 60.0, 80.0, 2},
   };
   for (const Expectation& expected : kExpected) {
     SCOPED_TRACE(std::string(expected.name));
@@ -101,6 +103,44 @@ TEST_F(GameSoundsTest, MusicLoopsWithoutASeam) {
       const double overall = windowRms(track, channel, 0, track.frameCount());
       EXPECT_GT(windowRms(track, channel, 0, tenth), 0.3 * overall);
       EXPECT_GT(windowRms(track, channel, track.frameCount() - tenth, tenth), 0.3 * overall);
+    }
+  }
+}
+
+TEST_F(GameSoundsTest, MusicIsTrueStereoAndEveryPassOfTheTuneIsArrangedAnew) {
+  for (std::string_view name : kMusicClipNames) {
+    SCOPED_TRACE(std::string(name));
+    const Clip& track = clip(name);
+    ASSERT_EQ(track.channels, 2);
+    // Side (L - R) against mid (L + R): zero for a mono track copied into both channels, and below
+    // 0.015 for one whose only width is its room and echoes.
+    double mid = 0, side = 0;
+    for (std::size_t f = 0; f < track.frameCount(); ++f) {
+      const double l = track.sampleAt(f, 0), r = track.sampleAt(f, 1);
+      mid += (l + r) * (l + r);
+      side += (l - r) * (l - r);
+    }
+    EXPECT_GT(side / mid, 0.025) << "the channels barely differ";
+    // The tune runs kPhraseBars bars a pass; no pass may be a copy of another, so the track does
+    // not repeat within its loop. A plain repeat measures 0; one part changed among the six about
+    // 0.08, with the drums and the bass alike.
+    const Groove& groove = name == "NormalBGM" ? kNormalGroove : kSuperGroove;
+    const double passSeconds = groove.at(kPhraseBars, 0);
+    const auto passes = static_cast<std::size_t>(groove.bars / kPhraseBars);
+    ASSERT_GE(passes, 3u);
+    const auto passFrames = static_cast<std::size_t>(passSeconds * track.sampleRate);
+    for (std::size_t a = 0; a < passes; ++a) {
+      for (std::size_t b = a + 1; b < passes; ++b) {
+        double diff = 0, energy = 0;
+        for (std::size_t f = 0; f < passFrames; f += 7) {
+          for (int c = 0; c < 2; ++c) {
+            const double x = track.sampleAt(a * passFrames + f, c), y = track.sampleAt(b * passFrames + f, c);
+            diff += (x - y) * (x - y);
+            energy += x * x + y * y;
+          }
+        }
+        EXPECT_GT(diff / energy, 0.05) << "passes " << a << " and " << b << " sound alike";
+      }
     }
   }
 }

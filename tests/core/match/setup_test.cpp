@@ -1,5 +1,6 @@
 // Building a match: geometry of the field, the ring of defenders, the keeper, the queue, the
 // palette and the models of the skin in use.
+#include "core/level/level_manager.hpp"
 #include "core/match/chara_manager.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "match_test_support.hpp"
@@ -74,7 +75,7 @@ TEST_F(MatchTest, DefendersAreEvenlySpacedWithTheLastAtTheBottom) {
 TEST_F(MatchTest, QueueSpacingComesFromTheBallSpriteAndIsMeasuredOnce) {
   world->StartLevel(8);  // 8 balls
   const float spacing = gm().sizeDot;
-  EXPECT_NEAR(spacing, 1.1f * 0.9f, 1e-5f);
+  EXPECT_NEAR(spacing, 1.1f * world->config().ball.body.sprite.size.x, 1e-5f);
   ASSERT_EQ(gm().BallsList.size(), 8u);
   const std::vector<float> xs = {0, -2, -3, -4, -5, -6, -7, -8};
   for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -212,6 +213,51 @@ TEST_F(MatchTest, LevelsBeyondTheTableCycleThroughIt) {
   EXPECT_EQ(gm().LEVEL.levelNumber, 101);
   world->StartLevel(2300);
   EXPECT_EQ(gm().LEVEL.levelNumber, 200);
+}
+
+// The longest queue of the table, on the narrowest and the widest screen the game is laid out for.
+class QueueFitTest : public ::testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(QueueFitTest, TheLongestQueueOfTheTableFitsTheScreenWithoutOverlaps) {
+  log::setStdoutEnabled(false);
+  audio::RecordingAudioDevice audio;
+  MatchWorldDef def;
+  def.assetDir = VT_ASSET_DIR;
+  def.windowSize = GetParam();
+  def.audioDevice = &audio;
+  MatchWorld world(def);
+  const std::vector<Level>& table = LevelManager::Instance()->levels;
+  const auto longest = std::ranges::max_element(table, {}, &Level::ballNumber);
+  ASSERT_NE(longest, table.end());
+  world.StartLevel(static_cast<int>(longest - table.begin()) + 1);
+  GameManager& gm = world.game();
+  ASSERT_EQ(static_cast<int>(gm.BallsList.size()), longest->ballNumber);
+
+  const float halfWidth = world.config().cameraHalfHeight * static_cast<float>(def.windowSize.x) / def.windowSize.y;
+  float previousLeft = 1e9f;
+  for (std::size_t i = 0; i < gm.BallsList.size(); ++i) {
+    const DotManager& ball = *gm.BallsList[i].get();
+    const float x = ball.gameObject().position().x;
+    const float radius = 0.5f * ball.Ball->localScale().x;  // the ball model is 1 across before its scale
+    EXPECT_FLOAT_EQ(ball.Ball->localScale().x, gm.ballModelScale * (i == 0 ? 1.f : gm.waitingBallShare)) << i;
+    EXPECT_GE(x - radius, -halfWidth) << "ball " << i << " runs off the left edge";
+    EXPECT_LE(x + radius, previousLeft + 1e-4f) << "ball " << i << " overlaps the one before it";
+    previousLeft = x - radius;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QueueFitTest, ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 960}),
+                         [](const auto& info) { return info.param.x == 540 ? std::string("Tall9x16") : std::string("Wide3x4"); });
+
+TEST_F(MatchTest, TheNextBallGrowsToItsSizeInPlayAsItSlidesUp) {
+  world->StartLevel(8);
+  ASSERT_LT(gm().waitingBallShare, 1.f);
+  DotManager& next = *gm().BallsList[1].get();
+  gm().ShootDot(*gm().BallsList[0].get());
+  world->RunFrames(30);  // past the 0.3 s slide
+  EXPECT_FLOAT_EQ(next.Ball->localScale().x, gm().ballModelScale);
+  EXPECT_NEAR(next.gameObject().position().x, 0.f, 1e-4f);
+  EXPECT_FLOAT_EQ(gm().BallsList[1]->Ball->localScale().x, gm().ballModelScale * gm().waitingBallShare);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Where a screen's buttons were when it closed: a player aiming at one of them may land a moment
+// after the screen went, and that press must not reach the field.
+#include "platform/ui/geometry.hpp"
+#include "platform/ui/widget.hpp"
+
+#include <vector>
+
+namespace vt {
+
+/// How long after the result screen closes a press on one of its buttons' places shoots nothing.
+inline constexpr double kLateTapSeconds = 0.4;
+
+/// The places of the buttons shown under `screen` (its own shown flag aside: it may have just been
+/// hidden), as shares of the canvas (0..1, origin top left), from the last layout pass.
+std::vector<ui::Rect> ButtonAreas(const ui::Widget& screen);
+
+}  // namespace vt
