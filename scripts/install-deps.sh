@@ -11,9 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-# Only the test run needs a virtual display and image tools.
+# Only the test run needs a virtual display and image tools, and clang for the fuzz targets.
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth appstream desktop-file-utils)
+  packages+=(xvfb xauth appstream desktop-file-utils clang libclang-rt-dev)
 fi
 
 missing=()

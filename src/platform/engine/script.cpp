@@ -51,6 +51,16 @@ double seconds(const std::string& word, const std::string& where) {
   return value;
 }
 
+// A place in window pixels; past the largest window it would be no place (or infinite as a float).
+float pixelPosition(const std::string& word, const std::string& where, const char* what) {
+  const double value = number(word, where, what);
+  if (std::abs(value) > 16384) {
+    throw ScriptError(
+        fmt::format("{}: expected {} (from -16384 to 16384) but found \"{}\"", where, what, printable(word)));
+  }
+  return static_cast<float>(value);
+}
+
 int pixelCount(const std::string& word, const std::string& where, const char* what) {
   const double value = number(word, where, what);
   if (value != std::floor(value) || value < 1 || value > 16384) {
@@ -87,8 +97,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
     } else if (verb == "tap") {
       expectArgs(2, "tap X Y");
       c.kind = ScriptCommand::Kind::Tap;
-      c.x = static_cast<float>(number(w[1], where, "a pixel x"));
-      c.y = static_cast<float>(number(w[2], where, "a pixel y"));
+      c.x = pixelPosition(w[1], where, "a pixel x");
+      c.y = pixelPosition(w[2], where, "a pixel y");
     } else if (verb == "click" || verb == "key" || verb == "pad" || verb == "screenshot" || verb == "ui") {
       using Kind = ScriptCommand::Kind;
       const bool file = verb == "screenshot" || verb == "ui";

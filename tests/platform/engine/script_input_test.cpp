@@ -9,7 +9,7 @@
 namespace vt {
 namespace {
 
-TEST(ScriptInput, DurationsPastADayOrNotFiniteAreRefused) {
+TEST(ScriptInput, DurationsPastADayAndPlacesPastAnyWindowAreRefused) {
   struct Case {
     const char* text;
     const char* message;
@@ -20,6 +20,9 @@ TEST(ScriptInput, DurationsPastADayOrNotFiniteAreRefused) {
       {"background 86400.5\n", "s.txt:1: seconds are 0 to 86400, not \"86400.5\""},
       {"wait inf\n", "s.txt:1: expected seconds but found \"inf\""},
       {"background nan\n", "s.txt:1: expected seconds but found \"nan\""},
+      // Found by fuzzing: a tap past the float range lands at infinity.
+      {"tap 1e50 800\n", "s.txt:1: expected a pixel x (from -16384 to 16384) but found \"1e50\""},
+      {"tap 10 -20000\n", "s.txt:1: expected a pixel y (from -16384 to 16384) but found \"-20000\""},
   };
   for (const auto& c : cases) {
     try {
