@@ -6,12 +6,14 @@
 #include "app/prefs_command.hpp"
 #include "app/tune_command.hpp"
 #include "platform/base/log.hpp"
+#include "platform/services/local_date.hpp"
 #include "platform/store/data_dir.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -59,6 +61,13 @@ int main(int argc, char** argv) {
   auto* sizeOption = cli.add_option("--size", run.size, "Window size WxH (default 540x960, else as last closed)");
   cli.add_option("--lang", run.language, "Language for this run");
   cli.add_flag("--fullscreen", run.fullscreen, "Start in fullscreen");
+  std::string today;
+  cli.add_option("--today", today, "Play as if today were this date (YYYY-MM-DD)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return vt::services::ParseIsoDate(text) ? std::string() : "not a date of the form YYYY-MM-DD: " + text;
+          },
+          "DATE"));
 
   auto* levels = cli.add_subcommand("levels", "Print the level table as played");
   bool raw = false;
@@ -88,6 +97,12 @@ int main(int argc, char** argv) {
   set->add_option("VALUE", value, "The value")->required();
 
   CLI11_PARSE(cli, argc, argv);
+  // The daily reward reads the date through this, once per run.
+  std::optional<vt::services::FixedLocalDate> fixedToday;
+  if (!today.empty()) {
+    fixedToday.emplace(*vt::services::ParseIsoDate(today));
+    vt::services::registerLocalDate(&*fixedToday);
+  }
   run.sizeGiven = sizeOption->count() > 0;
   run.dataDir = dataDir.empty() ? vt::defaultDataDir() : std::filesystem::path(dataDir);
   const vt::app::DataPaths paths = dataPaths(argv[0]);

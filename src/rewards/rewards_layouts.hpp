@@ -1,0 +1,15 @@
+#pragma once
+// Builds the rewards' windows from the [ui] tables of the scene file and binds them to their
+// managers. Buttons are named after the operation they call.
+namespace vt {
+
+class PanelDailyReward;
+class UiSheet;
+namespace ui {
+class Widget;
+}
+
+/// The daily reward panel under `root`, shown or hidden as the scene sets it, its cells filled.
+void BuildDailyReward(ui::Widget& root, const UiSheet& sheet, PanelDailyReward& panel);
+
+}  // namespace vt
