@@ -10,6 +10,8 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/text/localization.hpp"
+#include "rewards/daily/panel_daily_reward.hpp"
+#include "rewards/rewards_layouts.hpp"
 #include "screens/game_over_ui.hpp"
 #include "screens/focus/player_keys.hpp"
 #include "screens/game_ui.hpp"
@@ -49,6 +51,8 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
   auto& coins = scene.createObject("CoinsManager").addComponent<CoinsManager>();
   auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
+  // After the main screen, so the panel's start follows the main screen's.
+  auto& daily = scene.createObject("PanelDailyReward").addComponent<PanelDailyReward>();
 
   // Later widgets lie on top: the windows over the screens, the coin notice over the windows
   // that open it, the coin panel over the windows that show it, the toasts over everything.
@@ -58,6 +62,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildMainUI(root, sheet, *main_);
   if (SkinManager* skins = SkinManager::Instance) BuildSkinScreen(root, sheet, *skins);
   CreateCardBox(scene, root, sheet, ConfigReader::load(def.assetDir / "scene.toml").section("box"), def.assetDir);
+  BuildDailyReward(root, sheet, daily);
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);
