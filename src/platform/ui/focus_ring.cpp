@@ -1,5 +1,7 @@
 #include "platform/ui/focus_ring.hpp"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -195,14 +197,13 @@ Widget& FocusRing::widget() {
     w = nullptr;
   }
   if (!w) {
+    // Two shapes: the dark edges as one wide outline, the band over its middle.
     const float e = look_.edgeWidth;
-    Image& outer = root.add<Image>(ringShape(kWidgetName, look_.edge, e, 0));
+    Image& outer = root.add<Image>(ringShape(kWidgetName, look_.edge, 2 * e + look_.width, 0));
     outer.rect() = RectDef::at(Anchor::TopLeft, {0, 0}, {0, 0});
     Image& band = outer.add<Image>(ringShape("FocusRingBand", look_.color, look_.width, e));
-    Image& inner = band.add<Image>(ringShape("FocusRingInner", look_.edge, e, look_.width));
     widget_ = outer.ref();
     band_ = band.ref();
-    inner_ = inner.ref();
     w = &outer;
   }
   return *w;
@@ -218,17 +219,19 @@ void FocusRing::placeWidget() {
   ring.setActive(true);
   // A window fading in or out takes the ring with it.
   ring.setAlpha(button->worldAlpha());
+  // Whole pixels, and sizes in steps of four: a breathing button then makes a few ring shapes
+  // that the shape cache keeps, not a new one every frame.
+  const float unit = canvas_.scaleFactor();
   const Rect& r = button->worldRect();
-  const float gap = look_.gap;
-  ring.rect().offset = {r.x - gap, r.y - gap};
-  ring.rect().size = {r.w + 2 * gap, r.h + 2 * gap};
-  // The ring follows the button's corners, a gap further out.
-  const float radius = button->style().cornerRadius * button->worldScale().x + gap;
+  const glm::vec2 centre = glm::round(r.center() * unit);
+  const glm::vec2 half = glm::ceil((r.size() * 0.5f + look_.gap) * unit / 2.f) * 2.f;
+  ring.rect().offset = (centre - half) / unit;
+  ring.rect().size = 2.f * half / unit;
+  // The ring follows the button's corners, a gap further out, in the same steps as its size.
+  const float corner = (button->style().cornerRadius * button->worldScale().x + look_.gap) * unit;
+  const float radius = std::min(std::ceil(corner / 2.f) * 2.f, std::min(half.x, half.y)) / unit;
   static_cast<Image&>(ring).style().cornerRadius = radius;
   if (auto* band = static_cast<Image*>(band_.get())) band->style().cornerRadius = std::max(0.f, radius - look_.edgeWidth);
-  if (auto* inner = static_cast<Image*>(inner_.get())) {
-    inner->style().cornerRadius = std::max(0.f, radius - look_.edgeWidth - look_.width);
-  }
 }
 
 }  // namespace vt::ui

@@ -86,9 +86,8 @@ class FocusRing {
   WidgetRef focused_;
   /// Buttons the ring left because something covered them, the latest last.
   std::vector<WidgetRef> covered_;
-  WidgetRef widget_;
-  /// The three nested shapes of the ring: edge, band, edge.
-  WidgetRef band_, inner_;
+  /// The ring: its dark edges, and the band inside them.
+  WidgetRef widget_, band_;
 };
 
 }  // namespace vt::ui

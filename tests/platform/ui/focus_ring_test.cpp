@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/image.hpp"
@@ -102,11 +104,22 @@ TEST_F(FocusRingTest, TheRingIsDrawnOverEverythingAroundItsButtonAndGoesWithTheP
   canvas.update();
   const Rect& button = canvas.find("Start")->worldRect();
   const Rect& drawn = widget->worldRect();
-  EXPECT_FLOAT_EQ(drawn.x, button.x - 10);
-  EXPECT_FLOAT_EQ(drawn.y, button.y - 10);
-  EXPECT_FLOAT_EQ(drawn.w, button.w + 20);
-  EXPECT_FLOAT_EQ(drawn.h, button.h + 20);
-  EXPECT_FLOAT_EQ(static_cast<Image*>(widget)->style().cornerRadius, 110) << "the button's pill, a gap further out";
+  // The gap all round, give or take the whole pixels (two canvas units here) it is laid on.
+  const float pixel = 1 / canvas.scaleFactor();
+  EXPECT_NEAR(drawn.x, button.x - 10, 2 * pixel);
+  EXPECT_NEAR(drawn.y, button.y - 10, 2 * pixel);
+  EXPECT_NEAR(drawn.x + drawn.w, button.x + button.w + 10, 2 * pixel);
+  EXPECT_NEAR(drawn.y + drawn.h, button.y + button.h + 10, 2 * pixel);
+  EXPECT_NEAR(static_cast<Image*>(widget)->style().cornerRadius, 110, pixel) << "the button's pill, a gap further out";
+
+  // A button that breathes makes few ring sizes, so their shapes are drawn once and kept.
+  std::set<std::pair<float, float>> sizes;
+  for (int step = 0; step <= 100; ++step) {
+    canvas.find("Start")->setScale(glm::vec2(1 + 0.06f * static_cast<float>(step) / 100));
+    ring.update();
+    sizes.insert({widget->rect().size.x, widget->rect().size.y});
+  }
+  EXPECT_LE(sizes.size(), 9u);
   EXPECT_FALSE(widget->raycastTarget());
 
   // A window added after the ring was made still lies under it.
