@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vt::ui {
 namespace {
@@ -142,17 +143,22 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
                        c0.a == c1.a && c1.a == c2.a;
   const Uint32 flat = pack(c0.r, c0.g, c0.b, c0.a);
   for (int y = 0; y < r.h; ++y) {
-    long long w0 = row0, w1 = row1, w2 = row2;
+    // The row's inside, worked out from the three edges instead of testing every pixel.
+    long long first = 0, last = r.w - 1;
+    for (const auto& [w, step] : {std::pair{row0 + bias0, step0x}, std::pair{row1 + bias1, step1x}, std::pair{row2 + bias2, step2x}}) {
+      if (step > 0 && w < 0) first = std::max(first, (-w + step - 1) / step);
+      if (step < 0) last = w < 0 ? -1 : std::min(last, w / -step);
+      if (step == 0 && w < 0) last = -1;
+    }
+    long long w0 = row0 + step0x * first, w1 = row1 + step1x * first, w2 = row2 + step2x * first;
     Uint32* line = &pixels_[static_cast<std::size_t>((r.y + y - box_.y) * box_.w + (r.x - box_.x))];
-    for (int x = 0; x < r.w; ++x) {
-      if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
-        Uint32 c = flat;
-        if (!uniform) {
-          auto mixed = [&](Uint8 a, Uint8 b, Uint8 cc) { return static_cast<int>((w0 * a + w1 * b + w2 * cc) / area); };
-          c = pack(mixed(c0.r, c1.r, c2.r), mixed(c0.g, c1.g, c2.g), mixed(c0.b, c1.b, c2.b), mixed(c0.a, c1.a, c2.a));
-        }
-        line[x] = blend ? over(c, line[x]) : c;
+    for (long long x = first; x <= last; ++x) {
+      Uint32 c = flat;
+      if (!uniform) {
+        auto mixed = [&](Uint8 a, Uint8 b, Uint8 cc) { return static_cast<int>((w0 * a + w1 * b + w2 * cc) / area); };
+        c = pack(mixed(c0.r, c1.r, c2.r), mixed(c0.g, c1.g, c2.g), mixed(c0.b, c1.b, c2.b), mixed(c0.a, c1.a, c2.a));
       }
+      line[x] = blend ? over(c, line[x]) : c;
       w0 += step0x;
       w1 += step1x;
       w2 += step2x;
