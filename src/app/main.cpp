@@ -33,9 +33,10 @@ Environment:
   XDG_CONFIG_HOME   the window's size and place in $XDG_CONFIG_HOME/voltrane/window.toml
                     (default ~/.config/voltrane/window.toml)
 
-Keys in the window: F11 fullscreen. A script (--script) holds one command a line:
-  wait S, tap X Y, background S, click NAME, key NAME, screenshot FILE, ui FILE,
-  resize W H, quit; see the README or the manual page voltrane(6).)";
+Keys in the window: Space shoots; Tab, the arrows and Enter (or a game controller's D-pad
+and A) work the buttons; Escape (B) goes back; F11 or Alt+Enter fullscreen. A script
+(--script) holds one command a line: wait S, tap X Y, background S, click NAME, key NAME,
+pad NAME, screenshot FILE, ui FILE, resize W H, quit; see the README or voltrane(6).)";
 
 }  // namespace
 
