@@ -1,5 +1,6 @@
 // The game as the program runs it: the session, its drawing and the headless screenshot hook.
 #include "app/game_session.hpp"
+#include "app/headless_options.hpp"
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"
@@ -124,14 +125,8 @@ TEST(HeadlessRun, AScreenshotCommandWritesTheFrameAtTheRunSize) {
   const auto shot = dir / "out" / "main.png";
   std::filesystem::create_directory(dir / "out");
   std::ofstream(script) << "wait 0.2\nscreenshot " << shot.string() << "\nquit\n";
-  RunOptions options;
-  options.headless = true;
-  options.script = script.string();
-  options.size = "360x640";
-  options.dataDir = dir / "data";
-  options.assetDir = VT_ASSET_DIR;
   log::Capture capture;
-  EXPECT_EQ(runGame(options), 0);
+  EXPECT_EQ(runGame(headlessOptions(dir, script, "360x640")), 0);
   SDL_Surface* image = IMG_Load(shot.c_str());
   ASSERT_NE(image, nullptr) << capture.contains("screenshot");
   EXPECT_EQ(image->w, 360);
@@ -155,14 +150,8 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     SCOPED_TRACE(c.file.string());
     const auto script = dir / "shot.txt";
     std::ofstream(script) << "screenshot " << c.file.string() << "\nquit\n";
-    RunOptions options;
-    options.headless = true;
-    options.script = script.string();
-    options.size = "90x160";
-    options.dataDir = dir / "data";
-    options.assetDir = VT_ASSET_DIR;
     log::Capture capture;
-    EXPECT_EQ(runGame(options), 1);
+    EXPECT_EQ(runGame(headlessOptions(dir, script, "90x160")), 1);
     EXPECT_TRUE(capture.contains(c.logged));
     EXPECT_TRUE(capture.contains("script: 1 commands failed"));
   }

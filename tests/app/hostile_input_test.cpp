@@ -1,6 +1,7 @@
 // The program against what a hostile tester feeds it: saved values out of every range, command
 // lines no run can serve, saves that the inspection commands must leave as they found them.
 #include "app/headless_command.hpp"
+#include "app/headless_options.hpp"
 #include "app/option_checks.hpp"
 #include "platform/base/log.hpp"
 #include "platform/store/store.hpp"
@@ -30,13 +31,8 @@ int playOn(const testkit::TempDir& dir, const std::map<std::string, int>& saved,
     for (const auto& [key, value] : saved) store->setInt(key, value);
   }
   std::ofstream(dir / "play.txt") << "click GameStart\nwait 0.5\ntap 270 700\nwait 1\nquit\n";
-  RunOptions options;
-  options.headless = true;
-  options.script = (dir / "play.txt").string();
-  options.dataDir = dir / "data";
-  options.assetDir = VT_ASSET_DIR;
   capture.clear();
-  return runGame(options);
+  return runGame(headlessOptions(dir, dir / "play.txt"));
 }
 
 // Whatever a saved value holds, the game starts and plays on; the value is read inside its range.

@@ -9,6 +9,16 @@
 namespace vt {
 namespace {
 
+// The message parsing `text` stops with.
+std::string errorOf(const std::string& text, const std::string& source = "s.txt") {
+  try {
+    parseScript(text, source);
+  } catch (const ScriptError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
 TEST(ScriptInput, DurationsPastADayAndPlacesPastAnyWindowAreRefused) {
   struct Case {
     const char* text;
@@ -24,14 +34,7 @@ TEST(ScriptInput, DurationsPastADayAndPlacesPastAnyWindowAreRefused) {
       {"tap 1e50 800\n", "s.txt:1: expected a pixel x (from -16384 to 16384) but found \"1e50\""},
       {"tap 10 -20000\n", "s.txt:1: expected a pixel y (from -16384 to 16384) but found \"-20000\""},
   };
-  for (const auto& c : cases) {
-    try {
-      parseScript(c.text, "s.txt");
-      ADD_FAILURE() << "no error for " << c.text;
-    } catch (const ScriptError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-  }
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message);
   EXPECT_DOUBLE_EQ(parseScript("wait 86400\n", "s.txt").at(0).seconds, 86400);
 }
 
@@ -39,23 +42,14 @@ TEST(ScriptInput, AByteOrderMarkInFrontIsSkipped) {
   const auto script = parseScript("\xEF\xBB\xBFwait 1\nclick GameStart\n", "s.txt");
   ASSERT_EQ(script.size(), 2u);
   EXPECT_EQ(script[0].kind, ScriptCommand::Kind::Wait);
-  EXPECT_THROW(parseScript("wait 1\n\xEF\xBB\xBFwait 1\n", "s.txt"), ScriptError) << "only in front";
+  EXPECT_EQ(errorOf("wait 1\n\xEF\xBB\xBFwait 1\n"), "s.txt:2: unknown command \"\\xef\\xbb\\xbfwait\"")
+      << "only in front";
 }
 
 TEST(ScriptInput, WhatIsNotPrintableIsEscapedInMessages) {
   const std::string binary("\x7f" "ELF\x02\x01\x01", 7);
-  try {
-    parseScript(binary + "\n", "s.bin");
-    ADD_FAILURE() << "a binary file parsed";
-  } catch (const ScriptError& e) {
-    EXPECT_STREQ(e.what(), "s.bin:1: unknown command \"\\x7fELF\\x02\\x01\\x01\"");
-  }
-  try {
-    parseScript("wait 1\xff\n", "s.txt");
-    ADD_FAILURE() << "a bad number parsed";
-  } catch (const ScriptError& e) {
-    EXPECT_STREQ(e.what(), "s.txt:1: expected seconds but found \"1\\xff\"");
-  }
+  EXPECT_EQ(errorOf(binary + "\n", "s.bin"), "s.bin:1: unknown command \"\\x7fELF\\x02\\x01\\x01\"");
+  EXPECT_EQ(errorOf("wait 1\xff\n"), "s.txt:1: expected seconds but found \"1\\xff\"");
 }
 
 }  // namespace
