@@ -39,6 +39,23 @@ std::map<std::string, DumpLine> readDump(const std::filesystem::path& file) {
   return out;
 }
 
+TEST(ScriptCommands, KeysReachTheScreensThroughTheProgramsOwnRoute) {
+  testkit::TempDir dir;
+  const auto script = dir / "keys.txt";
+  std::ofstream(script) << "wait 0.2\nui " << (dir / "before.jsonl").string() << "\nkey tab\nwait 0.1\nui "
+                        << (dir / "ring.jsonl").string() << "\nkey escape\npad dpleft\nquit\n";
+  RunOptions options;
+  options.headless = true;
+  options.script = script.string();
+  options.dataDir = dir / "data";
+  options.assetDir = VT_ASSET_DIR;
+  log::setStdoutEnabled(false);
+  ASSERT_EQ(runGame(options), 0);
+  log::setStdoutEnabled(true);
+  EXPECT_FALSE(readDump(dir / "before.jsonl").count("FocusRing")) << "no ring before a key";
+  EXPECT_TRUE(readDump(dir / "ring.jsonl").count("FocusRing")) << "Tab showed the ring";
+}
+
 TEST(ScriptCommands, UiResizeAndClickSeeAndDriveTheScreens) {
   testkit::TempDir dir;
   const auto script = dir / "ui.txt";
