@@ -3,12 +3,16 @@
 #include "app/prefs_command.hpp"
 #include "core/saved_keys.hpp"
 #include "platform/base/log.hpp"
+#include "platform/store/save_file.hpp"
 #include "platform/store/store.hpp"
 #include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <sys/wait.h>
 #include <sstream>
@@ -162,6 +166,31 @@ TEST_F(PrefsCommand, GetShowsTheStoredValueOrTheDefaultMarkedAsSuch) {
   reopen()->setString("Music", "off");
   EXPECT_EQ(get("Music"), 0);
   EXPECT_EQ(out.str(), "string\toff\t(the game reads ints here, so it sees the default)\n");
+}
+
+// set writes its key and nothing else: rows it cannot read stay for the game to mend, a damaged
+// save is refused rather than moved, and no copy is made.
+TEST_F(PrefsCommand, SetTouchesNothingButItsKey) {
+  {
+    auto store = reopen();
+    store->setInt("Coins", 1);
+    store->setInt("LEVEL_PLAYED", 9);
+  }
+  const std::filesystem::path save = dir / Store::kSaveFileName;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "UPDATE entries SET int_value = 'x' WHERE key = 'LEVEL_PLAYED'", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(set("Coins", "5"), 0) << err.str();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no copy, no companion left";
+  const SaveFile::OpenResult read = SaveFile::inspect(save);
+  EXPECT_EQ(read.badRows.size(), 1u) << "the row the game mends is still there";
+  EXPECT_EQ(std::get<int>(read.values.at("Coins")), 5);
+
+  std::ofstream(save, std::ios::binary | std::ios::trunc) << std::string(4096, 'z');
+  EXPECT_EQ(set("Coins", "6"), 1);
+  EXPECT_NE(err.str().find("cannot write the save"), std::string::npos) << err.str();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "the damaged save stays put";
 }
 
 TEST(PrefsCatalogue, SkinIDsComeFromTheGamesCatalogue) {
