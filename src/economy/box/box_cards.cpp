@@ -82,8 +82,8 @@ void MakeStarBurst(StarBurst& out, ui::Widget& holder, const UiBox& star, int co
     const float y = star.rect.offset.y + reach * static_cast<float>(std::sin(angle));
     clip.track(label, ClipProperty::OffsetX, {{0, star.rect.offset.x}, {end, x, ClipEase::EaseOut}});
     clip.track(label, ClipProperty::OffsetY, {{0, star.rect.offset.y}, {end, y, ClipEase::EaseOut}});
-    clip.track(label, ClipProperty::Scale, {{0, 0.4f}, {end * 0.3f, 1.1f, ClipEase::EaseOut}, {end, 0.3f}});
-    clip.track(label, ClipProperty::Alpha, {{0, 1.f}, {end * 0.5f, 1.f}, {end, 0.f}});
+    // Stars keep their size: a label drawn at a new size each frame is set in type again.
+    clip.track(label, ClipProperty::Alpha, {{0, 1.f}, {end * 0.7f, 1.f}, {end, 0.f, ClipEase::EaseOut}});
   }
   out.animation.addClip(std::move(clip));
 }
