@@ -39,38 +39,37 @@ std::map<std::string, DumpLine> readDump(const std::filesystem::path& file) {
   return out;
 }
 
-TEST(ScriptCommands, KeysReachTheScreensThroughTheProgramsOwnRoute) {
-  testkit::TempDir dir;
-  const auto script = dir / "keys.txt";
-  std::ofstream(script) << "wait 0.2\nui " << (dir / "before.jsonl").string() << "\nkey tab\nwait 0.1\nui "
-                        << (dir / "ring.jsonl").string() << "\nkey escape\npad dpleft\nquit\n";
+/// Runs `script` headless in the program's own way, with its data in `dir`; the run's exit code.
+int runScript(const testkit::TempDir& dir, const std::string& text) {
+  const auto script = dir / "script.txt";
+  std::ofstream(script) << text;
   RunOptions options;
   options.headless = true;
   options.script = script.string();
   options.dataDir = dir / "data";
   options.assetDir = VT_ASSET_DIR;
   log::setStdoutEnabled(false);
-  ASSERT_EQ(runGame(options), 0);
+  const int code = runGame(options);
   log::setStdoutEnabled(true);
+  return code;
+}
+
+TEST(ScriptCommands, KeysReachTheScreensThroughTheProgramsOwnRoute) {
+  testkit::TempDir dir;
+  ASSERT_EQ(runScript(dir, "wait 0.2\nui " + (dir / "before.jsonl").string() + "\nkey tab\nwait 0.1\nui " +
+                               (dir / "ring.jsonl").string() + "\nkey escape\npad dpleft\nquit\n"),
+            0);
   EXPECT_FALSE(readDump(dir / "before.jsonl").count("FocusRing")) << "no ring before a key";
   EXPECT_TRUE(readDump(dir / "ring.jsonl").count("FocusRing")) << "Tab showed the ring";
 }
 
 TEST(ScriptCommands, UiResizeAndClickSeeAndDriveTheScreens) {
   testkit::TempDir dir;
-  const auto script = dir / "ui.txt";
-  std::ofstream(script) << "wait 0.2\nui " << (dir / "main.jsonl").string() << "\nclick Nowhere\nresize 960 540\n"
-                        << "screenshot " << (dir / "wide.png").string() << "\nui " << (dir / "wide.jsonl").string()
-                        << "\nclick GameStart\nwait 0.5\nui " << (dir / "hud.jsonl").string() << "\nquit\n";
-  RunOptions options;
-  options.headless = true;
-  options.script = script.string();
-  options.dataDir = dir / "data";
-  options.assetDir = VT_ASSET_DIR;
-  log::setStdoutEnabled(false);
   log::Capture capture;
-  ASSERT_EQ(runGame(options), 0);
-  log::setStdoutEnabled(true);
+  ASSERT_EQ(runScript(dir, "wait 0.2\nui " + (dir / "main.jsonl").string() + "\nclick Nowhere\nresize 960 540\n" +
+                               "screenshot " + (dir / "wide.png").string() + "\nui " + (dir / "wide.jsonl").string() +
+                               "\nclick GameStart\nwait 0.5\nui " + (dir / "hud.jsonl").string() + "\nquit\n"),
+            0);
 
   auto main = readDump(dir / "main.jsonl");
   ASSERT_TRUE(main.count("GameStart")) << capture.lines().size();

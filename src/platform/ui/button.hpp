@@ -26,6 +26,9 @@ struct ButtonDef {
   bool interactable = true;
 };
 
+/// A button or a tappable cell: what taps and clicks press.
+inline bool isButton(const Widget& w) { return w.kind() == WidgetKind::Button || w.kind() == WidgetKind::Cell; }
+
 class Button : public Image {
  public:
   explicit Button(ButtonDef def);

@@ -9,17 +9,13 @@
 namespace vt::ui {
 namespace {
 
-bool isButton(const Widget& w) { return w.kind() == WidgetKind::Button || w.kind() == WidgetKind::Cell; }
-
-bool visible(const Widget& w) { return w.worldAlpha() > 0.001f && w.worldRect().w > 0 && w.worldRect().h > 0; }
-
 Widget* topmostTarget(Widget& widget, glm::vec2 point) {
   if (!widget.activeSelf()) return nullptr;
   const auto& children = widget.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (Widget* hit = topmostTarget(**it, point)) return hit;
   }
-  if (widget.raycastTarget() && visible(widget) && widget.worldRect().contains(point)) return &widget;
+  if (widget.raycastTarget() && isVisible(widget) && widget.worldRect().contains(point)) return &widget;
   return nullptr;
 }
 

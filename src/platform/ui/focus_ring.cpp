@@ -11,13 +11,9 @@
 namespace vt::ui {
 namespace {
 
-bool isButton(const Widget& w) { return w.kind() == WidgetKind::Button || w.kind() == WidgetKind::Cell; }
-
-bool visible(const Widget& w) { return w.worldAlpha() > 0.001f && w.worldRect().w > 0 && w.worldRect().h > 0; }
-
 void collectShown(Widget& widget, std::vector<Button*>& out) {
   if (!widget.activeSelf()) return;
-  if (isButton(widget) && visible(widget)) {
+  if (isButton(widget) && isVisible(widget)) {
     auto& button = static_cast<Button&>(widget);
     if (button.interactable()) out.push_back(&button);
   }
@@ -161,7 +157,7 @@ void FocusRing::update(bool keepShown) {
   Button* button = focused();
   if (!button) return;
   canvas_.update();
-  if (button->activeInHierarchy() && visible(*button) && button->interactable()) {
+  if (button->activeInHierarchy() && isVisible(*button) && button->interactable()) {
     if (reachable(*button)) {
       placeWidget();
       return;
@@ -172,7 +168,7 @@ void FocusRing::update(bool keepShown) {
   focus(nullptr);
   while (!covered_.empty() && !focused()) {
     Button* back = static_cast<Button*>(covered_.back().get());
-    if (!back || !back->activeInHierarchy() || !visible(*back) || !back->interactable()) {
+    if (!back || !back->activeInHierarchy() || !isVisible(*back) || !back->interactable()) {
       covered_.pop_back();
       continue;
     }

@@ -12,13 +12,9 @@
 namespace vt::ui {
 namespace {
 
-bool isButton(const Widget& w) { return w.kind() == WidgetKind::Button || w.kind() == WidgetKind::Cell; }
-
-bool visible(const Widget& w) { return w.worldAlpha() > 0.001f && w.worldRect().w > 0 && w.worldRect().h > 0; }
-
 void collect(Widget& widget, std::vector<Widget*>& out) {
   if (!widget.activeSelf()) return;
-  if (visible(widget)) out.push_back(&widget);
+  if (isVisible(widget)) out.push_back(&widget);
   for (auto& child : widget.children()) collect(*child, out);
 }
 

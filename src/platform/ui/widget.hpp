@@ -159,6 +159,9 @@ class Widget {
   std::shared_ptr<int> lifeline_ = std::make_shared<int>(0);
 };
 
+/// Seen after the last layout: not faded out, and with an area (the active flags aside).
+inline bool isVisible(const Widget& w) { return w.worldAlpha() > 0.001f && w.worldRect().w > 0 && w.worldRect().h > 0; }
+
 /// A plain container.
 class Group : public Widget {
  public:
