@@ -25,7 +25,9 @@
 #include "platform/ui/canvas.hpp"
 #include "screens/focus/player_keys.hpp"
 #include "screens/game_screens.hpp"
+#include "rewards/daily/panel_daily_reward.hpp"
 #include "screens/main_ui.hpp"
+#include "screens/screen_support.hpp"
 
 #include <algorithm>
 
@@ -97,6 +99,8 @@ void GameSession::buildScreens() {
 void GameSession::startAt(int level) {
   // The screens start in the first frame; then the level is started as the start button does.
   application_->frame(MatchWorld::kFrameSeconds);
+  // `--level` plays at once: a daily reward panel that opened at launch is set aside, uncollected.
+  if (PanelDailyReward* daily = PanelDailyReward::Instance) SetShown(daily->RewardUI, false);
   // The start button plays the stored level.
   store_->setInt(MainUI::kLevelPlayed, level);
   if (MainUI::Instance) {

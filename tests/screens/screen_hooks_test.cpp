@@ -14,14 +14,12 @@ class ScreenHooksTest : public LaterManagers, public ScreensTest {};
 
 TEST_F(ScreensTest, ButtonsOfMissingWindowsStayHiddenAndClickNothing) {
   log::Capture capture;
-  for (const char* name : {"OpenSettingUI", "OpenRateUI", "OpenBoxUI", "OpenBallUI", "OpenPuzzleUI"}) {
-    EXPECT_FALSE(screens->click(name)) << name;
-  }
+  const char* const mainScreen[] = {"OpenSettingUI", "OpenRateUI", "OpenPuzzleUI"};
+  for (const char* name : mainScreen) EXPECT_FALSE(screens->click(name)) << name;
   ASSERT_TRUE(click("GameStart"));
-  for (const char* name : {"OpenSettingUI", "OpenMissionUI", "OpenLevelGiftUI", "PlayRewardAdsWin"}) {
-    EXPECT_FALSE(screens->click(name)) << name;
-  }
-  EXPECT_EQ(capture.count("click: no visible button"), 9u);
+  const char* const hud[] = {"OpenSettingUI", "OpenLevelGiftUI", "PlayRewardAdsWin"};
+  for (const char* name : hud) EXPECT_FALSE(screens->click(name)) << name;
+  EXPECT_EQ(capture.count("click: no visible button"), std::size(mainScreen) + std::size(hud));
 }
 
 TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
@@ -29,9 +27,10 @@ TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
     const char* button;
     const char* call;
   };
-  const Case mainScreen[] = {{"OpenSettingUI", "SettingManager.UIShow"}, {"OpenRateUI", "RateUsManger.RateUIShow"},
-                             {"OpenBoxUI", "BoxManager.UIShow"},
-                             {"OpenBallUI", "BoxManager.UIShow"},        {"OpenPuzzleUI", "ExtraReward.UIShow"}};
+  // The card box and the missions are real windows, tested with their managers.
+  const Case mainScreen[] = {{"OpenSettingUI", "SettingManager.UIShow"},
+                             {"OpenRateUI", "RateUsManger.RateUIShow"},
+                             {"OpenPuzzleUI", "ExtraReward.UIShow"}};
   for (const Case& c : mainScreen) {
     SCOPED_TRACE(c.button);
     calls.clear();
@@ -41,8 +40,7 @@ TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
     EXPECT_EQ(cues(), std::vector<std::string>{"Button"});
   }
   ASSERT_TRUE(click("GameStart"));
-  const Case hud[] = {{"OpenSettingUI", "SettingManager.UIShow"},
-                      {"OpenMissionUI", "MissionManager.UIShow"}};
+  const Case hud[] = {{"OpenSettingUI", "SettingManager.UIShow"}};
   for (const Case& c : hud) {
     SCOPED_TRACE(c.button);
     calls.clear();

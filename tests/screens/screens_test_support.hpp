@@ -21,6 +21,7 @@
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/render/model_library.hpp"
+#include "platform/services/local_date.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
 #include "screens/game_over_ui.hpp"
@@ -36,6 +37,8 @@ struct ScreensLaunch {
   std::string deviceLanguage = "English";
   /// Writes the save of an earlier session before the launch.
   std::function<void(Store&)> seed{};
+  /// Whether the daily reward panel may open at launch; most tests play on a day already collected.
+  bool dailyRewardDue = false;
 };
 
 class ScreensTest : public ::testing::Test {
@@ -45,6 +48,13 @@ class ScreensTest : public ::testing::Test {
 
   explicit ScreensTest(const ScreensLaunch& launch = ScreensLaunch()) {
     log::setStdoutEnabled(false);
+    if (!launch.dailyRewardDue) {
+      // Collected today already, so the panel stays closed.
+      const services::CalendarDate today = services::currentLocalDate().today();
+      store->setInt("FirstOpen", 1);
+      store->setString("daily_reward_time", std::to_string(today.month) + "_" + std::to_string(today.day));
+      store->setString("daily_reward_day", "1");
+    }
     if (launch.seed) launch.seed(*store);
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;

@@ -40,22 +40,16 @@ TEST_F(PlayerManagerTest, ClearAllThenRestartReadsLikeAFirstStart) {
 }
 
 TEST_F(PlayerManagerTest, RewardCoinsGoesThroughTheWalletWhileThereIsOne) {
-  struct Wallet final : CoinsManager {
-    void CoinsUIShow() override {}
-    void CoinsUIHide() override {}
-    void AddCoins(int n) override { credited += n; }
-    int credited = 0;
-  };
   PlayerManager::Instance().RewardCoins(50);  // no wallet yet: skipped
-  int credited = 0;
+  EXPECT_EQ(store->getInt("Coins", 0), 0);
   {
-    Wallet wallet;
+    CoinsManager wallet;
     PlayerManager::Instance().RewardCoins(50);
-    credited = wallet.credited;
+    EXPECT_EQ(wallet.coinNum, 50);
   }
   EXPECT_EQ(CoinsManager::Instance, nullptr) << "the wallet leaves its field when it goes";
   PlayerManager::Instance().RewardCoins(50);
-  EXPECT_EQ(credited, 50);
+  EXPECT_EQ(store->getInt("Coins", 0), 50);
 }
 
 }  // namespace

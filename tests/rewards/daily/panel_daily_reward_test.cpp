@@ -16,11 +16,17 @@ struct OnTheSeventhOfMarch {
 };
 
 ScreensLaunch saved(const char* record, const char* streak, bool firstOpen = true) {
-  return {.deviceLanguage = "English", .seed = [=](Store& save) {
-            if (*record) save.setString("daily_reward_time", record);
-            if (*streak) save.setString("daily_reward_day", streak);
-            if (firstOpen) save.setInt("FirstOpen", 1);
-          }};
+  return {.deviceLanguage = "English",
+          .seed =
+              [=](Store& save) {
+                save.remove("daily_reward_time");
+                save.remove("daily_reward_day");
+                save.remove("FirstOpen");
+                if (*record) save.setString("daily_reward_time", record);
+                if (*streak) save.setString("daily_reward_day", streak);
+                if (firstOpen) save.setInt("FirstOpen", 1);
+              },
+          .dailyRewardDue = true};
 }
 
 class DailyPanelTest : public OnTheSeventhOfMarch, public EconomyTest {
