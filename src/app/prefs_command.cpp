@@ -124,7 +124,7 @@ int getPref(const std::filesystem::path& dataDir, const std::filesystem::path& a
       out << "\t(the game reads " << typeName(rule->type) << "s here, so it sees the default)";
     } else if (number && !rule->accepts(*number, static_cast<int>(skinIDs.size()))) {
       out << "\t(outside " << keys::Expected(*rule, static_cast<int>(skinIDs.size())) << ": the game reads "
-          << rule->range(static_cast<int>(skinIDs.size())).clamp(*number) << ")";
+          << rule->range(static_cast<int>(skinIDs.size())).inside(*number) << ")";
     }
     out << '\n';
     return 0;

@@ -39,7 +39,9 @@ std::optional<int> SlotIndex(std::string_view text) {
 }  // namespace
 
 IntRange KeyRule::range(int skinCount) const {
-  IntRange r{min, max};
+  IntRange r{min, max, std::nullopt};
+  // A toggle's readers test for one of its two values: anything else means what a fresh save means.
+  if (min == 0 && max == 1) r.outside = defaultInt;
   if (skinCount > 0 && bound == SkinBound::LastSkin) r.max = skinCount - 1;
   if (skinCount > 0 && bound == SkinBound::PastLastSkin) r.max = skinCount;
   return r;

@@ -50,7 +50,8 @@ struct KeyRule {
   /// What the key means, in one line.
   std::string_view meaning;
 
-  /// The ints accepted with a catalogue of `skinCount` skins (0: not known, `max` holds).
+  /// The ints accepted with a catalogue of `skinCount` skins (0: not known, `max` holds); a
+  /// toggle reads any other value as its default, other keys as the nearest accepted value.
   IntRange range(int skinCount = 0) const;
   /// True when `value` is one the game accepts (always false for a string key).
   bool accepts(int value, int skinCount = 0) const {
@@ -204,12 +205,12 @@ std::span<const SkinKeys* const> SkinFamilies();
 /// of one of `skinIDs`; nothing for any other name (letter case counts).
 std::optional<ItemKey> Find(std::string_view name, std::span<const std::string> skinIDs);
 
-/// What `rule` accepts, in words: "0 or 1", "an int >= 0", "an int from 0 to 3", "a string".
-std::string Expected(const KeyRule& rule, int skinCount = 0);
-
 /// The range of the int key stored as `name` with a catalogue of `skinCount` skins (0: not known):
 /// fixed keys, mission slot keys and the skin keys of any skin ID; nothing for a string key or
 /// a name the game does not use.
 std::optional<IntRange> RangeOf(std::string_view name, int skinCount);
+
+/// What `rule` accepts, in words: "0 or 1", "an int >= 0", "an int from 0 to 3", "a string".
+std::string Expected(const KeyRule& rule, int skinCount = 0);
 
 }  // namespace vt::keys

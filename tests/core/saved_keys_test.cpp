@@ -179,11 +179,11 @@ TEST(SavedKeys, TheAttachedStoreKeepsEveryIntKeyInItsRange) {
     int read;
   };
   const std::vector<Case> cases{
-      {"LEVEL_PLAYED", -5, 1},  {"LEVEL", 0, 1},           {"Sound", 7, 1},          {"Music", -7, 0},
+      {"LEVEL_PLAYED", -5, 1},  {"LEVEL", 0, 1},           {"Sound", 7, 1},          {"Music", -7, 1},
       {"Classic_Level", 6, 3},  {"Gone_Level", -2, 0},     {"Ocean_Item", -3, 0},    {"SkinTheme", 9, 2},
       {"LevelPuzzleID", 99, 3}, {"PuzzleID", -8, -1},      {"LastGoalID", 50, 3},    {"GoalPoint", 0, 1},
       {"GoalLevel", -3, 1},     {"missionLv2", 9, 5},      {"missionRLv0", 5, 4},    {"missionNum6", kMax, kMax - 1},
-      {"SCREEN_SHOOT", kMax, kMax - 1}, {"Coins", -1, 0}, {"Tour02", kMax, 1},      {"NotAKey", -12, -12},
+      {"SCREEN_SHOOT", kMax, kMax - 1}, {"Coins", -1, 0}, {"Tour02", kMax, 0},      {"NotAKey", -12, -12},
   };
   auto store = Store::inMemory();
   for (const Case& c : cases) store->setInt(c.key, c.stored);  // before the ranges: kept as given
@@ -191,9 +191,9 @@ TEST(SavedKeys, TheAttachedStoreKeepsEveryIntKeyInItsRange) {
   SavedState::attach(store.get());
   SavedState::setSkinCount(3);
   for (const Case& c : cases) EXPECT_EQ(store->getInt(c.key, 0), c.read) << c.key << " holding " << c.stored;
-  store->setInt("Tour01", 2);
+  store->setInt("Tour01", 2);  // read as its default, 0
   const std::vector<Store::Entry> entries = store->entries();
-  EXPECT_EQ(std::ranges::find(entries, "Tour01", &Store::Entry::key)->intValue, 1) << "stored inside too";
+  EXPECT_EQ(std::ranges::find(entries, "Tour01", &Store::Entry::key)->intValue, 0) << "stored inside too";
   SavedState::attach(nullptr);
 }
 

@@ -107,7 +107,7 @@ int Store::inRange(std::string_view key, int value, const char* how) const {
   if (!rangeOf_) return value;
   const std::optional<IntRange> range = rangeOf_(key);
   if (!range || (value >= range->min && value <= range->max)) return value;
-  const int kept = range->clamp(value);
+  const int kept = range->inside(value);
   if (outOfRangeLogged_.emplace(key).second) {
     log::warn("store: {} {} is outside {}..{}; {} as {}", key, value, range->min, range->max, how, kept);
   }

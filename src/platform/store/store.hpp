@@ -18,14 +18,20 @@
 
 namespace vt {
 
-/// The ints a key accepts, both ends included.
+/// The ints a key accepts, both ends included, and what a value outside them stands for.
 struct IntRange {
   /// Lowest accepted value.
   int min = 0;
   /// Highest accepted value.
   int max = 0;
-  /// `value` moved to the nearest accepted one.
-  constexpr int clamp(int value) const { return value < min ? min : value > max ? max : value; }
+  /// What every value outside reads as; nothing: the nearest accepted one.
+  std::optional<int> outside;
+  /// `value` as the game takes it: itself when accepted, else `outside` or the nearest end.
+  constexpr int inside(int value) const {
+    if (value >= min && value <= max) return value;
+    if (outside) return *outside;
+    return value < min ? min : max;
+  }
 };
 
 /// The range of the int key named, or nothing for a key whose ints are all accepted.

@@ -62,7 +62,8 @@ TEST_P(BadSceneTest, StopsWithFileKeyAndExpectation) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSceneTest,
     ::testing::Values(
-        BadData{"WrongType", "dotY = -7.0", "dotY = \"low\"", "key \"match.dotY\" must be a number (found a string)"},
+        BadData{"WrongType", "dotY = -7.0", "dotY = \"low\"",
+                "key \"match.dotY\" must be a number from -100000 to 100000 (found a string)"},
         BadData{"Missing", "ballForce = 40.0", "", "missing key \"templates.ball.ballForce\""},
         BadData{"RenamedPool", "root = \"ObjPool\"", "root = \"Pool\"", "\"ObjPool\""},
         BadData{"MouthName", "name = \"DestroyerCollider\"", "name = \"Mouth\"", "DestroyerCollider"},

@@ -99,7 +99,7 @@ TEST(StoreValues, WritesAreTrackedUntilFlushed) {
 }
 
 // An int outside its key's range never reaches the game: read or stored as the nearest one
-// inside, each key logged once however often it is met.
+// inside or as the value the range names for it, each key logged once however often it is met.
 TEST(StoreValues, IntsOutsideTheirKeysRangeAreReadAndStoredInsideIt) {
   testkit::TempDir dir;
   {
@@ -111,13 +111,13 @@ TEST(StoreValues, IntsOutsideTheirKeysRangeAreReadAndStoredInsideIt) {
   log::Capture capture;
   auto store = Store::open(dir / Store::kSaveFileName);
   store->setIntRanges([](std::string_view key) -> std::optional<IntRange> {
-    if (key == "level") return IntRange{1, INT_MAX};
-    if (key == "toggle") return IntRange{0, 1};
+    if (key == "level") return IntRange{1, INT_MAX, std::nullopt};
+    if (key == "toggle") return IntRange{0, 1, 0};
     return std::nullopt;
   });
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(store->getInt("level", 1), 1);
-    EXPECT_EQ(store->getInt("toggle", 0), 1);
+    EXPECT_EQ(store->getInt("toggle", 0), 0) << "what a value outside stands for";
     EXPECT_EQ(store->getInt("free", 0), -9) << "a key without a range keeps any int";
   }
   EXPECT_EQ(store->getInt("absent", -3), -3) << "a default is the caller's";
