@@ -11,6 +11,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/text/localization.hpp"
 #include "rewards/daily/panel_daily_reward.hpp"
+#include "rewards/missions/mission_layout.hpp"
 #include "rewards/rewards_layouts.hpp"
 #include "screens/game_over_ui.hpp"
 #include "screens/focus/player_keys.hpp"
@@ -61,6 +62,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildGameOverUI(root, sheet, *result_);
   BuildMainUI(root, sheet, *main_);
   if (SkinManager* skins = SkinManager::Instance) BuildSkinScreen(root, sheet, *skins);
+  CreateMissions(scene, root, sheet, hud_->missionBtn);
   CreateCardBox(scene, root, sheet, ConfigReader::load(def.assetDir / "scene.toml").section("box"), def.assetDir);
   BuildDailyReward(root, sheet, daily);
   BuildCoinsNotice(root, sheet, coinsNotice);

@@ -1,0 +1,20 @@
+#pragma once
+// The missions in the game: MissionManager on its own scene object, its window from [ui.missions]
+// and its badge on the HUD's mission button.
+//
+//   window   title "TxtMission", close control "UIHide", the list of cells (MissionListObj)
+//   cell     "MissionItem0" to "MissionItem6": medal, text, bar with the counter, the tier's
+//            coins and the collect button "GetReward" (so `click MissionItem3.GetReward`)
+#include "platform/ui/widget.hpp"
+
+namespace vt {
+
+class MissionManager;
+class Scene;
+class UiSheet;
+
+/// Creates MissionManager, builds its window under `root`, closed, and puts its badge, hidden,
+/// on `missionButton` when there is one. Throws ConfigError for a bad [ui.missions].
+MissionManager& CreateMissions(Scene& scene, ui::Widget& root, const UiSheet& sheet, const ui::WidgetRef& missionButton);
+
+}  // namespace vt
