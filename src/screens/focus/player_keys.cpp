@@ -65,10 +65,8 @@ void PlayerKeys::press(const KeyPress& key) {
 }
 
 void PlayerKeys::run(PlayerAction action) {
-  if (!used_) {
-    used_ = true;
-    gateWasOpen_ = gateOpen();
-  }
+  // From here on, a gate that opens is a match taking the screen over.
+  if (!ring_.shown()) gateWasOpen_ = gateOpen();
   switch (action) {
     case PlayerAction::None: break;
     case PlayerAction::FocusNext: ring_.move(ui::FocusMove::Next); break;
@@ -91,17 +89,15 @@ void PlayerKeys::run(PlayerAction action) {
 }
 
 void PlayerKeys::afterFrame() {
-  if (!used_) return;
+  if (!ring_.shown()) return;
   const bool open = gateOpen();
   // A match took the screen over: the ring steps aside, so A shoots.
   if (open && !gateWasOpen_) ring_.hide();
+  else ring_.update(!open);
   gateWasOpen_ = open;
-  ring_.update(!open);
 }
 
-void PlayerKeys::pointerUsed() {
-  if (used_) ring_.hide();
-}
+void PlayerKeys::pointerUsed() { ring_.hide(); }
 
 void PlayerKeys::shoot() {
   // The touch gate takes it from here, closed or open, as it takes a real tap.

@@ -51,8 +51,8 @@ class PlayerKeys {
   void press(const KeyPress& key);
   /// Does what `action` asks.
   void run(PlayerAction action);
-  /// After every frame: keeps the ring on a button that can be pressed. Nothing at all until a
-  /// key or button has been used.
+  /// After every frame: keeps the ring on a button that can be pressed. Nothing at all while the
+  /// ring is not shown.
   void afterFrame();
   /// The pointer was used: the ring goes.
   void pointerUsed();
@@ -74,9 +74,7 @@ class PlayerKeys {
   ui::Canvas& canvas_;
   ui::FocusRing ring_;
   std::vector<std::string> backButtons_;
-  /// A key or button has been used this run.
-  bool used_ = false;
-  /// The gate was open after the last frame.
+  /// The gate was open after the last frame (while the ring is shown).
   bool gateWasOpen_ = false;
 };
 
