@@ -35,6 +35,7 @@ const std::vector<Row> kFixedRows{
     {"Sound", KeyType::Int, 1, "", 0, 1},
     {"Music", KeyType::Int, 1, "", 0, 1},
     {"Coins", KeyType::Int, 0, "", 0, kMax},
+    {"BoxRollRest", KeyType::String, 0, "", 0, 0},
     {"SkinTheme", KeyType::Int, 0, "", 0, kMax},  // the catalogue lowers it
     {"userlanguage", KeyType::String, 0, "null", 0, 0},
     {"FirstOpen", KeyType::Int, 0, "", 0, 1},

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/box/box_manager.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/missions/mission_manager.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
@@ -46,11 +45,6 @@ struct LaterManagers {
     void RateUIAutoShow() override { journal.push_back("RateUIAutoShow"); }
     Journal& journal;
   };
-  struct Box final : BoxManager {
-    explicit Box(Journal& j) : journal(j) {}
-    void UIShow() override { journal.push_back("BoxManager.UIShow"); }
-    Journal& journal;
-  };
   struct Puzzle final : ExtraReward {
     explicit Puzzle(Journal& j) : journal(j) {}
     void UIShow() override { journal.push_back("ExtraReward.UIShow"); }
@@ -78,7 +72,6 @@ struct LaterManagers {
   Videos videos{calls};
   Settings settings{calls};
   Rate rate{calls};
-  Box box{calls};
   Puzzle puzzle{calls};
   Missions missions{calls};
   Gift gift{calls};

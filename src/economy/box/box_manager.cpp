@@ -31,6 +31,24 @@ std::int32_t SkinLevel(std::int32_t skin) {
   return skins->chrLevel[static_cast<std::size_t>(skin)];
 }
 
+// A card made by `make` under `holder`, kept in `cards`.
+template <typename Card, typename Make>
+Card& AddCard(std::vector<std::unique_ptr<Card>>& cards, const ui::WidgetRef& holder, Make make) {
+  auto card = std::make_unique<Card>();
+  if (ui::Widget* parent = holder.get()) make(*card, *parent);
+  cards.push_back(std::move(card));
+  return *cards.back();
+}
+
+// Shows a card at scale 1 and local position 0 in its holder.
+void ShowAtRest(const ui::WidgetRef& card) {
+  if (ui::Widget* widget = card.get()) {
+    widget->setScale({1, 1});
+    widget->rect().offset = {0, 0};
+    widget->setActive(true);
+  }
+}
+
 }  // namespace
 
 BoxManager::~BoxManager() = default;
@@ -160,11 +178,7 @@ void BoxManager::NextCard() {
   const std::size_t position = shownPosition(drawn);
   CardShowAnime& card = GetCardShow(static_cast<std::int32_t>(position));
   card.CardID = static_cast<std::int32_t>(position);
-  if (ui::Widget* widget = card.card.get()) {
-    widget->setScale({1, 1});
-    widget->rect().offset = {0, 0};
-    widget->setActive(true);
-  }
+  ShowAtRest(card.card);
   card.animation.play(kCardShowClip);
   StarsPS.Play();
   grant(table()[position]);
@@ -181,22 +195,16 @@ void BoxManager::RollUIHide() {
 
 CardShowAnime& BoxManager::GetCardShow(std::int32_t ID) {
   const EditBoxData& kind = table()[static_cast<std::size_t>(ID)];
-  auto card = std::make_unique<CardShowAnime>();
-  if (ui::Widget* holder = aniHolder.get()) {
-    MakeRevealCard(*card, *holder, revealCard, cardTiming, kind, std::to_string(kind.configID), caption(kind));
-  }
-  shown_.push_back(std::move(card));
-  return *shown_.back();
+  return AddCard(shown_, aniHolder, [&](CardShowAnime& card, ui::Widget& holder) {
+    MakeRevealCard(card, holder, revealCard, cardTiming, kind, std::to_string(kind.configID), caption(kind));
+  });
 }
 
 CardAnime& BoxManager::GetCard(std::int32_t ID) {
   const EditBoxData& kind = table()[static_cast<std::size_t>(ID)];
-  auto card = std::make_unique<CardAnime>();
-  if (ui::Widget* holder = poolHolder.get()) {
-    MakeCollectedCard(*card, *holder, collectedCard, cardTiming, kind, std::to_string(kind.configID), caption(kind));
-  }
-  collected_.push_back(std::move(card));
-  return *collected_.back();
+  return AddCard(collected_, poolHolder, [&](CardAnime& card, ui::Widget& holder) {
+    MakeCollectedCard(card, holder, collectedCard, cardTiming, kind, std::to_string(kind.configID), caption(kind));
+  });
 }
 
 void BoxManager::GetImg(ui::Image& img, const std::string& value) {
@@ -206,11 +214,7 @@ void BoxManager::GetImg(ui::Image& img, const std::string& value) {
 
 void BoxManager::SetCardToPool(std::int32_t ID) {
   CardAnime& card = GetCard(ID);
-  if (ui::Widget* widget = card.card.get()) {
-    widget->setScale({1, 1});
-    widget->rect().offset = {0, 0};
-    widget->setActive(true);
-  }
+  ShowAtRest(card.card);
   card.PlayIdleAni();
 }
 

@@ -85,9 +85,8 @@ class BoxManager : public Registered<BoxManager> {
   /// Grants the rest of a reveal still running, before the final flush.
   void onApplicationQuit() override;
 
-  /// Shows the front panel and plays the window-open animation. Virtual for the screens'
-  /// test double.
-  virtual void UIShow();
+  /// Shows the front panel and plays the window-open animation.
+  void UIShow();
   /// The close control: plays the window-close animation and the button sound.
   void UIHide();
   /// The roll control: pays rollCost by the spending rule, then rolls, counts mission 5 and
