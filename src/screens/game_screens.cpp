@@ -11,6 +11,8 @@
 #include "platform/scene/scene.hpp"
 #include "platform/text/localization.hpp"
 #include "rewards/daily/panel_daily_reward.hpp"
+#include "rewards/level_gift/level_gift.hpp"
+#include "rewards/puzzle/extra_reward.hpp"
 #include "rewards/missions/mission_layout.hpp"
 #include "rewards/rewards_layouts.hpp"
 #include "screens/game_over_ui.hpp"
@@ -54,6 +56,8 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
   // After the main screen, so the panel's start follows the main screen's.
   auto& daily = scene.createObject("PanelDailyReward").addComponent<PanelDailyReward>();
+  auto& levelGift = scene.createObject("LevelGift").addComponent<LevelGift>();
+  auto& puzzle = scene.createObject("ExtraReward").addComponent<ExtraReward>();
 
   // Later widgets lie on top: the windows over the screens, the coin notice over the windows
   // that open it, the coin panel over the windows that show it, the toasts over everything.
@@ -64,10 +68,13 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   if (SkinManager* skins = SkinManager::Instance) BuildSkinScreen(root, sheet, *skins);
   CreateMissions(scene, root, sheet, hud_->missionBtn);
   CreateCardBox(scene, root, sheet, ConfigReader::load(def.assetDir / "scene.toml").section("box"), def.assetDir);
+  BuildLevelGift(root, sheet, levelGift);
+  BuildExtraReward(root, sheet, puzzle);
   BuildDailyReward(root, sheet, daily);
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);
+  BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
 }
 

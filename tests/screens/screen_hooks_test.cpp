@@ -14,10 +14,10 @@ class ScreenHooksTest : public LaterManagers, public ScreensTest {};
 
 TEST_F(ScreensTest, ButtonsOfMissingWindowsStayHiddenAndClickNothing) {
   log::Capture capture;
-  const char* const mainScreen[] = {"OpenSettingUI", "OpenRateUI", "OpenPuzzleUI"};
+  const char* const mainScreen[] = {"OpenSettingUI", "OpenRateUI"};
   for (const char* name : mainScreen) EXPECT_FALSE(screens->click(name)) << name;
   ASSERT_TRUE(click("GameStart"));
-  const char* const hud[] = {"OpenSettingUI", "OpenLevelGiftUI", "PlayRewardAdsWin"};
+  const char* const hud[] = {"OpenSettingUI", "PlayRewardAdsWin"};
   for (const char* name : hud) EXPECT_FALSE(screens->click(name)) << name;
   EXPECT_EQ(capture.count("click: no visible button"), std::size(mainScreen) + std::size(hud));
 }
@@ -27,10 +27,10 @@ TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
     const char* button;
     const char* call;
   };
-  // The card box and the missions are real windows, tested with their managers.
+  // The card box, the missions, the puzzle and the level gift are real windows, tested with their
+  // managers.
   const Case mainScreen[] = {{"OpenSettingUI", "SettingManager.UIShow"},
-                             {"OpenRateUI", "RateUsManger.RateUIShow"},
-                             {"OpenPuzzleUI", "ExtraReward.UIShow"}};
+                             {"OpenRateUI", "RateUsManger.RateUIShow"}};
   for (const Case& c : mainScreen) {
     SCOPED_TRACE(c.button);
     calls.clear();
@@ -47,11 +47,6 @@ TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
     ASSERT_TRUE(click(c.button));
     EXPECT_EQ(calls, std::vector<std::string>{c.call});
   }
-  EXPECT_FALSE(screens->click("OpenLevelGiftUI")) << "the level gift shows its button itself";
-  screens->gameUI().LevelGiftBtn.get()->setActive(true);
-  calls.clear();
-  ASSERT_TRUE(click("OpenLevelGiftUI"));
-  EXPECT_EQ(calls, std::vector<std::string>{"LevelGift.UIShow"});
 }
 
 TEST_F(ScreenHooksTest, PassVideoButtonFollowsItsSlotAndStopsTheCountdown) {

@@ -30,9 +30,10 @@ struct LaterManagers {
     bool IsLoaded(int mode) const override { return loaded.at(mode); }
     void PlayMode0Video() override { journal.push_back("PlayMode0Video"); }
     void PlayMode3Video() override { journal.push_back("PlayMode3Video"); }
+    void PlayMode1Video() override { journal.push_back("PlayMode1Video"); }
     void PlayMode2Video() override { journal.push_back("PlayMode2Video"); }
     Journal& journal;
-    std::map<int, bool> loaded{{0, false}, {2, false}, {3, false}};
+    std::map<int, bool> loaded{{0, false}, {1, false}, {2, false}, {3, false}};
   };
   struct Settings final : SettingManager {
     explicit Settings(Journal& j) : journal(j) {}

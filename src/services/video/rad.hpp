@@ -18,6 +18,8 @@ class RAD : public Registered<RAD> {
   virtual void PlayMode0Video() = 0;
   /// The failure screen's super-ball video.
   virtual void PlayMode3Video() = 0;
+  /// Plays the puzzle video (mode 1); its reward goes to ExtraReward.Add100Point.
+  virtual void PlayMode1Video() = 0;
   /// Plays the skin-piece video (mode 2); its reward goes to SkinManager.RewardItem.
   virtual void PlayMode2Video() = 0;
 
