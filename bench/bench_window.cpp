@@ -2,6 +2,7 @@
 // empty SDL2 program that opens a window and presents one frame, measured in the same run.
 // Needs a display (run under Xvfb: `Xvfb :99 & DISPLAY=:99 ./bench_window`).
 #include "app/game_session.hpp"
+#include "app/window_start.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/window.hpp"
@@ -53,8 +54,10 @@ double gameStartMillis(const std::filesystem::path& dataDir) {
   vt::app::RunOptions options;
   options.dataDir = dataDir;
   options.assetDir = VT_ASSET_DIR;
-  vt::Window window(vt::WindowDef{});
-  vt::app::GameSession session(options, window.drawableSize());
+  // As the game's own launch does: the game built while the window opens.
+  vt::app::WindowStart started = vt::app::startWindowed(options, vt::WindowDef{});
+  vt::Window& window = *started.window;
+  vt::app::GameSession& session = *started.session;
   vt::WindowLoopHooks hooks;
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };

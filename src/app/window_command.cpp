@@ -1,6 +1,7 @@
 #include "app/window_command.hpp"
 
 #include "app/game_session.hpp"
+#include "app/window_start.hpp"
 #include "core/match/match_world.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
@@ -40,9 +41,9 @@ int runWindow(const RunOptions& options) {
       log::warn("window: {} left aside: {}", placementFile.string(), why);
     }
   }
-  Window window(windowDef);
-
-  GameSession session(options, window.drawableSize());
+  WindowStart start = startWindowed(options, windowDef);
+  Window& window = *start.window;
+  GameSession& session = *start.session;
 
   WindowLoopHooks hooks;
   hooks.pressed = [&session](glm::vec2 p) {

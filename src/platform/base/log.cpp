@@ -3,10 +3,15 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
 namespace vt::log {
 namespace {
 
+// Entries may come from two threads at once (a window's launch builds the game on a worker), so
+// everything here is behind the mutex.
 struct LogState {
+  std::mutex mutex;
   std::function<double()> timeSource;
   Level minimum = Level::Info;
   bool stdoutEnabled = true;
@@ -38,17 +43,31 @@ std::string_view levelTag(Level level) {
 
 }  // namespace
 
-void setTimeSource(std::function<double()> source) { state().timeSource = std::move(source); }
-void setMinimumLevel(Level level) { state().minimum = level; }
-void setStdoutEnabled(bool enabled) { state().stdoutEnabled = enabled; }
+void setTimeSource(std::function<double()> source) {
+  LogState& s = state();
+  const std::lock_guard lock(s.mutex);
+  s.timeSource = std::move(source);
+}
+void setMinimumLevel(Level level) {
+  LogState& s = state();
+  const std::lock_guard lock(s.mutex);
+  s.minimum = level;
+}
+void setStdoutEnabled(bool enabled) {
+  LogState& s = state();
+  const std::lock_guard lock(s.mutex);
+  s.stdoutEnabled = enabled;
+}
 
 bool wanted(Level level) {
-  const LogState& s = state();
+  LogState& s = state();
+  const std::lock_guard lock(s.mutex);
   return level >= s.minimum && (s.capture != nullptr || s.stdoutEnabled);
 }
 
 void write(Level level, std::string_view message) {
   LogState& s = state();
+  const std::lock_guard lock(s.mutex);
   if (level < s.minimum) return;
   if (s.capture) s.capture->lines_.emplace_back(message);
   if (!s.stdoutEnabled) return;
@@ -56,8 +75,17 @@ void write(Level level, std::string_view message) {
   s.out->info("{:.3f} {}{}", t, levelTag(level), message);
 }
 
-Capture::Capture() : previous_(state().capture) { state().capture = this; }
-Capture::~Capture() { state().capture = previous_; }
+Capture::Capture() {
+  LogState& s = state();
+  const std::lock_guard lock(s.mutex);
+  previous_ = s.capture;
+  s.capture = this;
+}
+Capture::~Capture() {
+  LogState& s = state();
+  const std::lock_guard lock(s.mutex);
+  s.capture = previous_;
+}
 
 bool Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
 

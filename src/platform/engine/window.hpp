@@ -19,10 +19,10 @@ struct WindowDef {
   /// Size in window units; on a HiDPI screen the drawable has more pixels.
   glm::ivec2 size{540, 960};
   /// Top-left corner on the desktop; unset centres the window.
-  std::optional<glm::ivec2> position;
+  std::optional<glm::ivec2> position{};
   /// When set, a size that fits inside no display opens at this size instead, and a position that
   /// leaves the window off every display is dropped (a remembered placement on another screen).
-  std::optional<glm::ivec2> fallbackSize;
+  std::optional<glm::ivec2> fallbackSize{};
   /// Start fullscreen at the desktop's resolution.
   bool fullscreen = false;
   /// Ask for presents in step with the display's refresh.

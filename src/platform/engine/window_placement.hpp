@@ -21,7 +21,7 @@ struct WindowPlacement {
   /// Size in window units when not fullscreen.
   glm::ivec2 size{540, 960};
   /// Top-left corner on the desktop when not fullscreen; unset leaves it to the window manager.
-  std::optional<glm::ivec2> position;
+  std::optional<glm::ivec2> position{};
   /// Whether the window was fullscreen.
   bool fullscreen = false;
 };
