@@ -1,11 +1,13 @@
-// The skin window drawn with a level-3 skin in view (three models standing side by side) on the
-// software renderer at 540x960, as the player sees it: the whole game frame, the window open.
+// The windows of the meta-game drawn open on the software renderer at 540x960, as the player sees
+// them: the whole game frame with the window up. The skin window shows a level-3 skin (three
+// models side by side); the daily panel the third day; the level gift and the puzzle a reward
+// ready to collect.
 #include "app/game_session.hpp"
-#include "economy/skins/skin_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/offscreen_target.hpp"
+#include "platform/services/local_date.hpp"
 #include "platform/store/store.hpp"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,6 +26,13 @@ using Clock = std::chrono::steady_clock;
 constexpr glm::ivec2 kSize{540, 960};
 constexpr double kFrame = 1.0 / 60.0;
 
+struct OpenWindow {
+  /// The save before the launch.
+  std::function<void(vt::Store&)> save;
+  /// Buttons pressed after the first frame, in order.
+  std::vector<std::string> clicks;
+};
+
 // One frame of the open window, apart so that callgrind can count it alone
 // (`--toggle-collect='*openWindowFrame*'`).
 [[gnu::noinline]] void openWindowFrame(vt::app::GameSession& session, vt::OffscreenTarget& target) {
@@ -29,13 +40,21 @@ constexpr double kFrame = 1.0 / 60.0;
   session.view().draw(target.renderer(), kSize);
 }
 
-void BM_SkinWindowThreeModels(benchmark::State& state) {
+void collectedToday(vt::Store& save) {
+  save.setInt("FirstOpen", 1);
+  save.setString("daily_reward_time", "3_7");
+  save.setString("daily_reward_day", "1");
+}
+
+void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
   vt::log::setStdoutEnabled(false);
-  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-economy";
+  const vt::services::FixedLocalDate today({2026, 3, 7});
+  vt::services::registerLocalDate(&today);
+  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-windows";
   std::filesystem::remove_all(dataDir);
   {
     auto save = vt::Store::open(dataDir / vt::Store::kSaveFileName);
-    save->setInt("Classic_Level", 3);
+    window.save(*save);
     save->flush();
   }
   vt::app::RunOptions options;
@@ -45,28 +64,62 @@ void BM_SkinWindowThreeModels(benchmark::State& state) {
   auto session = std::make_unique<vt::app::GameSession>(options, kSize);
   vt::OffscreenTarget target(kSize);
   session->application().frame(kFrame);
-  session->click("OpenSkinUI");
-  // Past the opening animation, so the frames measured are those of the open window.
-  for (int i = 0; i < 60; ++i) {
-    session->application().frame(kFrame);
-    session->view().draw(target.renderer(), kSize);
+  for (const std::string& button : window.clicks) {
+    for (int i = 0; i < 40; ++i) openWindowFrame(*session, target);
+    session->click(button);
   }
+  // Past the opening animation, so the frames measured are those of the open window.
+  for (int i = 0; i < 60; ++i) openWindowFrame(*session, target);
   std::vector<double> frames;
   for (auto _ : state) {
     const auto start = Clock::now();
     openWindowFrame(*session, target);
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
-  const vt::SkinManager* skins = vt::SkinManager::Instance;
-  state.counters["models_in_view"] = static_cast<double>(session->view().modelViews().lastModelCount());
-  state.counters["level"] = skins ? skins->chrLevel.at(0) : -1;
   session->view().releaseTarget(target.renderer());
   session.reset();
   std::filesystem::remove_all(dataDir);
+  vt::services::registerLocalDate(nullptr);
   vt::log::setStdoutEnabled(true);
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
 }
+
+void BM_SkinWindowThreeModels(benchmark::State& state) {
+  measureOpenWindow(state, {[](vt::Store& s) {
+                              collectedToday(s);
+                              s.setInt("Classic_Level", 3);
+                            },
+                            {"OpenSkinUI"}});
+}
 BENCHMARK(BM_SkinWindowThreeModels)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_DailyPanelThirdDay(benchmark::State& state) {
+  measureOpenWindow(state, {[](vt::Store& s) {
+                              s.setInt("FirstOpen", 1);
+                              s.setString("daily_reward_time", "3_6");
+                              s.setString("daily_reward_day", "2");
+                            },
+                            {}});
+}
+BENCHMARK(BM_DailyPanelThirdDay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_LevelGiftReady(benchmark::State& state) {
+  measureOpenWindow(state, {[](vt::Store& s) {
+                              collectedToday(s);
+                              s.setInt("LEVEL_PLAYED", 6);
+                            },
+                            {"GameStart", "HideTour", "OpenLevelGiftUI"}});
+}
+BENCHMARK(BM_LevelGiftReady)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_PuzzleReady(benchmark::State& state) {
+  measureOpenWindow(state, {[](vt::Store& s) {
+                              collectedToday(s);
+                              s.setInt("NowPoint", 100);
+                            },
+                            {"OpenPuzzleUI"}});
+}
+BENCHMARK(BM_PuzzleReady)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
