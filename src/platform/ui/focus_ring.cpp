@@ -149,8 +149,7 @@ bool FocusRing::press() {
 void FocusRing::hide() {
   focus(nullptr);
   covered_.clear();
-  // Gone from the tree, so the canvas costs what it did before the ring was ever shown.
-  if (Widget* w = widget_.get()) canvas_.root().destroyChild(*w);
+  placeWidget();
 }
 
 void FocusRing::update(bool keepShown) {
@@ -162,8 +161,9 @@ void FocusRing::update(bool keepShown) {
       placeWidget();
       return;
     }
-    // Covered, not gone: it gets the ring back once uncovered.
+    // Covered, not gone: it gets the ring back once uncovered. A few levels of windows are plenty.
     covered_.push_back(focused_);
+    if (covered_.size() > kRemembered) covered_.erase(covered_.begin());
   }
   focus(nullptr);
   while (!covered_.empty() && !focused()) {
@@ -208,11 +208,11 @@ Widget& FocusRing::widget() {
 void FocusRing::placeWidget() {
   Button* button = focused();
   if (!button) {
-    if (Widget* w = widget_.get()) w->setActive(false);
+    // Gone from the tree, so the canvas costs what it did before the ring was ever shown.
+    if (Widget* w = widget_.get()) canvas_.root().destroyChild(*w);
     return;
   }
   Widget& ring = widget();
-  ring.setActive(true);
   // A window fading in or out takes the ring with it.
   ring.setAlpha(button->worldAlpha());
   // Whole pixels, and sizes in steps of four: a breathing button then makes a few ring shapes

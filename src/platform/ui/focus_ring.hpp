@@ -84,8 +84,9 @@ class FocusRing {
   Canvas& canvas_;
   FocusRingLook look_;
   WidgetRef focused_;
-  /// Buttons the ring left because something covered them, the latest last.
+  /// Buttons the ring left because something covered them, the latest last, at most kRemembered.
   std::vector<WidgetRef> covered_;
+  static constexpr std::size_t kRemembered = 8;
   /// The ring: its dark edges, and the band inside them.
   WidgetRef widget_, band_;
 };

@@ -174,7 +174,7 @@ TEST_F(FocusRingTest, AButtonThatGoesTakesTheRingToTheDefaultOrAwayWhenAskedTo) 
   canvas.find("Start")->setActive(false);
   ring.update(false);
   EXPECT_FALSE(ring.shown());
-  EXPECT_FALSE(canvas.find(FocusRing::kWidgetName)->activeSelf());
+  EXPECT_EQ(canvas.find(FocusRing::kWidgetName), nullptr);
 
   for (const char* name : {"Settings", "Rate", "Box"}) canvas.find(name)->setActive(false);
   EXPECT_FALSE(ring.show()) << "nothing to mark";
