@@ -137,6 +137,50 @@ TEST_F(MissionWindowTest, TheBadgeFollowsTheLastCellRefreshedOrCollected) {
   EXPECT_TRUE(shown(cell(2).rewardBtn));
 }
 
+bool inside(const ui::Rect& inner, const ui::Rect& outer) {
+  constexpr float kSlack = 0.5f;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+bool apart(const ui::Rect& a, const ui::Rect& b) {
+  return a.y + a.h <= b.y || b.y + b.h <= a.y || a.x + a.w <= b.x || b.x + b.w <= a.x;
+}
+
+// Every cell with a tier ready, on a tall and a wide screen.
+class MissionLayoutTest : public MissionWindowTest, public ::testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(MissionLayoutTest, SevenCellsFitThePanelAndTheirPartsKeepApart) {
+  screens->resize(GetParam());
+  world->scene().input().setScreenSize(GetParam());
+  for (int i = 0; i < 7; ++i) store->setInt("missionNum" + std::to_string(i), 10'000);
+  openFromHud();
+  seconds(0.5);
+  ui::Canvas& canvas = screens->canvas();
+  canvas.update();
+  const ui::Rect screen{0, 0, canvas.size().x, canvas.size().y};
+  const ui::Rect panel = missions().UI.content()->worldRect();
+  EXPECT_TRUE(inside(panel, screen));
+  EXPECT_TRUE(inside(missions().UI.closeButton()->worldRect(), screen));
+  std::vector<ui::Rect> cells;
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const MissionItem& item = cell(i);
+    const ui::Rect box = item.missionIcon->parent()->worldRect();
+    EXPECT_TRUE(inside(box, panel));
+    const ui::Rect parts[] = {item.missionIcon->worldRect(), item.missionLable->worldRect(), item.Bar->worldRect(),
+                              item.gemNumTxt->parent()->worldRect(), item.rewardBtn.get()->worldRect()};
+    for (std::size_t a = 0; a < std::size(parts); ++a) {
+      EXPECT_TRUE(inside(parts[a], box)) << "part " << a;
+      for (std::size_t b = a + 1; b < std::size(parts); ++b) EXPECT_TRUE(apart(parts[a], parts[b])) << a << " " << b;
+    }
+    for (const ui::Rect& other : cells) EXPECT_TRUE(apart(box, other));
+    cells.push_back(box);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionLayoutTest, ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 960}),
+                         [](const auto& info) { return info.param.x == 540 ? std::string("Tall9x16") : std::string("Wide3x4"); });
+
 class MissionMatchTest : public MissionWindowTest {
  protected:
   MissionMatchTest() : MissionWindowTest(ScreensLaunch{.seed = [](Store& s) {
