@@ -21,6 +21,8 @@
 #include "platform/scene/scene.hpp"
 #include "platform/services/device_identity.hpp"
 #include "platform/services/file_analytics.hpp"
+#include "platform/services/house_ads.hpp"
+#include "platform/engine/config_reader.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "screens/focus/player_keys.hpp"
@@ -28,6 +30,7 @@
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "screens/main_ui.hpp"
 #include "screens/screen_support.hpp"
+#include "services/video/video_overlay.hpp"
 
 #include <algorithm>
 
@@ -64,6 +67,12 @@ void GameSession::openOutsideServices() {
   store_ = Store::open(options_.dataDir / Store::kSaveFileName);
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
+  const ConfigReader ads = ConfigReader::load(options_.assetDir / "scene.toml").section("ads");
+  ads_ = std::make_unique<services::HouseAds>(services::HouseAdsDef{
+      .mode = services::ParseHouseAdMode(options_.ads).value_or(services::HouseAdMode::Normal),
+      .loadSeconds = ads.getFloat("load_seconds", 0.f, 600.f),
+      .videoSeconds = ads.getFloat("video_seconds", 0.1f, 600.f),
+      .instantVideoSeconds = ads.getFloat("instant_video_seconds", 0.1f, 600.f)});
 }
 
 void GameSession::buildMatchWorld() {
@@ -92,8 +101,13 @@ void GameSession::buildScreens() {
   screens_ = std::make_unique<GameScreens>(world_->scene(), GameScreensDef{.assetDir = options_.assetDir,
                                                                            .screenSize = launchSize_,
                                                                            .runLanguage = options_.language,
-                                                                           .deviceLanguage = {}});
+                                                                           .deviceLanguage = {},
+                                                                           .ads = ads_.get()});
   canvas_ = &screens_->canvas();
+  // The videos play in the game's own window.
+  if (VideoOverlay* overlay = VideoOverlay::Instance) {
+    ads_->setPresenter([overlay](double seconds, std::function<void(bool)> done) { overlay->Play(seconds, std::move(done)); });
+  }
 }
 
 void GameSession::startAt(int level) {

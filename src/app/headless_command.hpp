@@ -17,6 +17,8 @@ struct RunOptions {
   /// The size was given on the command line, so it wins over the remembered one.
   bool sizeGiven = false;
   std::string language;
+  /// How the rewarded videos behave: "normal", "instant" or "none".
+  std::string ads = "normal";
   bool fullscreen = false;
   std::filesystem::path dataDir;
   std::filesystem::path assetDir;

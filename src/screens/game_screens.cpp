@@ -13,6 +13,8 @@
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
+#include "services/video/rad.hpp"
+#include "services/video/video_overlay.hpp"
 #include "rewards/missions/mission_layout.hpp"
 #include "rewards/rewards_layouts.hpp"
 #include "screens/game_over_ui.hpp"
@@ -56,6 +58,13 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
   // After the main screen, so the panel's start follows the main screen's.
   auto& daily = scene.createObject("PanelDailyReward").addComponent<PanelDailyReward>();
+  // Without an ad service (tests of the screens) a double may stand in for the videos.
+  if (def.ads) {
+    const ConfigReader ads = ConfigReader::load(def.assetDir / "scene.toml").section("ads");
+    scene.createObject("RAD").addComponent<RAD>(RADDef{
+        .service = def.ads, .applicationId = ads.getName("application_id"), .adUnitId = ads.getName("ad_unit_id")});
+  }
+  auto& video = scene.createObject("VideoOverlay").addComponent<VideoOverlay>();
   auto& levelGift = scene.createObject("LevelGift").addComponent<LevelGift>();
   auto& puzzle = scene.createObject("ExtraReward").addComponent<ExtraReward>();
 
@@ -74,6 +83,8 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);
+  // The video plays over everything, toasts of its reward included.
+  BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
 }

@@ -32,6 +32,9 @@ class UiSheet;
 namespace text {
 class Localization;
 }
+namespace services {
+class AdService;
+}
 
 struct GameScreensDef {
   /// Folder holding scene.toml and tables/strings.tsv.
@@ -42,6 +45,8 @@ struct GameScreensDef {
   std::string runLanguage;
   /// The device's language; empty uses the environment (LC_ALL, LC_MESSAGES, LANG).
   std::function<std::string()> deviceLanguage;
+  /// The rewarded-video service; null for a scene without videos (no slot loads).
+  services::AdService* ads = nullptr;
 };
 
 class GameScreens {

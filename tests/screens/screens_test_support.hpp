@@ -68,7 +68,8 @@ class ScreensTest : public ::testing::Test {
         world->scene(), GameScreensDef{.assetDir = VT_ASSET_DIR,
                                        .screenSize = kScreen,
                                        .runLanguage = "",
-                                       .deviceLanguage = [language = launch.deviceLanguage] { return language; }});
+                                       .deviceLanguage = [language = launch.deviceLanguage] { return language; },
+                                       .ads = nullptr});
     frames(1);  // the screens start
   }
   ~ScreensTest() override {

@@ -1,0 +1,115 @@
+#include "services/video/rad.hpp"
+
+#include "core/match/game_manager.hpp"
+#include "core/saved_keys.hpp"
+#include "core/saved_state.hpp"
+#include "economy/coins/coins_manager.hpp"
+#include "economy/skins/skin_manager.hpp"
+#include "platform/base/log.hpp"
+#include "platform/scene/scene.hpp"
+#include "rewards/puzzle/extra_reward.hpp"
+#include "services/analytics/analytics_events.hpp"
+#include "services/analytics/analytics_manager.hpp"
+
+namespace vt {
+namespace {
+
+constexpr std::int32_t kVideoCoins = 50;
+
+}  // namespace
+
+RAD::RAD(RADDef def)
+    : Registered(RADs, this), adUnitId(std::move(def.adUnitId)), service_(def.service),
+      applicationId_(std::move(def.applicationId)) {
+  if (service_) service_->initialise(applicationId_);
+}
+
+void RAD::start() {
+  for (auto& slot : rads) slot = CreateAndLoadRewardedAd(adUnitId);
+  ResetTime();
+}
+
+void RAD::update() {
+  if (service_) service_->pump(gameObject().scene().clock().unscaledDeltaTime());
+}
+
+bool RAD::IsLoaded(int slotMode) const {
+  if (slotMode < 0 || static_cast<std::size_t>(slotMode) >= rads.size()) return false;
+  const auto& slot = rads[static_cast<std::size_t>(slotMode)];
+  return slot && slot->isLoaded();
+}
+
+void RAD::PlayMode0Video() { play(0); }
+void RAD::PlayMode1Video() { play(1); }
+void RAD::PlayMode2Video() { play(2); }
+void RAD::PlayMode3Video() { play(3); }
+
+void RAD::play(std::int32_t slotMode) {
+  mode = slotMode;
+  ShowRewardBasedVideo(static_cast<std::size_t>(slotMode));
+}
+
+void RAD::ShowRewardBasedVideo(std::size_t slot) {
+  const auto& ad = rads[slot];
+  if (ad && ad->isLoaded()) {
+    ad->show();
+  } else {
+    log::info("Reward based video ad is not ready yet");
+  }
+  NewAnAds();
+}
+
+std::shared_ptr<services::RewardedAd> RAD::CreateAndLoadRewardedAd(const std::string& unitId) {
+  if (!service_) return nullptr;
+  service_->setConsent(true);
+  return service_->createAndLoad(unitId, {.loaded = [this] { HandleRewardedAdLoaded(); },
+                                          .earned = [this] { HandleUserEarnedReward(); },
+                                          .closed = [this] { HandleRewardedAdClosed(); }});
+}
+
+void RAD::NewAnAds() {
+  if (mode >= 0 && static_cast<std::size_t>(mode) < rads.size()) {
+    rads[static_cast<std::size_t>(mode)] = CreateAndLoadRewardedAd(adUnitId);
+  }
+}
+
+void RAD::ResetTime() {
+  const std::int32_t stored = SavedState::store().getInt(keys::Adstimes.name, keys::Adstimes.defaultInt);
+  if (stored != 0) Adstimes = stored < keys::Adstimes.max ? stored + 1 : stored;
+}
+
+void RAD::NewEvent() {
+  const std::int32_t n = Adstimes;
+  Adstimes = n < keys::Adstimes.max ? n + 1 : n;
+  LogAnalyticsEvent(analytics::Ads(n));
+  LogAnalyticsEvent(analytics::Mode(mode));
+  SavedState::store().setInt(keys::Adstimes.name, Adstimes);
+}
+
+void RAD::HandleRewardedAdLoaded() { log::info("HandleRewardedAdLoaded event received"); }
+
+void RAD::HandleRewardedAdClosed() { log::info("HandleRewardedAdClosed event received"); }
+
+void RAD::HandleUserEarnedReward() {
+  log::info("========HandleRewardBasedVideoRewarded========");
+  // The reward comes before the events, so a failing analytics service never costs it.
+  switch (mode) {
+    case 0:
+      if (CoinsManager* coins = CoinsManager::Instance) coins->AddCoins(kVideoCoins);
+      break;
+    case 1:
+      if (ExtraReward* puzzle = ExtraReward::Instance) puzzle->Add100Point();
+      break;
+    case 2:
+      if (SkinManager* skins = SkinManager::Instance) skins->RewardItem();
+      break;
+    case 3:
+      if (GameManager* game = GameManager::Instance()) game->isSuperBall = true;
+      break;
+    default:
+      break;
+  }
+  NewEvent();
+}
+
+}  // namespace vt
