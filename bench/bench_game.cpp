@@ -63,7 +63,9 @@ class PlayedGame {
     options.dataDir = dataDir_;
     options.assetDir = VT_ASSET_DIR;
     session_ = std::make_unique<vt::app::GameSession>(options, kSize);
-    // The first hint shows once in a player's life; this player closes it, as anyone does.
+    // A fresh save opens on the daily reward, and the first hint shows once in a player's life;
+    // this player collects the one and closes the other, as anyone does.
+    session_->click("on_get_reward");
     session_->click("HideTour");
   }
   ~PlayedGame() {

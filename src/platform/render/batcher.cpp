@@ -44,11 +44,15 @@ SDL_BlendMode sdlBlend(Blend blend, bool opaque) {
 }  // namespace
 
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (StampCache::wholePixelRaster(renderer_)) stamps_ = std::make_unique<StampCache>(renderer_, kStampFrames);
+  if (StampCache::wholePixelRaster(renderer_)) {
+    stamps_ = std::make_unique<StampCache>(renderer_, kStampFrames);
+    canvas_ = std::make_unique<sdl::TriangleCanvas>(renderer_);
+  }
 }
 
 Batcher::~Batcher() {
   stamps_.reset();
+  canvas_.reset();
   if (softDot_) SDL_DestroyTexture(softDot_);
   if (roundDot_) SDL_DestroyTexture(roundDot_);
 }
@@ -214,10 +218,13 @@ void Batcher::drawRun(const std::vector<SDL_Vertex>& vertices, SDL_Texture* text
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
   }
+  ++lastDrawCalls_;
+  // SDL fills each blended triangle through a scratch surface of its own and maps a colour per
+  // pixel; the canvas lands the same pixels several times faster.
+  if (!texture && canvas_ && canvas_->draw(vertices)) return;
   if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0) != 0) {
     log::warn("render: SDL_RenderGeometry failed: {}", SDL_GetError());
   }
-  ++lastDrawCalls_;
 }
 
 SDL_Texture* Batcher::softDotTexture() {

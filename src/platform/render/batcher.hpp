@@ -7,6 +7,7 @@
 // by their centre depth. This painter's order is enough for small convex-ish meshes.
 #include "platform/render/camera.hpp"
 #include "platform/render/lighting.hpp"
+#include "platform/sdl/triangle_canvas.hpp"
 
 #include <SDL2/SDL_render.h>
 #include <glm/glm.hpp>
@@ -134,6 +135,8 @@ class Batcher {
   std::size_t lastCovered_ = 0;
   SDL_Rect cover_{};
   std::unique_ptr<StampCache> stamps_;
+  // Fills untextured runs in place of SDL's triangle filling on the software renderer.
+  std::unique_ptr<sdl::TriangleCanvas> canvas_;
   SDL_Texture* softDot_ = nullptr;
   SDL_Texture* roundDot_ = nullptr;
 };

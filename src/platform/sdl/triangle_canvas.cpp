@@ -1,10 +1,11 @@
-#include "platform/ui/triangle_canvas.hpp"
+#include "platform/sdl/triangle_canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
-namespace vt::ui {
+namespace vt::sdl {
 namespace {
 
 constexpr int kTile = 16;
@@ -46,6 +47,38 @@ Uint32 over(Uint32 src, Uint32 dst) {
   return ((outA255 + 127) / 255 << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
+
+bool samePlace(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y;
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Whether two triangles sharing two corners make an axis-aligned rect of one colour: their
+// corners on two columns and two rows, three different ones in each.
+bool isRect(const SDL_Vertex& a0, const SDL_Vertex& a1, const SDL_Vertex& a2, const SDL_Vertex& b0, const SDL_Vertex& b1,
+            const SDL_Vertex& b2) {
+  const SDL_Vertex* all[6] = {&a0, &a1, &a2, &b0, &b1, &b2};
+  float xs[2]{}, ys[2]{};
+  int nx = 0, ny = 0;
+  for (const SDL_Vertex* v : all) {
+    if (!sameColour(v->color, a0.color)) return false;
+    const float x = v->position.x, y = v->position.y;
+    if (!(nx > 0 && xs[0] == x) && !(nx > 1 && xs[1] == x)) {
+      if (nx == 2) return false;
+      xs[nx++] = x;
+    }
+    if (!(ny > 0 && ys[0] == y) && !(ny > 1 && ys[1] == y)) {
+      if (ny == 2) return false;
+      ys[ny++] = y;
+    }
+  }
+  auto corners = [](const SDL_Vertex& p, const SDL_Vertex& q, const SDL_Vertex& r) {
+    return !samePlace(p, q) && !samePlace(q, r) && !samePlace(p, r);
+  };
+  return nx == 2 && ny == 2 && corners(a0, a1, a2) && corners(b0, b1, b2);
+}
+
 }  // namespace
 
 TriangleCanvas::TriangleCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -67,12 +100,26 @@ bool TriangleCanvas::usable() const {
 }
 
 bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+  auto vertex = [&](std::size_t n) -> const SDL_Vertex& {
+    return vertices[indices.empty() ? n : static_cast<std::size_t>(indices[n])];
+  };
+  auto opaque = [&](std::size_t k) {
+    return vertex(k).color.a == 255 && vertex(k + 1).color.a == 255 && vertex(k + 2).color.a == 255;
+  };
   SDL_BlendMode mode{};
   SDL_GetRenderDrawBlendMode(renderer_, &mode);
-  if (indices.empty() || mode != SDL_BLENDMODE_BLEND || !usable()) return false;
+  if (count < 3 || !usable()) return false;
+  if (mode == SDL_BLENDMODE_NONE) {
+    for (std::size_t k = 0; k + 2 < count; k += 3) {
+      if (!opaque(k)) return false;  // written with its alpha, which a copy cannot do
+    }
+  } else if (mode != SDL_BLENDMODE_BLEND) {
+    return false;
+  }
   int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
-  for (int i : indices) {
-    const SDL_FPoint p = vertices[static_cast<std::size_t>(i)].position;
+  for (std::size_t n = 0; n < count; ++n) {
+    const SDL_FPoint p = vertex(n).position;
     x0 = std::min(x0, static_cast<int>(p.x));
     y0 = std::min(y0, static_cast<int>(p.y));
     x1 = std::max(x1, static_cast<int>(p.x));
@@ -88,14 +135,45 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   tilesY_ = (box_.h + kTile - 1) / kTile;
   touched_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
   pixels_.resize(static_cast<std::size_t>(box_.w) * static_cast<std::size_t>(box_.h));
-  for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
-    auto at = [&](std::size_t n) -> const SDL_Vertex& { return vertices[static_cast<std::size_t>(indices[k + n])]; };
-    // The mesh sends opaque triangles unblended, so SDL writes them as they are.
-    const bool opaque = at(0).color.a == 255 && at(1).color.a == 255 && at(2).color.a == 255;
-    fill(at(0), at(1), at(2), !opaque);
+  // SDL fills two triangles in a row that make an axis-aligned rect of one colour as a rect
+  // (whose size it cuts apart from its corner), by rules of its own: such pairs go to SDL, what
+  // is filled here before them landing first.
+  auto shared = [&](std::size_t a, std::size_t b) {
+    int n = 0;
+    for (std::size_t i = a; i < a + 3; ++i) {
+      for (std::size_t j = b; j < b + 3; ++j) {
+        if (indices.empty() ? samePlace(vertex(i), vertex(j)) : indices[i] == indices[j]) {
+          ++n;
+          break;
+        }
+      }
+    }
+    return n;
+  };
+  auto rectPair = [&](std::size_t a, std::size_t b) {
+    return shared(a, b) == 2 &&
+           isRect(vertex(a), vertex(a + 1), vertex(a + 2), vertex(b), vertex(b + 1), vertex(b + 2));
+  };
+  std::vector<SDL_Vertex> pair;
+  bool filled = false;
+  for (std::size_t k = 0; k + 2 < count; k += 3) {
+    if (k + 5 < count && rectPair(k, k + 3)) {
+      if (filled && !present()) return false;
+      filled = false;
+      clearTiles();
+      pair.assign({vertex(k), vertex(k + 1), vertex(k + 2), vertex(k + 3), vertex(k + 4), vertex(k + 5)});
+      SDL_RenderGeometry(renderer_, nullptr, pair.data(), 6, nullptr, 0);
+      k += 3;
+      continue;
+    }
+    fill(vertex(k), vertex(k + 1), vertex(k + 2), !opaque(k));
+    filled = true;
   }
+  if (!filled) return true;
   return present();
 }
+
+void TriangleCanvas::clearTiles() { std::fill(touched_.begin(), touched_.end(), std::uint8_t{0}); }
 
 void TriangleCanvas::markTiles(const SDL_Rect& r) {
   const int tx0 = (r.x - box_.x) / kTile, ty0 = (r.y - box_.y) / kTile;
@@ -215,4 +293,4 @@ bool TriangleCanvas::present() {
   return true;
 }
 
-}  // namespace vt::ui
+}  // namespace vt::sdl

@@ -5,12 +5,12 @@
 // ones SDL fills (whole-pixel corners, pixel centres, its top-left rule, colours interpolated
 // and rounded down as it does); the triangles are laid over each other in a buffer and the
 // touched part is copied in with blending, which lands what SDL's own blits land.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace vt::ui {
+namespace vt::sdl {
 
 class TriangleCanvas {
  public:
@@ -22,10 +22,11 @@ class TriangleCanvas {
 
   /// True when draw() can stand in for SDL_RenderGeometry on the renderer as it is now.
   bool usable() const;
-  /// Draws the colour triangles `indices` of `vertices` (whole-pixel positions) as ShapeMesh
-  /// sends them to SDL_RenderGeometry with blending (opaque ones unblended); false when it
-  /// cannot, the renderer's draw blend mode not being blend (nothing drawn then).
-  bool draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  /// Draws the colour triangles `indices` of `vertices` (every three vertices one triangle
+  /// when `indices` is empty) as SDL_RenderGeometry would with the renderer's draw blend mode:
+  /// blend, where opaque triangles are written as they are (which is what blending them lands),
+  /// or none when every triangle is opaque. False when it cannot stand in (nothing drawn then).
+  bool draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices = {});
 
   /// Triangles filled here since creation.
   std::uint64_t triangles() const { return triangles_; }
@@ -33,6 +34,7 @@ class TriangleCanvas {
  private:
   void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend);
   void markTiles(const SDL_Rect& r);
+  void clearTiles();
   bool present();
 
   SDL_Renderer* renderer_;
@@ -48,4 +50,4 @@ class TriangleCanvas {
   std::uint64_t triangles_ = 0;
 };
 
-}  // namespace vt::ui
+}  // namespace vt::sdl

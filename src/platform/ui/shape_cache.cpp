@@ -49,7 +49,7 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, int evictAfterFrames)
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
   available_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
-  canvas_ = std::make_unique<TriangleCanvas>(renderer_);
+  canvas_ = std::make_unique<sdl::TriangleCanvas>(renderer_);
   maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : maxWidth_;
   maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : maxHeight_;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/ui/shape_painter.hpp"
-#include "platform/ui/triangle_canvas.hpp"
+#include "platform/sdl/triangle_canvas.hpp"
 
 namespace vt::ui {
 
@@ -40,7 +40,7 @@ class ShapeCache {
   /// painted directly.
   bool available() const { return available_; }
   /// Where the layers painted in place fill their triangles; null off the software renderer.
-  const TriangleCanvas* triangleCanvas() const { return canvas_.get(); }
+  const sdl::TriangleCanvas* triangleCanvas() const { return canvas_.get(); }
 
  private:
   struct KeyHash {
@@ -93,7 +93,7 @@ class ShapeCache {
   std::uint64_t renders_ = 0;
   std::size_t bytes_ = 0;
   // Layers that move are painted every frame; this fills their triangles.
-  std::unique_ptr<TriangleCanvas> canvas_;
+  std::unique_ptr<sdl::TriangleCanvas> canvas_;
   // Keyed by the layer placed in its texture, so a layer moved by whole pixels finds its texture.
   std::unordered_map<ShapeLayer, Entry, KeyHash> entries_;
   // Layers asked for but not kept yet, with the frame they were last asked for.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/triangle_canvas.hpp"
+#include "platform/sdl/triangle_canvas.hpp"
 
 namespace vt::ui {
 namespace {
@@ -161,7 +161,7 @@ void ShapeMesh::triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color 
 // triangle through a scratch surface of its own, so runs of opaque triangles go unblended. Runs
 // keep their order, so where triangles overlap the later one still lands on top.
 void ShapeMesh::drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& placed,
-                              TriangleCanvas* canvas) const {
+                              sdl::TriangleCanvas* canvas) const {
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer, &blend);
   if (canvas && wholePixels_ && canvas->draw(placed, indices_)) return;
@@ -188,7 +188,7 @@ void ShapeMesh::drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vert
   SDL_SetRenderDrawBlendMode(renderer, blend);
 }
 
-void ShapeMesh::draw(SDL_Renderer* renderer, TriangleCanvas* canvas) const {
+void ShapeMesh::draw(SDL_Renderer* renderer, sdl::TriangleCanvas* canvas) const {
   if (!indices_.empty()) {
     std::vector<SDL_Vertex> placed = vertices_;
     const float dx = static_cast<float>(origin_.x), dy = static_cast<float>(origin_.y);

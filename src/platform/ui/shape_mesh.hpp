@@ -4,9 +4,12 @@
 
 #include <vector>
 
+namespace vt::sdl {
+class TriangleCanvas;
+}  // namespace vt::sdl
+
 namespace vt::ui {
 
-class TriangleCanvas;
 
 /// Calls `part` with each piece of `rect` outside `hidden`: all of it, or up to four pieces round
 /// what they share.
@@ -48,7 +51,7 @@ class ShapeMesh {
   void hide(const SDL_Rect& covered) { hidden_ = covered; }
   /// Draws everything added with the renderer's draw blend mode; the triangles through
   /// `canvas` when one is given and can (same pixels, several times faster).
-  void draw(SDL_Renderer* renderer, TriangleCanvas* canvas = nullptr) const;
+  void draw(SDL_Renderer* renderer, sdl::TriangleCanvas* canvas = nullptr) const;
 
   /// True when `renderer` fills triangles the way rects between whole pixels fill: the software
   /// renderer at scale 1 cuts each corner to whole pixels and fills the pixels whose centres lie
@@ -64,7 +67,7 @@ class ShapeMesh {
   void addRun(const SDL_Rect& rect, SDL_Color color);
   int copy(int id);
   void triangleIfArea(SDL_Point a, SDL_Point b, SDL_Point c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
-  void drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& placed, TriangleCanvas* canvas) const;
+  void drawTriangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& placed, sdl::TriangleCanvas* canvas) const;
 
   bool wholePixels_;
   SDL_Point origin_;

@@ -97,7 +97,7 @@ SDL_FRect shifted(const SDL_FRect& rect, SDL_Point origin) {
 }
 
 void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, SDL_Color top, SDL_Color bottom,
-                     float feather, const SDL_Rect& hidden, TriangleCanvas* canvas) {
+                     float feather, const SDL_Rect& hidden, sdl::TriangleCanvas* canvas) {
   if (placed.w <= 0 || placed.h <= 0) return;
   feather = std::max(0.f, feather);
   const SDL_Point origin = originFor(placed, feather / 2);
@@ -122,7 +122,7 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radi
 }
 
 void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, float width, SDL_Color color,
-                       TriangleCanvas* canvas) {
+                       sdl::TriangleCanvas* canvas) {
   if (width <= 0 || placed.w <= 0 || placed.h <= 0) return;
   const SDL_Point origin = originFor(placed, 0.5f);
   const SDL_FRect rect = shifted(placed, origin);
@@ -146,7 +146,7 @@ void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float ra
 }
 
 void softShadow(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float blur, SDL_Color color,
-                const SDL_Rect& hidden, TriangleCanvas* canvas) {
+                const SDL_Rect& hidden, sdl::TriangleCanvas* canvas) {
   if (blur <= 1) {
     fillRoundedRect(renderer, rect, radius, color, color, 1.f, hidden, canvas);
     return;
@@ -175,7 +175,7 @@ bool ShapeLayer::operator==(const ShapeLayer& o) const {
          radius == o.radius && size == o.size && top == o.top && bottom == o.bottom;
 }
 
-void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha, TriangleCanvas* canvas) {
+void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha, sdl::TriangleCanvas* canvas) {
   switch (layer.kind) {
     case ShapeLayer::Kind::Fill:
       fillRoundedRect(renderer, layer.rect, layer.radius, toSdl(layer.top, alpha), toSdl(layer.bottom, alpha), 1.f, {},

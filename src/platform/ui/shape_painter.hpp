@@ -6,26 +6,29 @@
 
 #include "platform/ui/geometry.hpp"
 
+namespace vt::sdl {
+class TriangleCanvas;
+}  // namespace vt::sdl
+
 namespace vt::ui {
 
-class TriangleCanvas;
 
 /// A colour in 8-bit channels, its alpha times `alpha`.
 SDL_Color toSdl(const Color& c, float alpha = 1);
 
 /// Fills a rounded rect whose colour runs from `top` to `bottom`; edges fade over `feather` pixels.
 /// Pixels in `hidden`, which an opaque shape drawn later covers, may be left out. The painters
-/// fill their triangles through `canvas` when one is given (see TriangleCanvas).
+/// fill their triangles through `canvas` when one is given (see sdl::TriangleCanvas).
 void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color top, SDL_Color bottom,
-                     float feather = 1.f, const SDL_Rect& hidden = {}, TriangleCanvas* canvas = nullptr);
+                     float feather = 1.f, const SDL_Rect& hidden = {}, sdl::TriangleCanvas* canvas = nullptr);
 
 /// Draws a band of `width` pixels just inside the edge of a rounded rect.
 void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width, SDL_Color color,
-                       TriangleCanvas* canvas = nullptr);
+                       sdl::TriangleCanvas* canvas = nullptr);
 
 /// A shadow: the rounded rect fading out over `blur` pixels around its edge; `hidden` as above.
 void softShadow(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float blur, SDL_Color color,
-                const SDL_Rect& hidden = {}, TriangleCanvas* canvas = nullptr);
+                const SDL_Rect& hidden = {}, sdl::TriangleCanvas* canvas = nullptr);
 
 /// Whole pixels that fillRoundedRect of `rect` in opaque colours surely covers (its largest
 /// inner rect, kept clear of the edge's fade).
@@ -53,7 +56,7 @@ struct ShapeLayer {
 };
 
 /// Paints `layer` with the painters above, every colour's alpha times `alpha`.
-void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha = 1, TriangleCanvas* canvas = nullptr);
+void paintLayer(SDL_Renderer* renderer, const ShapeLayer& layer, float alpha = 1, sdl::TriangleCanvas* canvas = nullptr);
 
 /// Whole pixels inside `layer` that all get one alpha: the solid middle of a fill or shadow, the
 /// hole of an outline (empty when there is none to speak of).

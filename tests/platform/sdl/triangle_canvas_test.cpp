@@ -1,24 +1,74 @@
-// Triangles filled by our own loop land the pixels SDL's software renderer lands: single
-// triangles of every turn, colour and clip exactly, and whole shape layers (whose triangles
-// sometimes overlap, where blending twice rounds a little apart) within a step or two.
-#include "platform/ui/triangle_canvas.hpp"
+// Triangles filled by our own loop land the pixels SDL's software renderer lands, exactly:
+// triangles of every turn, size and colour, reaching off the target or cut by a clip, blended
+// or written, one by one or in a run.
+#include "platform/sdl/triangle_canvas.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
-#include "platform/ui/shape_painter.hpp"
-#include "software_target.hpp"
-
-namespace vt::ui {
+namespace vt::sdl {
 namespace {
 
 constexpr SDL_Color kBackground{40, 90, 60, 255};
 
+// A software renderer on a memory surface.
+class Target {
+ public:
+  Target(int w, int h) : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) throw std::runtime_error(SDL_GetError());
+  }
+  ~Target() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  SDL_Renderer* renderer() const { return renderer_; }
+  void clear(SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+  }
+  // The largest difference of one channel, alpha included, from `other`.
+  int maxDifference(const Target& other) const {
+    SDL_RenderFlush(renderer_);
+    SDL_RenderFlush(other.renderer_);
+    int most = 0;
+    for (int y = 0; y < surface_->h; ++y) {
+      for (int x = 0; x < surface_->w; ++x) {
+        const Uint32 a = at(x, y), b = other.at(x, y);
+        for (int shift = 0; shift < 32; shift += 8) most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+      }
+    }
+    return most;
+  }
+  // Pixels in [x0,x1)x[y0,y1) that are not `c`.
+  int countDifferent(int x0, int y0, int x1, int y1, SDL_Color c) const {
+    SDL_RenderFlush(renderer_);
+    const Uint32 value = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) n += at(x, y) != value;
+    }
+    return n;
+  }
+
+ private:
+  Uint32 at(int x, int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+  }
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
 struct Pair {
-  testing::SoftwareTarget sdl{200, 160};
-  testing::SoftwareTarget ours{200, 160};
+  Target sdl{200, 160};
+  Target ours{200, 160};
   TriangleCanvas canvas{ours.renderer()};
   Pair() {
     for (auto* t : {&sdl, &ours}) {
@@ -28,7 +78,7 @@ struct Pair {
   }
 };
 
-SDL_Vertex at(int x, int y, SDL_Color c) { return {{static_cast<float>(x), static_cast<float>(y)}, c, {0, 0}}; }
+SDL_Vertex at(float x, float y, SDL_Color c) { return {{x, y}, c, {0, 0}}; }
 
 TEST(TriangleCanvas, SingleTrianglesLandSdlsPixelsExactly) {
   std::mt19937 random(7);
@@ -41,9 +91,13 @@ TEST(TriangleCanvas, SingleTrianglesLandSdlsPixelsExactly) {
     std::vector<SDL_Vertex> v;
     for (int k = 0; k < 3; ++k) {
       const Uint8 alpha = round % 5 == 0 ? 255 : channel();
-      v.push_back(at(coordinate(-30, 230), coordinate(-30, 190), {channel(), channel(), channel(), alpha}));
+      // Corners anywhere, whole or not: SDL cuts them as it cuts them.
+      const float fx = round % 2 ? static_cast<float>(coordinate(0, 99)) / 100.f : 0.f;
+      const float fy = round % 2 ? static_cast<float>(coordinate(0, 99)) / 100.f : 0.f;
+      v.push_back(at(static_cast<float>(coordinate(-30, 230)) + fx, static_cast<float>(coordinate(-30, 190)) - fy,
+                     {channel(), channel(), channel(), alpha}));
     }
-    if (round % 3 == 0) v[2] = at(static_cast<int>(v[0].position.x) + coordinate(-2, 2), coordinate(-30, 190), v[2].color);
+    if (round % 3 == 0) v[2] = at(v[0].position.x + static_cast<float>(coordinate(-2, 2)), static_cast<float>(coordinate(-30, 190)), v[2].color);
     if (round % 7 == 0) {
       for (auto& vertex : v) vertex.color.a = 255;
     }
@@ -53,7 +107,7 @@ TEST(TriangleCanvas, SingleTrianglesLandSdlsPixelsExactly) {
     SDL_SetRenderDrawBlendMode(pair.sdl.renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 3, indices.data(), 3);
     ASSERT_TRUE(pair.canvas.draw(v, indices));
-    ASSERT_EQ(pair.sdl.maxDifference(pair.ours, true), 0) << "round " << round;
+    ASSERT_EQ(pair.sdl.maxDifference(pair.ours), 0) << "round " << round;
   }
 }
 
@@ -65,7 +119,7 @@ TEST(TriangleCanvas, KeepsToTheClipRect) {
   const std::vector<int> indices{0, 1, 2};
   SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 3, indices.data(), 3);
   ASSERT_TRUE(pair.canvas.draw(v, indices));
-  EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0);
+  EXPECT_EQ(pair.sdl.maxDifference(pair.ours), 0);
   EXPECT_EQ(pair.ours.countDifferent(0, 0, 200, 40, kBackground), 0);
 }
 
@@ -75,6 +129,11 @@ TEST(TriangleCanvas, RefusesWhatItCannotStandInFor) {
   const std::vector<int> indices{0, 1, 2};
   SDL_SetRenderDrawBlendMode(pair.ours.renderer(), SDL_BLENDMODE_ADD);
   EXPECT_FALSE(pair.canvas.draw(v, indices));
+  // Unblended, a translucent triangle writes its alpha into the target, which a copy cannot.
+  SDL_SetRenderDrawBlendMode(pair.ours.renderer(), SDL_BLENDMODE_NONE);
+  std::vector<SDL_Vertex> glass = v;
+  glass[1].color.a = 100;
+  EXPECT_FALSE(pair.canvas.draw(glass, indices));
   SDL_SetRenderDrawBlendMode(pair.ours.renderer(), SDL_BLENDMODE_BLEND);
   SDL_RenderSetScale(pair.ours.renderer(), 2.f, 2.f);
   EXPECT_FALSE(pair.canvas.usable());
@@ -82,30 +141,56 @@ TEST(TriangleCanvas, RefusesWhatItCannotStandInFor) {
   EXPECT_EQ(pair.ours.countDifferent(0, 0, 200, 160, kBackground), 0);
 }
 
-// Shapes of the game's kinds at fractions of a pixel, as a window popping in paints them.
-TEST(TriangleCanvas, ShapeLayersLookAsSdlPaintsThem) {
-  const Color white{1, 1, 1, 1}, blue{0.2f, 0.4f, 0.9f, 1}, glass{1, 1, 1, 0.5f}, shade{0.04f, 0.1f, 0.24f, 0.35f};
-  const std::vector<ShapeLayer> layers{
-      {.kind = ShapeLayer::Kind::Fill, .rect = {20.3f, 15.7f, 150.2f, 120.6f}, .radius = 30.4f, .top = white, .bottom = blue},
-      {.kind = ShapeLayer::Kind::Fill, .rect = {30.6f, 50.2f, 130.5f, 45.3f}, .radius = 22.6f, .top = glass, .bottom = glass},
-      {.kind = ShapeLayer::Kind::Outline, .rect = {30.6f, 50.2f, 130.5f, 45.3f}, .radius = 22.6f, .size = 3.2f, .top = glass},
-      {.kind = ShapeLayer::Kind::Outline, .rect = {10.1f, 8.9f, 170.4f, 140.2f}, .radius = 40.f, .size = 1.f, .top = blue},
-      {.kind = ShapeLayer::Kind::Shadow, .rect = {35.5f, 30.5f, 120.f, 90.2f}, .radius = 28.1f, .size = 25.7f, .top = shade},
-      {.kind = ShapeLayer::Kind::Shadow, .rect = {60.2f, 70.8f, 70.f, 34.f}, .radius = 17.f, .size = 1.f, .top = shade},
-  };
-  for (float scale : {0.6f, 0.83f, 1.f, 1.07f}) {
-    for (const ShapeLayer& given : layers) {
-      ShapeLayer layer = given;
-      layer.rect = {given.rect.x * scale, given.rect.y * scale, given.rect.w * scale, given.rect.h * scale};
-      layer.radius *= scale;
-      Pair pair;
-      paintLayer(pair.sdl.renderer(), layer, 0.9f);
-      paintLayer(pair.ours.renderer(), layer, 0.9f, &pair.canvas);
-      EXPECT_LE(pair.sdl.maxDifference(pair.ours), 3) << "layer " << static_cast<int>(layer.kind) << " at " << scale;
-      EXPECT_GT(pair.canvas.triangles(), 0u);
+// The render batcher sends runs of triangles without indices: opaque runs unblended,
+// translucent ones blended, one over the other.
+TEST(TriangleCanvas, RunsWithoutIndicesLandAsSdlDrawsThem) {
+  std::mt19937 random(11);
+  auto number = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (bool opaque : {true, false}) {
+    Pair pair;
+    std::vector<SDL_Vertex> run;
+    for (int k = 0; k < 3 * 40; ++k) {
+      const Uint8 alpha = opaque ? 255 : static_cast<Uint8>(number(0, 254));
+      run.push_back(at(number(0, 200), number(0, 160), {static_cast<Uint8>(number(0, 255)), static_cast<Uint8>(number(0, 255)),
+                                                         static_cast<Uint8>(number(0, 255)), alpha}));
     }
+    for (auto* t : {&pair.sdl, &pair.ours}) SDL_SetRenderDrawBlendMode(t->renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(pair.sdl.renderer(), nullptr, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    ASSERT_TRUE(pair.canvas.draw(run));
+    // Overlapping translucent triangles are laid over each other in the canvas before they
+    // land, which rounds a step apart from blending each onto the target in turn; here up to
+    // a dozen lie on one pixel, and the steps add up.
+    EXPECT_LE(pair.sdl.maxDifference(pair.ours), opaque ? 0 : 8) << (opaque ? "opaque" : "translucent");
+  }
+}
+
+// Two triangles in a row that make an axis-aligned rect of one colour SDL fills as a rect, cut
+// to whole pixels apart from its corner: thin lines of the pitch are such rects.
+TEST(TriangleCanvas, RectsOfTwoTrianglesLandAsSdlFillsThem) {
+  const std::vector<SDL_FRect> rects{{16.8f, 7.2f, 5.76f, 52.8f}, {10.5f, 20.5f, 20.f, 20.f}, {40.2f, 90.7f, 120.9f, 3.4f},
+                                     {100.f, 10.f, 0.5f, 0.5f}};
+  for (Uint8 alpha : {Uint8{255}, Uint8{140}}) {
+    Pair pair;
+    std::vector<SDL_Vertex> run;
+    const SDL_Color c{250, 240, 230, alpha};
+    for (const SDL_FRect& r : rects) {
+      const float left = r.x, top = r.y, right = r.x + r.w, bottom = r.y + r.h;
+      // The corners in the order the render batcher gives them, and in another.
+      for (SDL_FPoint p : {SDL_FPoint{right, bottom}, {right, top}, {left, top}, {right, bottom}, {left, top}, {left, bottom},
+                           {left, bottom}, {right, bottom}, {right, top}, {left, bottom}, {right, top}, {left, top}}) {
+        run.push_back({p, c, {0, 0}});
+      }
+      // A lone triangle between them is filled here.
+      run.push_back(at(left, bottom + 4, c));
+      run.push_back(at(right + 6, bottom + 9, c));
+      run.push_back(at(left - 3, bottom + 14, c));
+    }
+    for (auto* t : {&pair.sdl, &pair.ours}) SDL_SetRenderDrawBlendMode(t->renderer(), alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(pair.sdl.renderer(), nullptr, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    ASSERT_TRUE(pair.canvas.draw(run));
+    EXPECT_EQ(pair.sdl.maxDifference(pair.ours), 0) << "alpha " << int(alpha);
   }
 }
 
 }  // namespace
-}  // namespace vt::ui
+}  // namespace vt::sdl
