@@ -56,6 +56,8 @@ class DrawnSession {
     session_->application().frame(kFrame);
     session_->view().draw(target_.renderer(), kSize);
   }
+  /// One frame of the game, run but not drawn.
+  void step() { session_->application().frame(kFrame); }
   /// Presses a shown button by name, as a script's `click` does.
   bool click(const std::string& name) { return session_->click(name); }
 
