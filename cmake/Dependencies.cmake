@@ -13,6 +13,8 @@ find_package(tomlplusplus REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+# The desktop's notifications (freedesktop), for the reminders of an absent player.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 if(VT_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev libglm-dev libfmt-dev libtweeny-dev
   libtomlplusplus-dev libspdlog-dev libcli11-dev
-  libvorbis-dev
+  libvorbis-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )

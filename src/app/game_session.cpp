@@ -21,6 +21,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/services/device_identity.hpp"
 #include "platform/services/file_analytics.hpp"
+#include "platform/services/desktop_notifications.hpp"
 #include "platform/services/house_ads.hpp"
 #include "platform/engine/config_reader.hpp"
 #include "platform/store/store.hpp"
@@ -67,6 +68,7 @@ void GameSession::openOutsideServices() {
   store_ = Store::open(options_.dataDir / Store::kSaveFileName);
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
+  notifications_ = std::make_unique<services::DesktopNotifications>("Voltrane");
   const ConfigReader ads = ConfigReader::load(options_.assetDir / "scene.toml").section("ads");
   ads_ = std::make_unique<services::HouseAds>(services::HouseAdsDef{
       .mode = services::ParseHouseAdMode(options_.ads).value_or(services::HouseAdMode::Normal),
@@ -102,7 +104,8 @@ void GameSession::buildScreens() {
                                                                            .screenSize = launchSize_,
                                                                            .runLanguage = options_.language,
                                                                            .deviceLanguage = {},
-                                                                           .ads = ads_.get()});
+                                                                           .ads = ads_.get(),
+                                                                           .notifications = notifications_.get()});
   canvas_ = &screens_->canvas();
   // The videos play in the game's own window.
   if (VideoOverlay* overlay = VideoOverlay::Instance) {

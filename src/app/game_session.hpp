@@ -27,6 +27,7 @@ class ModelLibrary;
 namespace services {
 class AnalyticsService;
 class DeviceIdentity;
+class DesktopNotifications;
 class HouseAds;
 }  // namespace services
 class GameScreens;
@@ -97,6 +98,7 @@ class GameSession {
   std::unique_ptr<services::AnalyticsService> analytics_;
   std::unique_ptr<services::DeviceIdentity> device_;
   std::unique_ptr<services::HouseAds> ads_;
+  std::unique_ptr<services::DesktopNotifications> notifications_;
   std::unique_ptr<audio::PendingClipLibrary> pendingClips_;
   std::unique_ptr<audio::AudioDevice> audio_;
   std::unique_ptr<audio::ClipLibrary> clips_;

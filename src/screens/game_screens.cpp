@@ -13,6 +13,7 @@
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
+#include "services/notifications/notification.hpp"
 #include "services/video/rad.hpp"
 #include "services/video/video_overlay.hpp"
 #include "rewards/missions/mission_layout.hpp"
@@ -65,6 +66,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
         .service = def.ads, .applicationId = ads.getName("application_id"), .adUnitId = ads.getName("ad_unit_id")});
   }
   auto& video = scene.createObject("VideoOverlay").addComponent<VideoOverlay>();
+  if (def.notifications) scene.createObject("Notification").addComponent<Notification>(def.notifications);
   auto& levelGift = scene.createObject("LevelGift").addComponent<LevelGift>();
   auto& puzzle = scene.createObject("ExtraReward").addComponent<ExtraReward>();
 

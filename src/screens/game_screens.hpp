@@ -34,7 +34,8 @@ class Localization;
 }
 namespace services {
 class AdService;
-}
+class NotificationScheduler;
+}  // namespace services
 
 struct GameScreensDef {
   /// Folder holding scene.toml and tables/strings.tsv.
@@ -47,6 +48,8 @@ struct GameScreensDef {
   std::function<std::string()> deviceLanguage;
   /// The rewarded-video service; null for a scene without videos (no slot loads).
   services::AdService* ads = nullptr;
+  /// Where the reminders of an absent player go; null for a scene without them.
+  services::NotificationScheduler* notifications = nullptr;
 };
 
 class GameScreens {

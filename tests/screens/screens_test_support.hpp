@@ -69,7 +69,8 @@ class ScreensTest : public ::testing::Test {
                                        .screenSize = kScreen,
                                        .runLanguage = "",
                                        .deviceLanguage = [language = launch.deviceLanguage] { return language; },
-                                       .ads = nullptr});
+                                       .ads = nullptr,
+                                       .notifications = nullptr});
     frames(1);  // the screens start
   }
   ~ScreensTest() override {
