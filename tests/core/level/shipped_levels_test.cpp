@@ -9,7 +9,9 @@
 namespace vt {
 namespace {
 
-TEST(ShippedLevelData, ParsesAndStaysConsistentWithTheGenerator) {
+// The counts the levels are shaped with (docs/difficulty.md): a queue that fits the screen, a
+// ring that still has gaps, a keeper only once a player knows the ring.
+TEST(ShippedLevelData, OneRowPerLevelWithCountsInsideTheDesignRanges) {
   LevelManager manager;
   LevelEdit edit;
   edit.DataText = LoadLevelDataText(std::string(VT_ASSET_DIR) + "/tables/levels.tsv");
@@ -20,31 +22,28 @@ TEST(ShippedLevelData, ParsesAndStaysConsistentWithTheGenerator) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].text, "levelNumber\tballNumber\tplayerNumber\tkeeper\twind");
 
-  ASSERT_FALSE(edit.EditLevelDatas.empty());
+  ASSERT_EQ(edit.EditLevelDatas.size(), static_cast<std::size_t>(Level::maxLevel));
   int keepers = 0;
   for (std::size_t i = 0; i < edit.EditLevelDatas.size(); ++i) {
     const EditLevelData& row = edit.EditLevelDatas[i];
     const int position = static_cast<int>(i) + 1;
     SCOPED_TRACE(position);
-    const Level generated(position, LevelProgressWriter{});
+    // The number keeps the generated turning direction.
     ASSERT_EQ(row.levelNumber, position);
-    ASSERT_GE(row.ballNumber, 5);
+    ASSERT_GE(row.ballNumber, 1);
     ASSERT_LE(row.ballNumber, 9);
-    ASSERT_GE(row.playerNumber, 0);
-    ASSERT_LE(row.playerNumber, 6);
+    ASSERT_GE(row.playerNumber, position == 1 ? 0 : 1);
+    ASSERT_LE(row.playerNumber, position == 1 ? 0 : 8);
     ASSERT_TRUE(row.keeper == 0 || row.keeper == 1);
     ASSERT_EQ(row.wind, 0);
-    ASSERT_EQ(row.ballNumber, generated.ballNumber);
     if (row.keeper != 0) {
       ASSERT_GE(position, 10) << "no goalkeeper before level 10";
-      // A keeper may take one defender's place, never more.
-      ASSERT_GE(row.playerNumber, generated.playerNumber - 1);
-      ASSERT_LE(row.playerNumber, generated.playerNumber);
       ++keepers;
-    } else {
-      ASSERT_EQ(row.playerNumber, generated.playerNumber);
     }
-    ASSERT_EQ(manager.GetLevel(position).keeper, row.keeper);
+    const Level& entry = manager.GetLevel(position);
+    ASSERT_EQ(entry.ballNumber, row.ballNumber);
+    ASSERT_EQ(entry.playerNumber, row.playerNumber);
+    ASSERT_EQ(entry.keeper, row.keeper);
   }
   EXPECT_GT(keepers, 0);
 }

@@ -1,5 +1,6 @@
 // The controller's operations outside the game flow: the numbered screenshot, gathering the
 // field for an animation, and what it does when created.
+#include "core/level/level_manager.hpp"
 #include "match_test_support.hpp"
 
 namespace vt::test {
@@ -24,6 +25,10 @@ TEST_F(MatchTest, ScreenshotsAreNumberedFromZeroInTheDataFolder) {
 }
 
 TEST_F(MatchTest, PreparePoolForAnimationGathersTheFieldUnderTheRing) {
+  Level& entry = world->levels().GetLevel(10);
+  entry.playerNumber = 5;
+  entry.ballNumber = 5;
+  entry.keeper = 1;
   startLive(10);
   gm().PreparePoolForAnimation();
   EXPECT_FALSE(gm().canShoot);

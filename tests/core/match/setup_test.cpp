@@ -73,7 +73,8 @@ TEST_F(MatchTest, DefendersAreEvenlySpacedWithTheLastAtTheBottom) {
 }
 
 TEST_F(MatchTest, QueueSpacingComesFromTheBallSpriteAndIsMeasuredOnce) {
-  world->StartLevel(8);  // 8 balls
+  world->levels().GetLevel(8).ballNumber = 8;
+  world->StartLevel(8);
   const float spacing = gm().sizeDot;
   EXPECT_NEAR(spacing, 1.1f * world->config().ball.body.sprite.size.x, 1e-5f);
   ASSERT_EQ(gm().BallsList.size(), 8u);

@@ -1,4 +1,5 @@
 // When shots are accepted, and how the ring and the defenders move over time.
+#include "core/level/level_manager.hpp"
 #include "match_test_support.hpp"
 
 #include "platform/tween/ease.hpp"
@@ -190,6 +191,7 @@ std::vector<int> swayPauses(MatchWorld& world, int frames) {
 
 struct SwayCase {
   int level;
+  int defenders;
   std::vector<int> pauses;  // frames: in, out, in, ...
 };
 void PrintTo(const SwayCase& c, std::ostream* os) { *os << "level " << c.level; }
@@ -197,6 +199,8 @@ void PrintTo(const SwayCase& c, std::ostream* os) { *os << "level " << c.level; 
 class SwayTest : public MatchTest, public ::testing::WithParamInterface<SwayCase> {};
 
 TEST_P(SwayTest, PausesInsideAndOutsideAsTheLevelComputesThem) {
+  // The pause follows the count, so the case pins it whatever the shipped data says.
+  world->levels().GetLevel(GetParam().level).playerNumber = GetParam().defenders;
   world->StartLevel(GetParam().level);
   ASSERT_TRUE(gm().LEVEL.smoothDecal);
   std::vector<int> pauses = swayPauses(*world, 600);
@@ -205,12 +209,13 @@ TEST_P(SwayTest, PausesInsideAndOutsideAsTheLevelComputesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SwayTest,
-                         ::testing::Values(SwayCase{6, {120, 60, 120}},    // 11 s, 5 defenders
-                                           SwayCase{10, {150, 75, 150}},  // 10 s, 5 defenders
-                                           SwayCase{8, {}}));             // 13 s, 3: no pause
+                         ::testing::Values(SwayCase{6, 5, {120, 60, 120}},    // 11 s, 5 defenders
+                                           SwayCase{10, 5, {150, 75, 150}},  // 10 s, 5 defenders
+                                           SwayCase{8, 3, {}}));             // 13 s, 3: no pause
 
 TEST_F(MatchTest, OneSwayRunTakesSixtyNineStepsInAndSeventyOut) {
-  world->StartLevel(8);  // no pauses, so every frame is one step
+  world->levels().GetLevel(8).playerNumber = 3;
+  world->StartLevel(8);  // 13 s and 3 defenders: no pauses, so every frame is one step
   const GameObject& d = *gm().container->child(0);
   const float d0 = gm().positionTouchBorder;
   int in = 1;  // the first step runs inside the set-up
@@ -228,6 +233,7 @@ TEST_F(MatchTest, OneSwayRunTakesSixtyNineStepsInAndSeventyOut) {
 }
 
 TEST_F(MatchTest, ADefenderKnockedOutMidSwayEndsOnlyItsOwnRoutine) {
+  world->levels().GetLevel(6).playerNumber = 5;
   world->StartLevel(6);
   world->RunFrames(30);
   ASSERT_EQ(scene().routines().countOf(&gm()), 5u);
