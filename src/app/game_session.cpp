@@ -31,6 +31,7 @@
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "screens/main_ui.hpp"
 #include "screens/screen_support.hpp"
+#include "services/share/share_manager.hpp"
 #include "services/video/video_overlay.hpp"
 
 #include <algorithm>
@@ -107,6 +108,15 @@ void GameSession::buildScreens() {
                                                                            .ads = ads_.get(),
                                                                            .notifications = notifications_.get()});
   canvas_ = &screens_->canvas();
+  const ConfigReader share = ConfigReader::load(options_.assetDir / "scene.toml").section("share");
+  world_->scene().createObject("ShareManager").addComponent<ShareManager>(ShareManagerDef{
+      .sheet = &shareSheet_,
+      .Gurl = share.getString("Gurl"),
+      .GAppID = share.getName("GAppID"),
+      .Aurl = share.getString("Aurl"),
+      .AAppID = share.getString("AAppID"),
+      .image = [this](const std::filesystem::path& file) { return screenshot(file, size()); },
+      .pictureFile = options_.dataDir / "share.png"});
   // The videos play in the game's own window.
   if (VideoOverlay* overlay = VideoOverlay::Instance) {
     ads_->setPresenter([overlay](double seconds, std::function<void(bool)> done) { overlay->Play(seconds, std::move(done)); });

@@ -2,6 +2,7 @@
 // One run of the game, whatever drives it: the saved state, the outside services, the sound, the
 // match world and the view that draws it. The window and the headless driver both start here.
 #include "app/headless_command.hpp"
+#include "platform/services/share_sheet.hpp"
 
 #include <glm/glm.hpp>
 
@@ -99,6 +100,7 @@ class GameSession {
   std::unique_ptr<services::DeviceIdentity> device_;
   std::unique_ptr<services::HouseAds> ads_;
   std::unique_ptr<services::DesktopNotifications> notifications_;
+  services::ClipboardShareSheet shareSheet_;
   std::unique_ptr<audio::PendingClipLibrary> pendingClips_;
   std::unique_ptr<audio::AudioDevice> audio_;
   std::unique_ptr<audio::ClipLibrary> clips_;

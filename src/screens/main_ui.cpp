@@ -8,6 +8,7 @@
 #include "economy/box/box_manager.hpp"
 #include "economy/coins/coins_manager.hpp"
 #include "economy/skins/skin_manager.hpp"
+#include "services/share/share_manager.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
 #include "services/promo/random_apps_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
@@ -31,6 +32,7 @@ void MainUI::start() {
   setLevelText(lastLevel());
   // The rate button is decided once per run; the others follow whether their window exists.
   SetShown(rateBtn, !rateRefused_ && RateUsManger::instance);
+  SetShown(shareBtn, ShareManager::Instance != nullptr);
   SetShown(settingBtn, SettingManager::Instance != nullptr);
   // A scene may keep the player's skins without their window (tests of the match).
   SetShown(skinBtn, SkinManager::Instance && SkinManager::Instance->SkinUI.root());
@@ -72,6 +74,8 @@ void MainUI::UIHide() {
 
 void MainUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
 void MainUI::OpenRateUI() { OpenWindow(RateUsManger::instance, &RateUsManger::RateUIShow, "OpenRateUI"); }
+void MainUI::ShareString() { OpenWindow(ShareManager::Instance, &ShareManager::ShareString, "ShareString"); }
+
 void MainUI::OpenSkinUI() {
   SkinManager* skins = SkinManager::Instance;
   OpenWindow(skins && skins->SkinUI.root() ? skins : nullptr, &SkinManager::UIShow, "OpenSkinUI");

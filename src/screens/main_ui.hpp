@@ -28,6 +28,8 @@ class MainUI : public Registered<MainUI> {
   ui::WidgetRef mainUI;
   /// The rate button.
   ui::WidgetRef rateBtn;
+  /// The share button (shown while the scene can share).
+  ui::WidgetRef shareBtn;
   /// The level label.
   ui::Ref<ui::Label> MainLevelTxt;
   /// The badge on the puzzle button.
@@ -62,6 +64,8 @@ class MainUI : public Registered<MainUI> {
   void OpenSettingUI();
   void OpenRateUI();
   void OpenSkinUI();
+  /// The share button: the game's text and links to the share sheet.
+  void ShareString();
   void OpenBoxUI();
   void OpenBallUI();
   void OpenPuzzleUI();

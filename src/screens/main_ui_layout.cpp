@@ -76,6 +76,7 @@ void BuildMainUI(ui::Widget& root, const UiSheet& sheet, MainUI& main) {
 
   main.settingBtn = cornerButton(screen, sheet, "settings", "OpenSettingUI", "⚙", [&main] { main.OpenSettingUI(); }).ref();
   main.rateBtn = cornerButton(screen, sheet, "rate", "OpenRateUI", "★", [&main] { main.OpenRateUI(); }).ref();
+  main.shareBtn = cornerButton(screen, sheet, "share", "ShareString", "♥", [&main] { main.ShareString(); }).ref();
 }
 
 }  // namespace vt

@@ -4,6 +4,8 @@
 #include "core/saved_state.hpp"
 #include "platform/base/log.hpp"
 #include "services/analytics/level_events.hpp"
+#include "services/text/r3_strings.hpp"
+#include "services/tips/tips_manager.hpp"
 
 #include <fmt/format.h>
 
@@ -20,8 +22,12 @@ void GameManager::ScreenShoot() {
   Store& store = SavedState::store();
   const int n = store.getInt(keys::SCREEN_SHOOT.name, keys::SCREEN_SHOOT.defaultInt);
   const std::filesystem::path file = dataDir / fmt::format("screen {}.png", n);
-  if (!captureScreen || !captureScreen(file)) log::warn("screenshot: \"{}\" not written; nothing is drawn", file.string());
-  store.setInt(keys::SCREEN_SHOOT.name, n + 1);
+  if (!captureScreen || !captureScreen(file)) {
+    log::warn("screenshot: \"{}\" not written; nothing is drawn", file.string());
+  } else {
+    ShowTip(R3::strings::TipScreenshot.Format(file.filename().string()), 2.f);
+  }
+  store.setInt(keys::SCREEN_SHOOT.name, n < keys::SCREEN_SHOOT.max ? n + 1 : n);
 }
 
 }  // namespace vt

@@ -36,6 +36,7 @@ PlayerAction ActionFor(const KeyPress& press) {
   if (n == "Return" || n == "Keypad Enter") return PlayerAction::Press;
   if (n == "Space") return PlayerAction::Shoot;
   if (n == "Escape") return PlayerAction::Back;
+  if (n == "F12") return PlayerAction::ScreenShot;
   return PlayerAction::None;
 }
 
@@ -85,6 +86,9 @@ void PlayerKeys::run(PlayerAction action) {
       break;
     case PlayerAction::Shoot: shoot(); break;
     case PlayerAction::Back: back(); break;
+    case PlayerAction::ScreenShot:
+      if (GameManager* game = GameManager::Instance()) game->ScreenShoot();
+      break;
   }
 }
 

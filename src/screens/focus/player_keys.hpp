@@ -7,6 +7,7 @@
 //   Return, Keypad Enter        press the ringed button (the first press shows the ring)
 //   pad A                       as Return; during a match with no ring shown, a shot
 //   Space                       a shot, as a tap in the shooting area (the touch gate decides)
+//   F12                         a screenshot into the data folder ("screen n.png")
 //   Escape, pad B               back: the top window's close button, else the screen's way
 //                               home (the `back` buttons of [ui.keys]), else out of a match to
 //                               the main screen
@@ -27,7 +28,9 @@ class Scene;
 class UiSheet;
 
 /// What a key or pad button asks for.
-enum class PlayerAction { None, FocusNext, FocusPrevious, FocusUp, FocusDown, FocusLeft, FocusRight, Press, PressOrShoot, Shoot, Back };
+enum class PlayerAction {
+  None, FocusNext, FocusPrevious, FocusUp, FocusDown, FocusLeft, FocusRight, Press, PressOrShoot, Shoot, Back, ScreenShot
+};
 
 /// The action of `press`, by the table above.
 PlayerAction ActionFor(const KeyPress& press);

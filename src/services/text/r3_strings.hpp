@@ -86,9 +86,11 @@ inline const TextKey TitleLevelGift{"TitleLevelGift"};
 inline const TextKey TxtLevelGiftDetail{"TxtLevelGiftDetail"};
 inline const TextKey TipLevelGift{"TipLevelGift"};
 inline const TextKey BtnUpgrade{"BtnUpgrade"};
+inline const TextKey TipShared{"TipShared"};
+inline const TextKey TipScreenshot{"TipScreenshot"};
 
 /// Every key constant above, in table order.
-inline const std::array<const TextKey*, 76> allKeys{
+inline const std::array<const TextKey*, 78> allKeys{
     &AppName, &BtnChose, &BtnClose, &BtnDownload, &BtnFollow, &BtnHome, &BtnLater, &BtnNever,
     &BtnNext, &BtnNow, &BtnOk, &BtnOpen, &BtnReceive, &BtnReplay, &BtnShare, &BtnStart, &BtnUnlock,
     &BtnYes, &Notice01, &Notice02, &Notice03, &Notice04, &NoticeTitle, &RateUsTxt, &ShareMsg,
@@ -99,7 +101,7 @@ inline const std::array<const TextKey*, 76> allKeys{
     &TxtRateTitle, &TxtRateUs, &TxtSetting, &TxtSkins, &TxtTour01, &TxtTour02, &TxtTour03,
     &TxtYouWin, &BtnAgain, &TitleCoin, &TxtNeedMorePuzzle, &TitlePuzzleReward,
     &TxtPuzzleRewardDetail, &TxtPuzzleRewardVedioDetail, &BtnWatch, &BtnFree, &TxtPuzzleRewarded,
-    &TxtPassTips, &TxtFailTips, &TitleLevelGift, &TxtLevelGiftDetail, &TipLevelGift, &BtnUpgrade,
+    &TxtPassTips, &TxtFailTips, &TitleLevelGift, &TxtLevelGiftDetail, &TipLevelGift, &BtnUpgrade, &TipShared, &TipScreenshot,
 };
 
 }  // namespace R3::strings
