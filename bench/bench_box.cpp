@@ -69,12 +69,12 @@ double ResidentMegabytes() {
 }
 
 // A hundred rolls revealed to the end, every fourth frame drawn; the memory after the tenth roll
-// (caches warm) against that after the hundredth.
+// (caches warm) against that after the fiftieth and the hundredth.
 void BM_BoxHundredRolls(benchmark::State& state) {
   for (auto _ : state) {
     vt::bench::DrawnSession game("box-rolls", seed);
     openBox(game);
-    double afterTen = 0;
+    double afterTen = 0, afterFifty = 0;
     for (int roll = 1; roll <= 100; ++roll) {
       keepRolling(game);
       for (int i = 0; vt::BoxManager::Instance->revealing(); ++i) {
@@ -82,9 +82,11 @@ void BM_BoxHundredRolls(benchmark::State& state) {
         else game.step();
       }
       if (roll == 10) afterTen = ResidentMegabytes();
+      if (roll == 50) afterFifty = ResidentMegabytes();
     }
     const double afterHundred = ResidentMegabytes();
     state.counters["rss_after_10_mb"] = afterTen;
+    state.counters["rss_after_50_mb"] = afterFifty;
     state.counters["rss_after_100_mb"] = afterHundred;
     state.counters["growth_kb"] = (afterHundred - afterTen) * 1024.0;
   }
