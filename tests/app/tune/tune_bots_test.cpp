@@ -29,12 +29,13 @@ TEST(TuneBots, ThePerfectBotWinsASampleOfLevels) {
   }
 }
 
-TEST(TuneBots, TheHumanLikeBotPassesAnEmptyRingAndMissesSomeOfASwayingOne) {
+TEST(TuneBots, TheHumanLikeBotPassesAnEmptyRingAndMissesSomeOfAHardLevel) {
   EXPECT_TRUE(play(1, BotKind::Human, 3).passed);
+  // Level 100 is shaped to pass about two runs in five (docs/difficulty.md).
   int passes = 0;
   int shotsWhenLost = 0;
   for (int run = 0; run < 12; ++run) {
-    const RunResult r = play(6, BotKind::Human, RunSeed(3, 6, run, BotKind::Human));
+    const RunResult r = play(100, BotKind::Human, RunSeed(3, 100, run, BotKind::Human));
     passes += r.passed ? 1 : 0;
     if (!r.passed) shotsWhenLost += r.shots;
   }
