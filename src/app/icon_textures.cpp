@@ -13,10 +13,10 @@
 namespace vt::app {
 namespace {
 
-// The amount of a coin picture's name, or -1 when the name is not one.
-int coinAmount(std::string_view name) {
-  if (!name.starts_with(IconTextures::kCoinPrefix)) return -1;
-  const std::string_view digits = name.substr(IconTextures::kCoinPrefix.size());
+// The number after `prefix` in a picture's name, or -1 when the name is not one of those.
+int numberAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return -1;
+  const std::string_view digits = name.substr(prefix.size());
   int amount = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || amount < 0) return -1;
@@ -36,12 +36,13 @@ IconTextures::IconTextures(render::ModelViewDrawer& drawer, std::map<std::string
 }
 
 bool IconTextures::make(ui::UiRenderer& ui, const std::string& name) {
-  if (const int amount = coinAmount(name); amount >= 0) {
-    SDL_Surface* picture = render::PaintCoinPicture(kIconSize, amount);
+  const auto painted = [&](SDL_Surface* picture) {
     const bool made = ui.addTexture(name, picture);
     if (picture) SDL_FreeSurface(picture);
     return made;
-  }
+  };
+  if (const int amount = numberAfter(name, kCoinPrefix); amount >= 0) return painted(render::PaintCoinPicture(kIconSize, amount));
+  if (const int game = numberAfter(name, kGamePrefix); game >= 0) return painted(render::PaintGameIcon(kIconSize, game));
   if (auto skin = iconModels_.find(name); skin != iconModels_.end()) return makeSkinIcon(ui, name, skin->second);
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's icon pictures, made the first time an image wants one: every skin's icon is its
-// first model drawn on a transparent square, and "icon_Coin_N" is a coin picture for N coins.
+// first model drawn on a transparent square, "icon_Coin_N" is a coin picture for N coins and
+// "icon_Game_N" the icon of one of the maker's other games.
 // Nothing is painted for icons that no screen shows.
 #include "platform/render/model_view_draw.hpp"
 #include "platform/scene/scene.hpp"
@@ -24,6 +25,8 @@ class IconTextures {
   static constexpr int kIconSize = 256;
   /// Prefix of the coin pictures; the amount follows in decimal.
   static constexpr std::string_view kCoinPrefix = "icon_Coin_";
+  /// Prefix of the promoted games' icons; a number choosing the look follows.
+  static constexpr std::string_view kGamePrefix = "icon_Game_";
 
   /// `iconModels` maps each skin's icon name to the model it shows, drawn by `drawer`, which must
   /// outlive this.

@@ -1,5 +1,9 @@
 #include "screens/game_screens.hpp"
 
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include "core/match/game_manager.hpp"
 #include "economy/box/box_layout.hpp"
 #include "economy/coins/coins_manager.hpp"
@@ -14,6 +18,9 @@
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
 #include "services/notifications/notification.hpp"
+#include "services/promo/link_manager.hpp"
+#include "services/promo/promo_layout.hpp"
+#include "services/promo/random_apps_manager.hpp"
 #include "services/video/rad.hpp"
 #include "services/video/video_overlay.hpp"
 #include "rewards/missions/mission_layout.hpp"
@@ -29,6 +36,15 @@
 
 namespace vt {
 namespace {
+
+// The whole of a text file, or nothing when there is none.
+std::optional<std::string> ReadOptionalText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
   return ui::CanvasDef{.referenceResolution = sheet.referenceResolution(), .match = 0, .screenSize = screen};
@@ -66,6 +82,10 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
         .service = def.ads, .applicationId = ads.getName("application_id"), .adUnitId = ads.getName("ad_unit_id")});
   }
   auto& video = scene.createObject("VideoOverlay").addComponent<VideoOverlay>();
+  auto& apps = scene.createObject("RandomAppsManager").addComponent<RandomAppsManager>();
+  apps.textAsset = ReadOptionalText(def.assetDir / "tables" / "apps.tsv");
+  auto& link = scene.createObject("LinkManager").addComponent<LinkManager>();
+  link.opener = def.addresses;
   if (def.notifications) scene.createObject("Notification").addComponent<Notification>(def.notifications);
   auto& levelGift = scene.createObject("LevelGift").addComponent<LevelGift>();
   auto& puzzle = scene.createObject("ExtraReward").addComponent<ExtraReward>();
@@ -82,6 +102,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildLevelGift(root, sheet, levelGift);
   BuildExtraReward(root, sheet, puzzle);
   BuildDailyReward(root, sheet, daily);
+  BuildPromotion(root, sheet, apps, link);
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);

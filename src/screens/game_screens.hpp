@@ -34,6 +34,7 @@ class Localization;
 }
 namespace services {
 class AdService;
+class AddressOpener;
 class NotificationScheduler;
 }  // namespace services
 
@@ -50,6 +51,8 @@ struct GameScreensDef {
   services::AdService* ads = nullptr;
   /// Where the reminders of an absent player go; null for a scene without them.
   services::NotificationScheduler* notifications = nullptr;
+  /// Where the maker's pages and the store page are opened; null: they are only logged.
+  services::AddressOpener* addresses = nullptr;
 };
 
 class GameScreens {

@@ -106,4 +106,37 @@ SDL_Surface* PaintCoinPicture(int size, int amount) {
   return surface;
 }
 
+SDL_Surface* PaintGameIcon(int size, int number) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  static constexpr std::array<glm::vec3, 6> kTops{{{1.0f, 0.55f, 0.35f}, {0.35f, 0.8f, 1.0f}, {0.6f, 0.95f, 0.45f},
+                                                   {0.85f, 0.55f, 1.0f}, {1.0f, 0.85f, 0.3f}, {0.4f, 0.95f, 0.85f}}};
+  const auto colour = static_cast<std::size_t>(std::abs(number)) % kTops.size();
+  const int emblem = std::abs(number) % 3;
+  const glm::vec3 top = kTops[colour];
+  const glm::vec3 bottom = top * 0.55f;
+  const float s = static_cast<float>(size);
+  const float half = s * 0.46f, corner = s * 0.2f;
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  for (int y = 0; y < size; ++y) {
+    Uint8* row = pixels + y * surface->pitch;
+    for (int x = 0; x < size; ++x) {
+      const glm::vec2 p = glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(s / 2);
+      // A rounded square.
+      const glm::vec2 q = glm::abs(p) - glm::vec2(half - corner);
+      const float box = glm::length(glm::max(q, glm::vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - corner;
+      const float alpha = coverage(box);
+      glm::vec3 c = glm::mix(top, bottom, std::clamp((p.y / half + 1) / 2, 0.f, 1.f));
+      float mark = 0;
+      if (emblem == 0) mark = coverage(starDistance(p, s * 0.3f));
+      if (emblem == 1) mark = coverage(glm::length(p) - s * 0.26f);
+      if (emblem == 2) mark = coverage(std::fabs(glm::length(p) - s * 0.22f) - s * 0.06f);
+      c = glm::mix(c, glm::vec3(1.f), mark);
+      for (int k = 0; k < 3; ++k) row[x * 4 + k] = static_cast<Uint8>(std::lround(std::clamp(c[k], 0.f, 1.f) * 255));
+      row[x * 4 + 3] = static_cast<Uint8>(std::lround(alpha * 255));
+    }
+  }
+  return surface;
+}
+
 }  // namespace vt::render
