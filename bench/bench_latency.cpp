@@ -74,9 +74,15 @@ void BM_TapToMovingBall(benchmark::State& state) {
   std::vector<double> millis, frames;
   for (auto _ : state) {
     state.PauseTiming();
-    // A fresh level whenever the queue runs low or the match ended; then wait for shots to open.
-    if (game.isGameOver || game.BallsList.size() < 2) game.StartMatch({.level = 5});
-    for (int i = 0; i < 30 || !game.canShoot || game.isGameOver; ++i) frame();
+    // A fresh level whenever the queue runs low or the last shot lost it; then half a second for
+    // the flying balls to land and shots to open.
+    for (int i = 0; i < 30 || !game.canShoot || game.isGameOver; ++i) {
+      if (game.isGameOver || game.BallsList.size() < 2) {
+        game.StartMatch({.level = 5});
+        i = 0;
+      }
+      frame();
+    }
     vt::DotManager* ball = game.BallsList.front().get();
     const vt::GameObject& shot = ball->gameObject();
     const float restY = shot.position().y;

@@ -56,10 +56,6 @@ void BuildGameUI(ui::Widget& root, const UiSheet& sheet, GameUI& hud, GameManage
                           .glowFrom = sheet.number(kScreen, "glow_from"),
                           .glowPulsesPerSecond = sheet.number(kScreen, "glow_pulses_per_second")};
 
-  // The hit flash lies under the rest of the HUD, over the field.
-  ui::Image& flash = AddImage(screen, sheet.box(kScreen, "hit_flash"), "HitFlash", false);
-  if (MatchJuice* juice = MatchJuice::Instance) juice->hitFlash = flash;
-
   ui::Image& levelPill = AddImage(screen, sheet.box(kScreen, "level"), "LevelPill");
   hud.thisLevelTxt = AddTextLabel(levelPill, sheet.box(kScreen, "level_text"), "thisLevelTxt");
 
@@ -87,6 +83,11 @@ void BuildGameUI(ui::Widget& root, const UiSheet& sheet, GameUI& hud, GameManage
       cornerButton(screen, sheet, "level_gift", "OpenLevelGiftUI", "♛", [&hud] { hud.OpenLevelGiftUI(); });
   hud.LevelGiftBtn = gift.ref();
   hud.LevelGiftRed = AddImage(gift, sheet.box(kScreen, "badge"), "LevelGiftRed", false).ref();
+}
+
+void BuildHitFlash(ui::Widget& root, const UiSheet& sheet) {
+  ui::Image& flash = AddImage(root, sheet.box(kScreen, "hit_flash"), "HitFlash", false);
+  if (MatchJuice* juice = MatchJuice::Instance) juice->hitFlash = flash;
 }
 
 }  // namespace vt

@@ -18,6 +18,8 @@ class Widget;
 void BuildMainUI(ui::Widget& root, const UiSheet& sheet, MainUI& main);
 /// The HUD under `root`, hidden; its power bar becomes `game`'s when given.
 void BuildGameUI(ui::Widget& root, const UiSheet& sheet, GameUI& hud, GameManager* game);
+/// The flash of a hit, over every screen (the result screen opens at the hit that loses).
+void BuildHitFlash(ui::Widget& root, const UiSheet& sheet);
 /// The result screen under `root`, hidden, with its two countdown clips.
 void BuildGameOverUI(ui::Widget& root, const UiSheet& sheet, GameOverUI& result);
 /// The toast box under `root`, hidden.
