@@ -211,6 +211,18 @@ bool Batcher::covered(const Group& group) const {
 
 std::size_t Batcher::stampCount() const { return stamps_ ? stamps_->size() : 0; }
 
+namespace {
+
+bool shaded(const std::vector<SDL_Vertex>& vertices) {
+  auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  for (std::size_t k = 0; k + 2 < vertices.size(); k += 3) {
+    if (!same(vertices[k].color, vertices[k + 1].color) || !same(vertices[k].color, vertices[k + 2].color)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Batcher::drawRun(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, Blend blend, bool opaque) {
   const SDL_BlendMode mode = sdlBlend(blend, opaque);
   if (texture) {
@@ -219,9 +231,11 @@ void Batcher::drawRun(const std::vector<SDL_Vertex>& vertices, SDL_Texture* text
     SDL_SetRenderDrawBlendMode(renderer_, mode);
   }
   ++lastDrawCalls_;
-  // SDL fills each blended triangle through a scratch surface of its own and maps a colour per
-  // pixel; the canvas lands the same pixels several times faster.
-  if (!texture && canvas_ && canvas_->draw(vertices)) return;
+  // SDL maps a colour per pixel of every shaded triangle it fills (one of a single colour it
+  // fills fast); the canvas lands the same pixels several times faster. Blended runs stay
+  // SDL's: the pitch's lines lie over its bands, and laying translucent triangles over each
+  // other before they land rounds apart from SDL.
+  if (!texture && canvas_ && mode == SDL_BLENDMODE_NONE && shaded(vertices) && canvas_->draw(vertices)) return;
   if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0) != 0) {
     log::warn("render: SDL_RenderGeometry failed: {}", SDL_GetError());
   }
