@@ -27,9 +27,6 @@ class FieldView {
   /// `margin` (world units) is room asked for beyond touching; a negative one forgives overlap.
   bool laneClear(float launchIn, float margin) const;
 
-  /// Defenders and keeper seen in the last look.
-  std::size_t bodies() const { return seen_.size(); }
-
  private:
   struct Seen {
     /// Angle about the ring's centre, radians.

@@ -27,7 +27,6 @@ void PerfectBot::beforeFrame(MatchWorld& world, float dt) {
   const GameManager& gm = world.game();
   if (gm.isGameOver || !gm.canShoot || gm.BallsList.empty()) return;
   if (!view_.laneClear(0.f, kForgiveness)) return;
-  ++tries_;
   if (scoresIfTappedNow(world)) world.TapToShoot();
 }
 

@@ -14,15 +14,11 @@ class PerfectBot : public Bot {
 
   void beforeFrame(MatchWorld& world, float dt) override;
 
-  /// Shots played out in a copy so far.
-  int tries() const { return tries_; }
-
  private:
   /// Plays a tap made now out in a forked copy of the process: true when that ball scores.
   bool scoresIfTappedNow(MatchWorld& world) const;
 
   FieldView view_;
-  int tries_ = 0;
 };
 
 }  // namespace vt::tune
