@@ -5,66 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
-#include <stdexcept>
 #include <vector>
+
+#include "../ui/software_target.hpp"
 
 namespace vt::sdl {
 namespace {
 
 constexpr SDL_Color kBackground{40, 90, 60, 255};
 
-// A software renderer on a memory surface.
-class Target {
- public:
-  Target(int w, int h) : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (!renderer_) throw std::runtime_error(SDL_GetError());
-  }
-  ~Target() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  Target(const Target&) = delete;
-  Target& operator=(const Target&) = delete;
-  SDL_Renderer* renderer() const { return renderer_; }
-  void clear(SDL_Color c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
-  }
-  // The largest difference of one channel, alpha included, from `other`.
-  int maxDifference(const Target& other) const {
-    SDL_RenderFlush(renderer_);
-    SDL_RenderFlush(other.renderer_);
-    int most = 0;
-    for (int y = 0; y < surface_->h; ++y) {
-      for (int x = 0; x < surface_->w; ++x) {
-        const Uint32 a = at(x, y), b = other.at(x, y);
-        for (int shift = 0; shift < 32; shift += 8) most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
-      }
-    }
-    return most;
-  }
-  // Pixels in [x0,x1)x[y0,y1) that are not `c`.
-  int countDifferent(int x0, int y0, int x1, int y1, SDL_Color c) const {
-    SDL_RenderFlush(renderer_);
-    const Uint32 value = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) n += at(x, y) != value;
-    }
-    return n;
-  }
-
- private:
-  Uint32 at(int x, int y) const {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
-  }
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-};
+// The UI tests' software target serves here too.
+using Target = ui::testing::SoftwareTarget;
 
 struct Pair {
   Target sdl{200, 160};
@@ -107,7 +59,7 @@ TEST(TriangleCanvas, SingleTrianglesLandSdlsPixelsExactly) {
     SDL_SetRenderDrawBlendMode(pair.sdl.renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 3, indices.data(), 3);
     ASSERT_TRUE(pair.canvas.draw(v, indices));
-    ASSERT_EQ(pair.sdl.maxDifference(pair.ours), 0) << "round " << round;
+    ASSERT_EQ(pair.sdl.maxDifference(pair.ours, true), 0) << "round " << round;
   }
 }
 
@@ -119,7 +71,7 @@ TEST(TriangleCanvas, KeepsToTheClipRect) {
   const std::vector<int> indices{0, 1, 2};
   SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 3, indices.data(), 3);
   ASSERT_TRUE(pair.canvas.draw(v, indices));
-  EXPECT_EQ(pair.sdl.maxDifference(pair.ours), 0);
+  EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0);
   EXPECT_EQ(pair.ours.countDifferent(0, 0, 200, 40, kBackground), 0);
 }
 
@@ -160,7 +112,7 @@ TEST(TriangleCanvas, RunsWithoutIndicesLandAsSdlDrawsThem) {
     // Overlapping translucent triangles are laid over each other in the canvas before they
     // land, which rounds a step apart from blending each onto the target in turn; here up to
     // a dozen lie on one pixel, and the steps add up.
-    EXPECT_LE(pair.sdl.maxDifference(pair.ours), opaque ? 0 : 8) << (opaque ? "opaque" : "translucent");
+    EXPECT_LE(pair.sdl.maxDifference(pair.ours, true), opaque ? 0 : 8) << (opaque ? "opaque" : "translucent");
   }
 }
 
@@ -175,8 +127,10 @@ TEST(TriangleCanvas, RectsOfTwoTrianglesLandAsSdlFillsThem) {
     const SDL_Color c{250, 240, 230, alpha};
     for (const SDL_FRect& r : rects) {
       const float left = r.x, top = r.y, right = r.x + r.w, bottom = r.y + r.h;
-      // The corners in the order the render batcher gives them, and in another.
+      // The corners in the order the render batcher gives them, in another order round the same
+      // diagonal, and round the other diagonal, which SDL fills as two triangles.
       for (SDL_FPoint p : {SDL_FPoint{right, bottom}, {right, top}, {left, top}, {right, bottom}, {left, top}, {left, bottom},
+                           {left, top}, {right, bottom}, {right, top}, {left, bottom}, {right, bottom}, {left, top},
                            {left, bottom}, {right, bottom}, {right, top}, {left, bottom}, {right, top}, {left, top}}) {
         run.push_back({p, c, {0, 0}});
       }
@@ -188,7 +142,7 @@ TEST(TriangleCanvas, RectsOfTwoTrianglesLandAsSdlFillsThem) {
     for (auto* t : {&pair.sdl, &pair.ours}) SDL_SetRenderDrawBlendMode(t->renderer(), alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(pair.sdl.renderer(), nullptr, run.data(), static_cast<int>(run.size()), nullptr, 0);
     ASSERT_TRUE(pair.canvas.draw(run));
-    EXPECT_EQ(pair.sdl.maxDifference(pair.ours), 0) << "alpha " << int(alpha);
+    EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0) << "alpha " << int(alpha);
   }
 }
 

@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/ui/geometry.hpp"
-
 namespace vt::ui::testing {
 
 class SoftwareTarget {
