@@ -19,6 +19,7 @@
 #include "platform/render/model_library.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/services/desktop_address_opener.hpp"
 #include "platform/services/device_identity.hpp"
 #include "platform/services/file_analytics.hpp"
 #include "platform/services/desktop_notifications.hpp"
@@ -70,6 +71,7 @@ void GameSession::openOutsideServices() {
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
   notifications_ = std::make_unique<services::DesktopNotifications>("Voltrane");
+  if (!options_.headless) addresses_ = std::make_unique<services::DesktopAddressOpener>();
   const ConfigReader ads = ConfigReader::load(options_.assetDir / "scene.toml").section("ads");
   ads_ = std::make_unique<services::HouseAds>(services::HouseAdsDef{
       .mode = services::ParseHouseAdMode(options_.ads).value_or(services::HouseAdMode::Normal),
@@ -106,7 +108,8 @@ void GameSession::buildScreens() {
                                                                            .runLanguage = options_.language,
                                                                            .deviceLanguage = {},
                                                                            .ads = ads_.get(),
-                                                                           .notifications = notifications_.get()});
+                                                                           .notifications = notifications_.get(),
+                                                                           .addresses = addresses_.get()});
   canvas_ = &screens_->canvas();
   const ConfigReader share = ConfigReader::load(options_.assetDir / "scene.toml").section("share");
   world_->scene().createObject("ShareManager").addComponent<ShareManager>(ShareManagerDef{

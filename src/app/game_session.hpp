@@ -26,6 +26,7 @@ namespace render {
 class ModelLibrary;
 }
 namespace services {
+class AddressOpener;
 class AnalyticsService;
 class DeviceIdentity;
 class DesktopNotifications;
@@ -99,6 +100,8 @@ class GameSession {
   std::unique_ptr<services::AnalyticsService> analytics_;
   std::unique_ptr<services::DeviceIdentity> device_;
   std::unique_ptr<services::HouseAds> ads_;
+  // Window runs only: a headless run opens no browser.
+  std::unique_ptr<services::AddressOpener> addresses_;
   std::unique_ptr<services::DesktopNotifications> notifications_;
   services::ClipboardShareSheet shareSheet_;
   std::unique_ptr<audio::PendingClipLibrary> pendingClips_;

@@ -32,6 +32,9 @@
 #include "screens/screen_layouts.hpp"
 #include "screens/ui_sheet.hpp"
 #include "services/language/trans_manager.hpp"
+#include "services/rate/rate_us_manger.hpp"
+#include "services/settings/setting_manager.hpp"
+#include "services/settings/settings_layouts.hpp"
 #include "services/tips/tips_manager.hpp"
 
 namespace vt {
@@ -89,6 +92,10 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   if (def.notifications) scene.createObject("Notification").addComponent<Notification>(def.notifications);
   auto& levelGift = scene.createObject("LevelGift").addComponent<LevelGift>();
   auto& puzzle = scene.createObject("ExtraReward").addComponent<ExtraReward>();
+  auto& settings = scene.createObject("SettingManager").addComponent<SettingManager>();
+  settings.opener = def.addresses;
+  auto& rate = scene.createObject("RateUsManger").addComponent<RateUsManger>();
+  rate.opener = def.addresses;
 
   // Later widgets lie on top: the windows over the screens, the coin notice over the windows
   // that open it, the coin panel over the windows that show it, the toasts over everything.
@@ -102,6 +109,9 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildLevelGift(root, sheet, levelGift);
   BuildExtraReward(root, sheet, puzzle);
   BuildDailyReward(root, sheet, daily);
+  BuildSettingsWindow(root, sheet, settings);
+  BuildLanguageWindow(root, sheet, *language_, strings_->languages());
+  BuildRateWindow(root, sheet, rate);
   BuildPromotion(root, sheet, apps, link);
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);

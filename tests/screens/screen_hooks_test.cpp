@@ -1,6 +1,5 @@
-// What the screens ask of the managers that later parts of the game add: the windows behind the
-// hidden buttons, and the video service behind the result screen's video
-// buttons. Doubles stand in for them, registered before the screens start, as they will be.
+// What the screens ask of the managers that later parts of the game add: the video service behind
+// the result screen's video buttons, and the rate button. Doubles stand in for them, registered before the screens start, as they will be.
 #include "testkit/later_managers.hpp"
 #include "screens_test_support.hpp"
 
@@ -14,39 +13,10 @@ class ScreenHooksTest : public LaterManagers, public ScreensTest {};
 
 TEST_F(ScreensTest, ButtonsOfMissingWindowsStayHiddenAndClickNothing) {
   log::Capture capture;
-  const char* const mainScreen[] = {"OpenSettingUI", "OpenRateUI"};
-  for (const char* name : mainScreen) EXPECT_FALSE(screens->click(name)) << name;
   ASSERT_TRUE(click("GameStart"));
-  const char* const hud[] = {"OpenSettingUI", "PlayRewardAdsWin"};
-  for (const char* name : hud) EXPECT_FALSE(screens->click(name)) << name;
-  EXPECT_EQ(capture.count("click: no visible button"), std::size(mainScreen) + std::size(hud));
-}
-
-TEST_F(ScreenHooksTest, WindowButtonsOpenTheirWindowThenSound) {
-  struct Case {
-    const char* button;
-    const char* call;
-  };
-  // The card box, the missions, the puzzle and the level gift are real windows, tested with their
-  // managers.
-  const Case mainScreen[] = {{"OpenSettingUI", "SettingManager.UIShow"},
-                             {"OpenRateUI", "RateUsManger.RateUIShow"}};
-  for (const Case& c : mainScreen) {
-    SCOPED_TRACE(c.button);
-    calls.clear();
-    audio.clear();
-    ASSERT_TRUE(click(c.button));
-    EXPECT_EQ(calls, std::vector<std::string>{c.call});
-    EXPECT_EQ(cues(), std::vector<std::string>{"Button"});
-  }
-  ASSERT_TRUE(click("GameStart"));
-  const Case hud[] = {{"OpenSettingUI", "SettingManager.UIShow"}};
-  for (const Case& c : hud) {
-    SCOPED_TRACE(c.button);
-    calls.clear();
-    ASSERT_TRUE(click(c.button));
-    EXPECT_EQ(calls, std::vector<std::string>{c.call});
-  }
+  const char* const result[] = {"PlayRewardAdsWin"};
+  for (const char* name : result) EXPECT_FALSE(screens->click(name)) << name;
+  EXPECT_EQ(capture.count("click: no visible button"), std::size(result));
 }
 
 TEST_F(ScreenHooksTest, PassVideoButtonFollowsItsSlotAndStopsTheCountdown) {

@@ -11,7 +11,6 @@
 #include "rewards/puzzle/extra_reward.hpp"
 #include "services/promo/random_apps_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
-#include "services/settings/setting_manager.hpp"
 #include "services/video/rad.hpp"
 
 namespace vt::test {
@@ -34,11 +33,6 @@ struct LaterManagers {
     void PlayMode2Video() override { journal.push_back("PlayMode2Video"); }
     Journal& journal;
     std::map<int, bool> loaded{{0, false}, {1, false}, {2, false}, {3, false}};
-  };
-  struct Settings final : SettingManager {
-    explicit Settings(Journal& j) : journal(j) {}
-    void UIShow() override { journal.push_back("SettingManager.UIShow"); }
-    Journal& journal;
   };
   struct Rate final : RateUsManger {
     explicit Rate(Journal& j) : journal(j) {}
@@ -71,7 +65,6 @@ struct LaterManagers {
   Journal calls;
   Tiles tiles{calls};
   Videos videos{calls};
-  Settings settings{calls};
   Rate rate{calls};
   Puzzle puzzle{calls};
   Missions missions{calls};

@@ -6,10 +6,37 @@
 #include "platform/base/log.hpp"
 #include "platform/text/device_language.hpp"
 #include "platform/text/localization.hpp"
+#include "screens/screen_support.hpp"
 
 namespace vt {
 
 void TransManager::start() { ChooseLaunchLanguage(); }
+
+void TransManager::UIShow() {
+  ShowChosen();
+  window.Show();
+}
+
+void TransManager::UIHide() {
+  window.Hide();
+  PlayButtonSound();
+}
+
+void TransManager::ShowChosen() {
+  const text::Localization* loc = service();
+  ui::Widget* list = TransList.get();
+  if (!loc || !list) return;
+  for (std::size_t i = 0; i < chosenMarks.size() && i < list->children().size(); ++i) {
+    SetShown(chosenMarks[i], list->children()[i]->name() == loc->language());
+  }
+}
+
+void Flag::OnClick() const {
+  if (text::Localization* loc = text::registeredLocalization()) loc->changeLanguage(language);
+  SavedState::store().setString(keys::userlanguage.name, name);
+  if (TransManager* manager = TransManager::instance) manager->ShowChosen();
+  PlayButtonSound();
+}
 
 text::Localization* TransManager::service() const { return text::registeredLocalization(); }
 
