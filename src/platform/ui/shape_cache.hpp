@@ -39,8 +39,6 @@ class ShapeCache {
   /// False off the software renderer, or when it cannot draw into textures; every layer is then
   /// painted directly.
   bool available() const { return available_; }
-  /// Where the layers painted in place fill their triangles; null off the software renderer.
-  const sdl::TriangleCanvas* triangleCanvas() const { return canvas_.get(); }
 
  private:
   struct KeyHash {
