@@ -138,11 +138,13 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   // SDL fills two triangles in a row that make an axis-aligned rect of one colour as a rect
   // (whose size it cuts apart from its corner), by rules of its own: such pairs go to SDL, what
   // is filled here before them landing first.
-  auto shared = [&](std::size_t a, std::size_t b) {
+  // The corners two triangles share, by index or, without indices, by place.
+  auto shared = [&](std::size_t a, std::size_t b, const SDL_Vertex* (&both)[3]) {
     int n = 0;
     for (std::size_t i = a; i < a + 3; ++i) {
       for (std::size_t j = b; j < b + 3; ++j) {
         if (indices.empty() ? samePlace(vertex(i), vertex(j)) : indices[i] == indices[j]) {
+          both[std::min(n, 2)] = &vertex(i);
           ++n;
           break;
         }
@@ -150,9 +152,15 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
     }
     return n;
   };
+  // SDL takes them for a rect only when they share its top-left and bottom-right corners.
   auto rectPair = [&](std::size_t a, std::size_t b) {
-    return shared(a, b) == 2 &&
-           isRect(vertex(a), vertex(a + 1), vertex(a + 2), vertex(b), vertex(b + 1), vertex(b + 2));
+    const SDL_Vertex* both[3]{};
+    if (shared(a, b, both) != 2 ||
+        !isRect(vertex(a), vertex(a + 1), vertex(a + 2), vertex(b), vertex(b + 1), vertex(b + 2))) {
+      return false;
+    }
+    const SDL_FPoint p = both[0]->position, q = both[1]->position;
+    return (p.x < q.x) == (p.y < q.y);
   };
   std::vector<SDL_Vertex> pair;
   bool filled = false;
