@@ -9,6 +9,7 @@
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/services/local_date.hpp"
 #include "platform/store/store.hpp"
+#include "services/video/video_overlay.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -31,13 +32,18 @@ struct OpenWindow {
   std::function<void(vt::Store&)> save;
   /// Buttons pressed after the first frame, in order.
   std::vector<std::string> clicks;
+  /// How the rewarded videos behave.
+  std::string ads = "normal";
 };
 
-// One frame of the open window, apart so that callgrind can count it alone
-// (`--toggle-collect='*openWindowFrame*'`).
-[[gnu::noinline]] void openWindowFrame(vt::app::GameSession& session, vt::OffscreenTarget& target) {
+// One frame of the game; the measured ones go through measuredFrame, so that callgrind can count
+// them alone (`--toggle-collect='*measuredFrame*'`).
+void openWindowFrame(vt::app::GameSession& session, vt::OffscreenTarget& target) {
   session.application().frame(kFrame);
   session.view().draw(target.renderer(), kSize);
+}
+[[gnu::noinline]] void measuredFrame(vt::app::GameSession& session, vt::OffscreenTarget& target) {
+  openWindowFrame(session, target);
 }
 
 void collectedToday(vt::Store& save) {
@@ -61,21 +67,24 @@ void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
   options.headless = true;
   options.dataDir = dataDir;
   options.assetDir = VT_ASSET_DIR;
+  options.ads = window.ads;
   auto session = std::make_unique<vt::app::GameSession>(options, kSize);
   vt::OffscreenTarget target(kSize);
   session->application().frame(kFrame);
   for (const std::string& button : window.clicks) {
-    for (int i = 0; i < 40; ++i) openWindowFrame(*session, target);
+    // Long enough for a video slot to load.
+    for (int i = 0; i < 150; ++i) openWindowFrame(*session, target);
     session->click(button);
   }
   // Past the opening animation, so the frames measured are those of the open window.
-  for (int i = 0; i < 60; ++i) openWindowFrame(*session, target);
+  for (int i = 0; i < 30; ++i) openWindowFrame(*session, target);
   std::vector<double> frames;
   for (auto _ : state) {
     const auto start = Clock::now();
-    openWindowFrame(*session, target);
+    measuredFrame(*session, target);
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
+  state.counters["video_playing"] = vt::VideoOverlay::Instance && vt::VideoOverlay::Instance->IsPlaying() ? 1 : 0;
   session->view().releaseTarget(target.renderer());
   session.reset();
   std::filesystem::remove_all(dataDir);
@@ -113,6 +122,19 @@ void BM_LevelGiftReady(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelGiftReady)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The settings window, the language window (opened from it) and the rate prompt, each open over
+// the main screen.
+void BM_SettingsWindow(benchmark::State& state) { measureOpenWindow(state, {collectedToday, {"OpenSettingUI"}}); }
+BENCHMARK(BM_SettingsWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_LanguageWindow(benchmark::State& state) {
+  measureOpenWindow(state, {collectedToday, {"OpenSettingUI", "OpenTrans"}});
+}
+BENCHMARK(BM_LanguageWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_RatePrompt(benchmark::State& state) { measureOpenWindow(state, {collectedToday, {"OpenRateUI"}}); }
+BENCHMARK(BM_RatePrompt)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 void BM_PuzzleReady(benchmark::State& state) {
   measureOpenWindow(state, {[](vt::Store& s) {
                               collectedToday(s);
@@ -121,5 +143,11 @@ void BM_PuzzleReady(benchmark::State& state) {
                             {"OpenPuzzleUI"}});
 }
 BENCHMARK(BM_PuzzleReady)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The video overlay: a five-second showcase, measured while it plays (200 frames).
+void BM_VideoOverlayPlaying(benchmark::State& state) {
+  measureOpenWindow(state, {collectedToday, {"OpenSkinUI", "ShowRewardVedio"}, "normal"});
+}
+BENCHMARK(BM_VideoOverlayPlaying)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

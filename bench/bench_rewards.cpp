@@ -80,4 +80,35 @@ void BM_ThousandMatchesHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandMatchesHeadless)->Unit(benchmark::kSecond)->Iterations(1);
 
+// A thousand trips to the background and back: the reminders of each trip are cancelled on the
+// return, and memory stays where it was.
+void BM_ThousandTripsAway(benchmark::State& state) {
+  vt::log::setStdoutEnabled(false);
+  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-trips";
+  for (auto _ : state) {
+    std::filesystem::remove_all(dataDir);
+    vt::app::RunOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    options.assetDir = VT_ASSET_DIR;
+    auto session = std::make_unique<vt::app::GameSession>(options, kSize);
+    vt::Application& app = session->application();
+    for (int i = 0; i < 10; ++i) app.frame(kFrame);
+    double afterHundred = 0;
+    for (int trip = 1; trip <= 1000; ++trip) {
+      app.setPaused(true);
+      app.frame(kFrame);
+      app.setPaused(false);
+      app.frame(kFrame);
+      if (trip == 100) afterHundred = residentMegabytes();
+    }
+    state.counters["rss_after_100_mb"] = afterHundred;
+    state.counters["rss_after_1000_mb"] = residentMegabytes();
+    state.counters["reminders_pending"] = static_cast<double>(session->pendingReminders());
+  }
+  std::filesystem::remove_all(dataDir);
+  vt::log::setStdoutEnabled(true);
+}
+BENCHMARK(BM_ThousandTripsAway)->Unit(benchmark::kSecond)->Iterations(1);
+
 }  // namespace

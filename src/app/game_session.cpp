@@ -158,6 +158,8 @@ GameSession::~GameSession() {
 
 Scene& GameSession::scene() { return world_->scene(); }
 
+std::size_t GameSession::pendingReminders() const { return notifications_ ? notifications_->pendingCount() : 0; }
+
 void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
   // Read now, so a mistake in a model file stops the start rather than the first frame that draws it.

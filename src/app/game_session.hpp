@@ -60,6 +60,8 @@ class GameSession {
   GameView& view() { return *view_; }
   /// The screens and their canvas.
   GameScreens& screens() { return *screens_; }
+  /// Reminders of an absent player waiting to come due.
+  std::size_t pendingReminders() const;
   ui::Canvas* canvas() { return canvas_; }
 
   /// Opens the sound output and adds the effects and music players (a window run calls it once

@@ -106,6 +106,18 @@ void UiRenderer::drawLayer(const ShapeLayer& given, float alpha) {
   if (beforeCover_ && static_cast<long>(cover_.w) * cover_.h > static_cast<long>(layer.hidden.w) * layer.hidden.h) {
     layer.hidden = cover_;
   }
+  // A flat, opaque, square-cornered fill on whole pixels (a full-window backdrop) is a plain fill:
+  // far cheaper on the software renderer than blending a cached picture of it.
+  const SDL_Color top = toSdl(layer.top, alpha);
+  if (layer.kind == ShapeLayer::Kind::Fill && layer.radius <= 0 && top.a == 255 && layer.top == layer.bottom &&
+      layer.rect.x == std::floor(layer.rect.x) && layer.rect.y == std::floor(layer.rect.y) &&
+      layer.rect.w == std::floor(layer.rect.w) && layer.rect.h == std::floor(layer.rect.h)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, 255);
+    SDL_RenderFillRectF(renderer_, &layer.rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (shapes_) shapes_->draw(layer, alpha);
   else paintLayer(renderer_, layer, alpha);
 }
@@ -114,12 +126,35 @@ void UiRenderer::drawWidget(const Widget& widget, float scaleFactor) {
   if (!widget.activeSelf()) return;
   if (&widget == coverOwner_) beforeCover_ = false;
   const SDL_FRect rect = inPixels(widget.worldRect(), scaleFactor);
-  if (widget.worldAlpha() > 0.001f) {
+  if (widget.worldAlpha() > 0.001f && !(beforeCover_ && hiddenByCover(widget, rect, scaleFactor))) {
     if (isImageLike(widget.kind())) drawImage(static_cast<const Image&>(widget), rect, scaleFactor);
     else if (widget.kind() == WidgetKind::Label) drawLabel(static_cast<const Label&>(widget), rect, scaleFactor);
     else if (widget.kind() == WidgetKind::ModelView) drawModelView(static_cast<const ModelView&>(widget), rect);
   }
   for (const auto& child : widget.children()) drawWidget(*child, scaleFactor);
+}
+
+bool UiRenderer::hiddenByCover(const Widget& widget, const SDL_FRect& rect, float scaleFactor) const {
+  // What the widget can paint: its rect, and for images their shadow and outline around it. A
+  // label's text and a model view stay inside their rect as drawn here.
+  float grow = 0;
+  SDL_FPoint shift{0, 0};
+  if (isImageLike(widget.kind())) {
+    const ImageStyle& style = static_cast<const Image&>(widget).style();
+    const float unit = scaleFactor * widget.worldScale().x;
+    if (style.shadowColor.a > 0) {
+      grow = style.shadowBlur * unit;
+      shift = {std::fabs(style.shadowOffset.x) * unit, std::fabs(style.shadowOffset.y) * unit};
+    }
+    grow += style.outlineWidth * unit;
+  } else if (widget.kind() == WidgetKind::Label) {
+    const auto& label = static_cast<const Label&>(widget);
+    shift = {std::fabs(label.shadowOffset().x) * scaleFactor, std::fabs(label.shadowOffset().y) * scaleFactor};
+  }
+  const float x0 = rect.x - grow - shift.x - 1, y0 = rect.y - grow - shift.y - 1;
+  const float x1 = rect.x + rect.w + grow + shift.x + 1, y1 = rect.y + rect.h + grow + shift.y + 1;
+  return x0 >= static_cast<float>(cover_.x) && y0 >= static_cast<float>(cover_.y) &&
+         x1 <= static_cast<float>(cover_.x + cover_.w) && y1 <= static_cast<float>(cover_.y + cover_.h);
 }
 
 SDL_Rect UiRenderer::opaqueCover(const Canvas& canvas) const {

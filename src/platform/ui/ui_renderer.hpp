@@ -86,6 +86,8 @@ class UiRenderer {
 
  private:
   void drawWidget(const Widget& widget, float scaleFactor);
+  /// True when all `widget` can paint at `rect` lies under this frame's opaque cover, still to come.
+  bool hiddenByCover(const Widget& widget, const SDL_FRect& rect, float scaleFactor) const;
   void findCover(const Widget& widget, float scaleFactor, SDL_Rect& best, const Widget*& owner) const;
   void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
   void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);

@@ -52,11 +52,6 @@ void VideoOverlay::showFrame() {
     const auto index = static_cast<std::size_t>(played_ / secondsPerSkin) % skins.size();
     if (ui::Image* image = showcase.get()) image->style().texture = skins[index].icon;
     if (ui::Label* label = caption.get()) label->setText(skins[index].skinName);
-    if (ui::Image* image = showcase.get()) {
-      // A slow breath on the picture, so the showcase moves.
-      const float scale = 1.f + 0.06f * std::sin(static_cast<float>(played_) * 4.f);
-      image->setScale({scale, scale});
-    }
   }
   if (ui::Label* label = countdown.get()) label->setText(fmt::format("{}", static_cast<int>(std::ceil(remaining_))));
 }
