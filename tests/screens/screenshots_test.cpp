@@ -1,5 +1,6 @@
 // Draws the screens at their key moments into PNGs under the build folder, for people to look at.
 #include "testkit/later_managers.hpp"
+#include "testkit/longest_language.hpp"
 #include "platform/text/localization.hpp"
 #include "screens_test_support.hpp"
 #include "services/language/trans_manager.hpp"
@@ -63,24 +64,8 @@ TEST_F(ScreensTest, ToastOverTheHud) {
 // The language whose screen texts are longest, in code points.
 std::string longestLanguage(text::Localization& strings) {
   namespace S = R3::strings;
-  const text::TextKey* keys[] = {&S::TxtPassTips, &S::TxtFailTips, &S::TxtTour01, &S::TxtTour02, &S::TxtTour03,
-                                 &S::TxtYouWin,   &S::TxtFail,     &S::BtnNext,   &S::BtnReplay,  &S::BtnStart};
-  std::string best;
-  std::size_t bestLength = 0;
-  const std::string before = strings.language();
-  for (const std::string& language : strings.languages()) {
-    strings.changeLanguage(language);
-    std::size_t length = 0;
-    for (const text::TextKey* key : keys) {
-      for (unsigned char c : key->str()) length += (c & 0xC0) != 0x80;
-    }
-    if (length > bestLength) {
-      bestLength = length;
-      best = language;
-    }
-  }
-  strings.changeLanguage(before);
-  return best;
+  return test::longestLanguage(strings, {&S::TxtPassTips, &S::TxtFailTips, &S::TxtTour01, &S::TxtTour02, &S::TxtTour03,
+                                         &S::TxtYouWin, &S::TxtFail, &S::BtnNext, &S::BtnReplay, &S::BtnStart});
 }
 
 TEST_F(ScreensTest, LongestLanguage) {

@@ -4,31 +4,16 @@
 #include "screens/screens_test_support.hpp"
 #include "services/rate/rate_us_manger.hpp"
 #include "services/text/r3_strings.hpp"
+#include "testkit/longest_language.hpp"
 
 namespace vt::test {
 namespace {
 
-// The language whose texts of these windows are longest, in code points.
+// The language whose texts of these windows are longest.
 std::string longestLanguage(text::Localization& strings) {
   namespace S = R3::strings;
-  const text::TextKey* keys[] = {&S::TxtSetting, &S::TxtLanguage, &S::TxtRateUs, &S::TxtRateTitle, &S::RateUsTxt,
-                                 &S::TxtRateDetail, &S::BtnNow, &S::BtnNever, &S::BtnFollow};
-  std::string best;
-  std::size_t bestLength = 0;
-  const std::string before = strings.language();
-  for (const std::string& language : strings.languages()) {
-    strings.changeLanguage(language);
-    std::size_t length = 0;
-    for (const text::TextKey* key : keys) {
-      for (unsigned char c : key->str()) length += (c & 0xC0) != 0x80;
-    }
-    if (length > bestLength) {
-      bestLength = length;
-      best = language;
-    }
-  }
-  strings.changeLanguage(before);
-  return best;
+  return test::longestLanguage(strings, {&S::TxtSetting, &S::TxtLanguage, &S::TxtRateUs, &S::TxtRateTitle, &S::RateUsTxt,
+                                         &S::TxtRateDetail, &S::BtnNow, &S::BtnNever, &S::BtnFollow});
 }
 
 class SettingsScreenshotTest : public ScreensTest {
