@@ -32,14 +32,7 @@ RewardWindowParts BuildRewardWindow(ui::Widget& canvasRoot, const UiSheet& sheet
   parts.icon = AddImage(plate, sheet.box(t, "icon"), def.className + "Icon");
   parts.count = AddTextLabel(plate, sheet.box(t, "count"), def.className + "Count");
 
-  const UiBox slider = sheet.box(t, "slider");
-  auto& bar = panel.add<ui::ProgressBar>(ui::ProgressBarDef{.widget = slider.widget("Slider"),
-                                                            .trackColor = slider.color,
-                                                            .fillColor = sheet.color(t, "slider_fill"),
-                                                            .fillGradientBottom = sheet.color(t, "slider_fill_bottom"),
-                                                            .cornerRadius = -1,
-                                                            .inset = sheet.number(t, "slider_inset"),
-                                                            .value = 0});
+  auto& bar = AddSliderBar(panel, sheet, t, "Slider");
   parts.slider = bar;
   parts.numbers = AddTextLabel(bar, sheet.box(t, "numbers"), "pointTxt");
   parts.detail = AddTextLabel(panel, sheet.box(t, "detail"), def.className + "Detail");

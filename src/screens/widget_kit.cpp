@@ -27,4 +27,16 @@ ui::Label& AddTextLabel(ui::Widget& parent, const UiBox& box, std::string name, 
   return parent.add<ui::Label>(box.textLabel(std::move(name), std::move(text)));
 }
 
+ui::ProgressBar& AddSliderBar(ui::Widget& parent, const UiSheet& sheet, std::string_view table, std::string name,
+                              bool active) {
+  const UiBox slider = sheet.box(table, "slider");
+  return parent.add<ui::ProgressBar>(ui::ProgressBarDef{.widget = slider.widget(std::move(name), active),
+                                                        .trackColor = slider.color,
+                                                        .fillColor = sheet.color(table, "slider_fill"),
+                                                        .fillGradientBottom = sheet.color(table, "slider_fill_bottom"),
+                                                        .cornerRadius = -1,
+                                                        .inset = sheet.number(table, "slider_inset"),
+                                                        .value = 0});
+}
+
 }  // namespace vt

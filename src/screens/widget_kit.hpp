@@ -5,6 +5,7 @@
 
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/progress_bar.hpp"
 #include "screens/ui_sheet.hpp"
 
 namespace vt {
@@ -20,5 +21,10 @@ ui::Button& AddButton(ui::Widget& parent, const UiBox& box, std::string name, st
 ui::Label& AddKeyLabel(ui::Widget& parent, const UiBox& box, std::string name, std::string key);
 /// A label whose text the code sets (or the box's own text, such as an icon).
 ui::Label& AddTextLabel(ui::Widget& parent, const UiBox& box, std::string name, std::string text = "");
+
+/// A progress bar from table `table` of the sheet: its box `slider`, fill colours `slider_fill`
+/// and `slider_fill_bottom`, and `slider_inset`.
+ui::ProgressBar& AddSliderBar(ui::Widget& parent, const UiSheet& sheet, std::string_view table, std::string name,
+                              bool active = true);
 
 }  // namespace vt

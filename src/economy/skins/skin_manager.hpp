@@ -129,6 +129,8 @@ class SkinManager : public Registered<SkinManager> {
 
  private:
   bool validSkin(std::int32_t index, const char* operation) const;
+  /// What both unlocks do once paid: level 1 stored, the screen, the sound, mission 2, "Uplock".
+  void finishUnlock(const EditSkinData& skin);
 };
 
 /// The catalogue the skin manager works on: SkinData's list, or an empty one without SkinData.

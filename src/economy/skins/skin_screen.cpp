@@ -150,18 +150,22 @@ void SkinManager::SetUIDetail() {
   }
 }
 
-void SkinManager::UnlockCoins() {
-  const auto& skins = SkinCatalogue();
-  if (!validSkin(CenterNum, "UnlockCoins")) return;
-  const EditSkinData& skin = skins[static_cast<std::size_t>(CenterNum)];
-  CoinsManager* coins = CoinsManager::Instance;
-  if (!coins || !coins->Spend(skin.unlockCost)) return;
+void SkinManager::finishUnlock(const EditSkinData& skin) {
   storeLevel(skin, 1);
   GetPlayerData();
   SetUIDetail();
   playSound(&Sound::PlaySkinUnlockSound);
   countMission(2);
   LogAnalyticsEvent(analytics::Uplock(CenterNum));
+}
+
+void SkinManager::UnlockCoins() {
+  const auto& skins = SkinCatalogue();
+  if (!validSkin(CenterNum, "UnlockCoins")) return;
+  const EditSkinData& skin = skins[static_cast<std::size_t>(CenterNum)];
+  CoinsManager* coins = CoinsManager::Instance;
+  if (!coins || !coins->Spend(skin.unlockCost)) return;
+  finishUnlock(skin);
 }
 
 void SkinManager::UnlockPuzzle() {
@@ -174,12 +178,7 @@ void SkinManager::UnlockPuzzle() {
     return;
   }
   RemoveItem(CenterNum, skin.item01);
-  storeLevel(skin, 1);
-  GetPlayerData();
-  SetUIDetail();
-  playSound(&Sound::PlaySkinUnlockSound);
-  countMission(2);
-  LogAnalyticsEvent(analytics::Uplock(CenterNum));
+  finishUnlock(skin);
 }
 
 void SkinManager::UpGradeButton() {

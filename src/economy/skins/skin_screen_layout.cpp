@@ -68,14 +68,7 @@ void BuildSkinScreen(ui::Widget& root, const UiSheet& sheet, SkinManager& skins)
   skins.priceUI = price.ref();
   skins.priceText = AddTextLabel(price, sheet.box(kTable, "price_text"), "priceText");
 
-  const UiBox slider = sheet.box(kTable, "slider");
-  auto& bar = panel.add<ui::ProgressBar>(ui::ProgressBarDef{.widget = slider.widget("Slider", false),
-                                                            .trackColor = slider.color,
-                                                            .fillColor = sheet.color(kTable, "slider_fill"),
-                                                            .fillGradientBottom = sheet.color(kTable, "slider_fill_bottom"),
-                                                            .cornerRadius = -1,
-                                                            .inset = sheet.number(kTable, "slider_inset"),
-                                                            .value = 0});
+  auto& bar = AddSliderBar(panel, sheet, kTable, "Slider", false);
   skins.Slider = bar;
   skins.itemNum = AddTextLabel(bar, sheet.box(kTable, "slider_text"), "itemNum");
   skins.itemicon = AddImage(panel, sheet.box(kTable, "item_icon"), "itemicon", false);
