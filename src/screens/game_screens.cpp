@@ -116,7 +116,6 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);
-  BuildHitFlash(root, sheet);
   // The video plays over everything, toasts of its reward included.
   BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
