@@ -149,30 +149,6 @@ void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const S
     SDL_SetRenderDrawColor(renderer_, before.r, before.g, before.b, before.a);
     return;
   }
-  if (!entry.rowColours.empty() && middleAlpha < 255) {
-    // A see-through middle of rows of one colour each (a screen's shade): blended row fills cost
-    // the software renderer far less than a blended copy of the same pixels.
-    SDL_BlendMode blend{};
-    SDL_GetRenderDrawBlendMode(renderer_, &blend);
-    SDL_Color before{};
-    SDL_GetRenderDrawColor(renderer_, &before.r, &before.g, &before.b, &before.a);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    auto rows = [&](const SDL_Rect& part) {
-      for (int y = part.y; y < part.y + part.h;) {
-        const Uint32 c = entry.rowColours[static_cast<std::size_t>(y - m.y)];
-        int next = y + 1;
-        while (next < part.y + part.h && entry.rowColours[static_cast<std::size_t>(next - m.y)] == c) ++next;
-        SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, static_cast<Uint8>(middleAlpha));
-        const SDL_Rect band{part.x, y, part.w, next - y};
-        SDL_RenderFillRect(renderer_, &band);
-        y = next;
-      }
-    };
-    forEachPieceOutside(m, hidden, rows);
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
-    SDL_SetRenderDrawColor(renderer_, before.r, before.g, before.b, before.a);
-    return;
-  }
   SDL_SetTextureBlendMode(entry.middleTile, middleAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(entry.middleTile, static_cast<Uint8>(middleAlpha));
   int tileW = 0, tileH = 0;
