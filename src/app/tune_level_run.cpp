@@ -30,22 +30,22 @@ std::uint64_t RunSeed(std::uint64_t seed, int level, int run, BotKind bot) {
   return splitMix(s ^ (bot == BotKind::Perfect ? 0x9e7fu : 0x4a3u));
 }
 
-RunResult PlayRun(const RunSpec& spec) {
+RunResult PlayRun(const RunPlan& plan) {
   MatchWorldDef def;
-  def.assetDir = spec.assetDir;
-  def.seed = spec.seed;
+  def.assetDir = plan.assetDir;
+  def.seed = plan.seed;
   MatchWorld world(def);
   std::unique_ptr<Bot> bot;
-  if (spec.bot == BotKind::Perfect) {
+  if (plan.bot == BotKind::Perfect) {
     bot = std::make_unique<PerfectBot>(world);
   } else {
-    bot = std::make_unique<HumanBot>(world, spec.settings.human, splitMix(spec.seed));
+    bot = std::make_unique<HumanBot>(world, plan.settings.human, splitMix(plan.seed));
   }
-  const double giveUp = spec.bot == BotKind::Perfect ? spec.settings.perfectGiveUpSeconds : spec.settings.giveUpSeconds;
+  const double giveUp = plan.bot == BotKind::Perfect ? plan.settings.perfectGiveUpSeconds : plan.settings.giveUpSeconds;
 
   GameManager& gm = world.game();
   const Clock& clock = world.scene().clock();
-  world.StartLevel(spec.level);
+  world.StartLevel(plan.level);
   const double start = clock.gameTime();
   bool live = false;
   RunResult result;
@@ -66,17 +66,17 @@ LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int run
                        const TuneSettings& settings) {
   const auto began = std::chrono::steady_clock::now();
   LevelOutcome outcome;
-  RunSpec spec{assetDir, level, RunSeed(seed, level, 0, BotKind::Perfect), BotKind::Perfect, settings};
-  const RunResult perfect = PlayRun(spec);
+  RunPlan plan{assetDir, level, RunSeed(seed, level, 0, BotKind::Perfect), BotKind::Perfect, settings};
+  const RunResult perfect = PlayRun(plan);
   outcome.winnable = perfect.passed;
   outcome.perfectSeconds = perfect.seconds;
 
-  spec.bot = BotKind::Human;
+  plan.bot = BotKind::Human;
   std::vector<double> passTimes;
   int shots = 0;
   for (int run = 0; run < runs; ++run) {
-    spec.seed = RunSeed(seed, level, run, BotKind::Human);
-    const RunResult r = PlayRun(spec);
+    plan.seed = RunSeed(seed, level, run, BotKind::Human);
+    const RunResult r = PlayRun(plan);
     shots += r.shots;
     if (r.passed) passTimes.push_back(r.seconds);
   }

@@ -10,7 +10,7 @@
 
 namespace vt::tune {
 
-struct RunSpec {
+struct RunPlan {
   /// Folder holding scene.toml and the tables.
   std::filesystem::path assetDir;
   /// Level number to play.
@@ -32,8 +32,8 @@ struct RunResult {
   int shots = 0;
 };
 
-/// Plays one run; the same spec gives the same result.
-RunResult PlayRun(const RunSpec& spec);
+/// Plays one run; the same plan gives the same result.
+RunResult PlayRun(const RunPlan& plan);
 
 /// Plays `level` once with the perfect bot and `runs` times with the human-like bot.
 LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int runs, std::uint64_t seed,
