@@ -1,12 +1,10 @@
 #include "screens/game_screens.hpp"
 
-#include <fstream>
-#include <optional>
-#include <sstream>
 
 #include "core/match/game_manager.hpp"
 #include "economy/box/box_layout.hpp"
 #include "economy/coins/coins_manager.hpp"
+#include "economy/table_rows.hpp"
 #include "economy/coins/coins_notice.hpp"
 #include "economy/economy_layouts.hpp"
 #include "economy/skins/skin_manager.hpp"
@@ -39,15 +37,6 @@
 
 namespace vt {
 namespace {
-
-// The whole of a text file, or nothing when there is none.
-std::optional<std::string> ReadOptionalText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
   return ui::CanvasDef{.referenceResolution = sheet.referenceResolution(), .match = 0, .screenSize = screen};
@@ -86,7 +75,9 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   }
   auto& video = scene.createObject("VideoOverlay").addComponent<VideoOverlay>();
   auto& apps = scene.createObject("RandomAppsManager").addComponent<RandomAppsManager>();
-  apps.textAsset = ReadOptionalText(def.assetDir / "tables" / "apps.tsv");
+  if (auto appsTable = LoadTableText(def.assetDir / "tables" / "apps.tsv", "the promoted games")) {
+    apps.textAsset = std::move(appsTable->content);
+  }
   auto& link = scene.createObject("LinkManager").addComponent<LinkManager>();
   link.opener = def.addresses;
   if (def.notifications) scene.createObject("Notification").addComponent<Notification>(def.notifications);

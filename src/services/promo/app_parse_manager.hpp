@@ -32,7 +32,8 @@ class AppParseManager {
 
   /// Clears the list and parses `text` into it.
   void init(const std::optional<std::string>& text);
-  /// One entry from one line; nothing for an empty line or one with fewer than five fields.
+  /// One entry from line `lineNumber`; nothing for an empty line or one with fewer than five
+  /// fields (logged).
   std::optional<AppInfo> ParseContent(std::string_view content, int lineNumber) const;
   /// The games, in text order.
   const std::vector<AppInfo>& GetAppList() const { return appList; }

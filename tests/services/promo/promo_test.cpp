@@ -18,7 +18,7 @@ TEST(AppList, PiecesAtCrAndLfTheHeaderSkippedAndShortLinesLeftOut) {
   EXPECT_EQ(apps.GetAppList()[0].name, "One");
   EXPECT_EQ(apps.GetAppList()[0].aaddres, "https://g/one&utm_source=rp_lumora");
   EXPECT_EQ(apps.GetAppList()[1].aaddres, "https://g/three&utm_source=rp_lumora");
-  EXPECT_EQ(capture.count("5 expected; skipped"), 1u);
+  EXPECT_EQ(capture.count("apps.tsv:3: expected at least 5 tab-separated fields"), 1u) << "the file's line";
   EXPECT_TRUE(AppParseManager(std::string("header only\n")).GetAppList().empty());
   EXPECT_TRUE(AppParseManager(std::nullopt).GetAppList().empty());
 }
