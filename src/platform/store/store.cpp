@@ -57,16 +57,32 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
   }
 
   SaveFile::OpenResult opened = SaveFile::open(file);
+  StoreMap salvaged;
   if (!opened.file && opened.damaged) {
+    // What can still be read of a damaged file (a schema the writer refuses, say) goes on in the
+    // fresh save; only the file itself is moved aside.
+    if (SaveFile::OpenResult readable = SaveFile::inspect(file); readable.read) salvaged = std::move(readable.values);
     const auto movedTo = moveDamagedAside(file, std::time(nullptr));
     if (!movedTo) {
       log::error("store: {} is damaged ({}) and cannot be moved; progress of this session will not be saved",
                  file.string(), opened.reason);
       return inMemory();
     }
-    log::warn("store: {} is damaged ({}); moved it to {} and started a fresh save", file.string(),
-              opened.reason, movedTo->string());
+    log::warn("store: {} is damaged ({}); moved it to {} and started a fresh save with its {} readable keys",
+              file.string(), opened.reason, movedTo->string(), salvaged.size());
     opened = SaveFile::open(file);
+    if (opened.file && !salvaged.empty()) {
+      auto store = std::unique_ptr<Store>(new Store(std::move(opened.file), std::move(opened.values), file));
+      for (const auto& [key, value] : salvaged) {
+        if (const int* number = std::get_if<int>(&value)) {
+          store->setInt(key, *number);
+        } else {
+          store->setString(key, std::get<std::string>(value));
+        }
+      }
+      store->flush();
+      return store;
+    }
   }
   if (!opened.file) {
     // A save that can be read but not written still holds the player's progress: play on with it.
