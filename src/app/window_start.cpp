@@ -1,5 +1,7 @@
 #include "app/window_start.hpp"
 
+#include "platform/base/background.hpp"
+
 #include <future>
 
 namespace vt::app {
@@ -7,7 +9,7 @@ namespace vt::app {
 WindowStart startWindowed(const RunOptions& options, const WindowDef& def) {
   const glm::ivec2 launchSize = def.size;
   std::future<std::unique_ptr<GameSession>> building =
-      std::async(std::launch::async, [&options, launchSize] { return std::make_unique<GameSession>(options, launchSize); });
+      startBackground([&options, launchSize] { return std::make_unique<GameSession>(options, launchSize); });
   WindowStart start;
   try {
     start.window = std::make_unique<Window>(def);

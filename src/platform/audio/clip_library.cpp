@@ -2,6 +2,7 @@
 
 #include "platform/audio/ogg_file.hpp"
 #include "platform/audio/wav_file.hpp"
+#include "platform/base/background.hpp"
 #include "platform/base/log.hpp"
 
 #include <fmt/ranges.h>
@@ -124,7 +125,7 @@ std::vector<std::string_view> ClipLibrary::names() const {
 }
 
 PendingClipLibrary::PendingClipLibrary(ClipCatalogue catalogue, std::filesystem::path directory)
-    : future_(std::async(std::launch::async, [catalogue = std::move(catalogue), directory = std::move(directory)] {
+    : future_(startBackground([catalogue = std::move(catalogue), directory = std::move(directory)] {
         return ClipLibrary::loadWithoutLogging(catalogue, directory, OggClips::Encoded);
       })) {}
 

@@ -1,5 +1,6 @@
 #include "platform/services/file_analytics.hpp"
 
+#include "platform/base/background.hpp"
 #include "platform/base/log.hpp"
 #include "platform/services/json_text.hpp"
 
@@ -28,7 +29,7 @@ FileAnalytics::FileAnalytics(FileAnalyticsDef def)
 
 std::future<DependencyStatus> FileAnalytics::CheckAndFixDependenciesAsync() {
   // The worker gets copies of the paths only: it shares nothing with the game thread.
-  return std::async(std::launch::async, [dir = dataDir_, file = file_] {
+  return startBackground([dir = dataDir_, file = file_] {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) return DependencyStatus::UnavailableMissing;
