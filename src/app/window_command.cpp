@@ -3,6 +3,7 @@
 #include "app/game_session.hpp"
 #include "app/window_start.hpp"
 #include "core/match/match_world.hpp"
+#include "platform/base/build_target.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/game_view.hpp"
@@ -16,34 +17,68 @@
 #include "screens/game_screens.hpp"
 
 namespace vt::app {
+namespace {
 
-int runWindow(const RunOptions& options) {
-  const auto [w, h] = parseWindowSize(options.size);
+// Everything a window run holds while it plays. In a browser the run outlives the call that
+// started it (the page drives the frames), so it lives on the heap rather than on that call's stack.
+class WindowRun {
+ public:
+  explicit WindowRun(const RunOptions& options);
+  WindowRun(const WindowRun&) = delete;
+  WindowRun& operator=(const WindowRun&) = delete;
+
+  WindowLoop& loop() { return *loop_; }
+  /// After the last frame: keeps the window's place and lets go of the drawing target.
+  void finish();
+
+ private:
+  WindowDef windowDef();
+  void connectHooks();
+
+  const RunOptions options_;
   // A bad script stops the run before the window opens.
-  const std::vector<ScriptCommand> commands = options.script.empty() ? std::vector<ScriptCommand>{} : loadScript(options.script);
-  WindowDef windowDef;
-  windowDef.size = {w, h};
-  windowDef.fullscreen = options.fullscreen;
-  // The window comes back as it was left, unless a script drives it: a script needs the same
-  // window every run.
-  const bool remember = commands.empty();
-  const std::filesystem::path placementFile = windowPlacementFile();
-  if (remember) {
-    std::string why;
-    if (const std::optional<WindowPlacement> stored = readWindowPlacement(placementFile, &why)) {
-      if (!options.sizeGiven) {
-        windowDef.size = stored->size;
-        windowDef.position = stored->position;
-      }
-      windowDef.fullscreen = options.fullscreen || stored->fullscreen;
-      windowDef.fallbackSize = glm::ivec2(w, h);
-    } else if (!why.empty()) {
-      log::warn("window: {} left aside: {}", placementFile.string(), why);
+  const std::vector<ScriptCommand> commands_;
+  // The window comes back as it was left, unless a script drives it (a script needs the same
+  // window every run) or there is no desktop to keep it for.
+  const bool remember_;
+  const std::filesystem::path placementFile_;
+  WindowStart start_;
+  std::unique_ptr<WindowScript> script_;
+  std::unique_ptr<WindowLoop> loop_;
+};
+
+WindowRun::WindowRun(const RunOptions& options)
+    : options_(options),
+      commands_(options.script.empty() ? std::vector<ScriptCommand>{} : loadScript(options.script)),
+      remember_(commands_.empty() && !kInBrowser),
+      placementFile_(windowPlacementFile()),
+      start_(startWindowed(options_, windowDef())) {
+  connectHooks();
+}
+
+WindowDef WindowRun::windowDef() {
+  const auto [w, h] = parseWindowSize(options_.size);
+  WindowDef def;
+  def.size = {w, h};
+  def.fullscreen = options_.fullscreen;
+  if (!remember_) return def;
+  std::string why;
+  if (const std::optional<WindowPlacement> stored = readWindowPlacement(placementFile_, &why)) {
+    if (!options_.sizeGiven) {
+      def.size = stored->size;
+      def.position = stored->position;
     }
+    def.fullscreen = options_.fullscreen || stored->fullscreen;
+    def.fallbackSize = glm::ivec2(w, h);
+  } else if (!why.empty()) {
+    log::warn("window: {} left aside: {}", placementFile_.string(), why);
   }
-  WindowStart start = startWindowed(options, windowDef);
-  Window& window = *start.window;
-  GameSession& session = *start.session;
+  return def;
+}
+
+void WindowRun::connectHooks() {
+  Window& window = *start_.window;
+  GameSession& session = *start_.session;
 
   WindowLoopHooks hooks;
   hooks.pressed = [&session](glm::vec2 p) {
@@ -63,18 +98,35 @@ int runWindow(const RunOptions& options) {
   scriptHooks.ui = [&session](const std::string& file, float pixelsPerUnit) {
     if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file), pixelsPerUnit);
   };
-  WindowScript script(window, session.application(), commands, scriptHooks);
-  if (!commands.empty()) hooks.beforeFrame = [&script](double seconds) { script.beforeFrame(seconds); };
+  script_ = std::make_unique<WindowScript>(window, session.application(), commands_, scriptHooks);
+  if (!commands_.empty()) hooks.beforeFrame = [script = script_.get()](double seconds) { script->beforeFrame(seconds); };
 
-  WindowLoop loop(window, session.application(), hooks);
-  loop.step(1.0 / 60);
+  loop_ = std::make_unique<WindowLoop>(window, session.application(), hooks);
+  loop_->step(1.0 / 60);
   session.startSound();
-  loop.openGamepads();
-  loop.run();
-  if (remember && !writeWindowPlacement(placementFile, window.placement())) {
-    log::warn("window: cannot write {}", placementFile.string());
+  loop_->openGamepads();
+}
+
+void WindowRun::finish() {
+  if (remember_ && !writeWindowPlacement(placementFile_, start_.window->placement())) {
+    log::warn("window: cannot write {}", placementFile_.string());
   }
-  session.view().releaseTarget(window.renderer());
+  start_.session->view().releaseTarget(start_.window->renderer());
+}
+
+}  // namespace
+
+int runWindow(const RunOptions& options) {
+  if constexpr (kInBrowser) {
+    // The page calls the frames from now on; the run stays for as long as the page does.
+    static std::unique_ptr<WindowRun> run;
+    run = std::make_unique<WindowRun>(options);
+    run->loop().runInBrowser([] { run->finish(); });
+    return 0;
+  }
+  WindowRun run(options);
+  run.loop().run();
+  run.finish();
   return 0;
 }
 

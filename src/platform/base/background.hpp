@@ -2,6 +2,8 @@
 // Work that may run beside the game thread. A browser build has no worker threads (they would need
 // cross-origin isolation from whoever serves the page), so there the work runs at once, on the
 // caller's thread, and the future comes back ready: callers that poll it see it done, not deferred.
+#include "platform/base/build_target.hpp"
+
 #include <future>
 #include <type_traits>
 #include <utility>
@@ -9,12 +11,7 @@
 namespace vt {
 
 /// Whether startBackground really runs beside the caller.
-constexpr bool kHasWorkerThreads =
-#ifdef __EMSCRIPTEN__
-    false;
-#else
-    true;
-#endif
+constexpr bool kHasWorkerThreads = !kInBrowser;
 
 /// Runs `work` on a worker where there are threads, else now; its result or exception comes
 /// through the future either way.

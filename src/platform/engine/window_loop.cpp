@@ -7,6 +7,9 @@
 #include "platform/scene/scene.hpp"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -130,9 +133,51 @@ bool WindowLoop::paceNeeded(double frameSeconds) {
   return !vsyncPaces_;
 }
 
+namespace {
+
+double secondsNow() {
+  static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+}  // namespace
+
+void WindowLoop::finish(double seconds) {
+  log::info("window: {} frames presented in {:.1f} s ({:.1f} a second)", presented_, seconds,
+            seconds > 0 ? static_cast<double>(presented_) / seconds : 0.0);
+  if (!app_.quitting()) app_.quit();
+}
+
+void WindowLoop::runInBrowser(std::function<void()> finished) {
+  browserFinished_ = std::move(finished);
+  browserStarted_ = secondsNow();
+  browserLast_ = browserStarted_ - 1.0 / app_.scene().clock().targetFrameRate();
+#ifdef __EMSCRIPTEN__
+  // 0 frames a second: the page's own animation frames set the pace (the display's rate), and
+  // stop while the tab is hidden.
+  emscripten_set_main_loop_arg([](void* loop) { static_cast<WindowLoop*>(loop)->browserFrame(); }, this, 0, false);
+#else
+  // Without a browser the same frames run back to back.
+  while (browserFrame()) {
+  }
+#endif
+}
+
+bool WindowLoop::browserFrame() {
+  const double now = secondsNow();
+  const double frameSeconds = now - browserLast_;
+  browserLast_ = now;
+  if (step(frameSeconds)) return true;
+#ifdef __EMSCRIPTEN__
+  emscripten_cancel_main_loop();
+#endif
+  finish(now - browserStarted_);
+  if (browserFinished_) browserFinished_();
+  return false;
+}
+
 void WindowLoop::run(std::optional<long long> maxFrames) {
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+  auto now = secondsNow;
   const double started = now();
   double last = started;
   double frameSeconds = 1.0 / app_.scene().clock().targetFrameRate();
@@ -148,10 +193,7 @@ void WindowLoop::run(std::optional<long long> maxFrames) {
     frameSeconds = t - last;
     last = t;
   }
-  const double seconds = now() - started;
-  log::info("window: {} frames presented in {:.1f} s ({:.1f} a second)", presented_, seconds,
-            seconds > 0 ? static_cast<double>(presented_) / seconds : 0.0);
-  if (!app_.quitting()) app_.quit();
+  finish(now() - started);
 }
 
 }  // namespace vt

@@ -70,6 +70,10 @@ class WindowLoop {
 
   /// Runs until the application quits (or `maxFrames` frames have run).
   void run(std::optional<long long> maxFrames = std::nullopt);
+  /// In a browser, where nothing may block: hands the frames to the page's animation frames and
+  /// returns at once. `finished` runs after the last frame, when the application quits. The loop
+  /// and everything its hooks use must outlive the call.
+  void runInBrowser(std::function<void()> finished);
   /// Handles the waiting events, runs one frame of `realSeconds`, draws and presents it.
   /// Returns false once the application quits.
   bool step(double realSeconds);
@@ -86,6 +90,11 @@ class WindowLoop {
   /// Whether to wait after a frame that took `frameSeconds` from its start to its present.
   bool paceNeeded(double frameSeconds);
 
+  /// One browser animation frame: a step of the time since the last one. False after the last.
+  bool browserFrame();
+  /// Logs the frames presented over `seconds`, and quits the application if it has not.
+  void finish(double seconds);
+
   Window& window_;
   Application& app_;
   WindowLoopHooks hooks_;
@@ -100,6 +109,10 @@ class WindowLoop {
   /// Unpaced presented frames measured so far, to check that vsync really waits.
   int vsyncSamples_ = 0;
   double vsyncSeconds_ = 0;
+  /// The browser run: the last frame's start on SDL's performance counter, and what to do after.
+  double browserLast_ = 0;
+  double browserStarted_ = 0;
+  std::function<void()> browserFinished_;
 };
 
 }  // namespace vt
