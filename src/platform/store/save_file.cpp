@@ -1,5 +1,8 @@
 #include "platform/store/save_file.hpp"
 
+#include "platform/base/build_target.hpp"
+#include "platform/store/browser_files.hpp"
+
 #include <sqlite3.h>
 
 #include <fmt/format.h>
@@ -137,8 +140,11 @@ SaveFile::OpenResult SaveFile::open(const std::filesystem::path& path) {
     const bool fresh = checkLayout(*db);
     if (db->readOnly()) throw SqliteError(SQLITE_READONLY, "the file cannot be written");
     // WAL with synchronous=NORMAL never corrupts the file and keeps every committed transaction
-    // across an application crash; only a power cut can cost the last commits.
-    db->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    // across an application crash; only a power cut can cost the last commits. In a browser the
+    // folder is copied to storage after each commit: with a rollback journal the file alone is
+    // whole after a commit, so each copy is too.
+    db->exec(kInBrowser ? "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
+                        : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     if (fresh) createLayout(*db);
     load(*db, result);
     result.read = true;
@@ -185,6 +191,7 @@ void SaveFile::inTransaction(Body&& body) {
   try {
     body();
     commit_.run();
+    persistSaveFiles();
   } catch (const SqliteError&) {
     // A failed COMMIT can leave the transaction open; only roll back what is still open.
     if (!sqlite3_get_autocommit(db_->handle())) {
