@@ -19,11 +19,10 @@
 #include "platform/render/model_library.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/services/desktop_address_opener.hpp"
 #include "platform/services/device_identity.hpp"
 #include "platform/services/file_analytics.hpp"
-#include "platform/services/desktop_notifications.hpp"
 #include "platform/services/house_ads.hpp"
+#include "platform/services/platform_services.hpp"
 #include "platform/engine/config_reader.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/canvas.hpp"
@@ -70,8 +69,8 @@ void GameSession::openOutsideServices() {
   store_ = Store::open(options_.dataDir / Store::kSaveFileName);
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
-  notifications_ = std::make_unique<services::DesktopNotifications>("Voltrane");
-  if (!options_.headless) addresses_ = std::make_unique<services::DesktopAddressOpener>();
+  notifications_ = services::makeNotifications("Voltrane");
+  if (!options_.headless) addresses_ = services::makeAddressOpener();
   const ConfigReader ads = ConfigReader::load(options_.assetDir / "scene.toml").section("ads");
   ads_ = std::make_unique<services::HouseAds>(services::HouseAdsDef{
       .mode = services::ParseHouseAdMode(options_.ads).value_or(services::HouseAdMode::Normal),

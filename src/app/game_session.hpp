@@ -29,7 +29,7 @@ namespace services {
 class AddressOpener;
 class AnalyticsService;
 class DeviceIdentity;
-class DesktopNotifications;
+class NotificationScheduler;
 class HouseAds;
 }  // namespace services
 class GameScreens;
@@ -104,7 +104,7 @@ class GameSession {
   std::unique_ptr<services::HouseAds> ads_;
   // Window runs only: a headless run opens no browser.
   std::unique_ptr<services::AddressOpener> addresses_;
-  std::unique_ptr<services::DesktopNotifications> notifications_;
+  std::unique_ptr<services::NotificationScheduler> notifications_;
   services::ClipboardShareSheet shareSheet_;
   std::unique_ptr<audio::PendingClipLibrary> pendingClips_;
   std::unique_ptr<audio::AudioDevice> audio_;

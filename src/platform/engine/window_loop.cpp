@@ -2,6 +2,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
+#include "platform/engine/browser_page.hpp"
 #include "platform/engine/gamepads.hpp"
 #include "platform/engine/window.hpp"
 #include "platform/scene/scene.hpp"
@@ -150,6 +151,7 @@ void WindowLoop::finish(double seconds) {
 
 void WindowLoop::runInBrowser(std::function<void()> finished) {
   browserFinished_ = std::move(finished);
+  page_ = std::make_unique<BrowserPage>(window_, app_);
   browserStarted_ = secondsNow();
   browserLast_ = browserStarted_ - 1.0 / app_.scene().clock().targetFrameRate();
 #ifdef __EMSCRIPTEN__
@@ -172,6 +174,7 @@ bool WindowLoop::browserFrame() {
   emscripten_cancel_main_loop();
 #endif
   finish(now - browserStarted_);
+  page_.reset();
   if (browserFinished_) browserFinished_();
   return false;
 }

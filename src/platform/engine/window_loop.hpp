@@ -14,6 +14,7 @@
 namespace vt {
 
 class Application;
+class BrowserPage;
 class Gamepads;
 class Window;
 
@@ -113,6 +114,7 @@ class WindowLoop {
   double browserLast_ = 0;
   double browserStarted_ = 0;
   std::function<void()> browserFinished_;
+  std::unique_ptr<BrowserPage> page_;
 };
 
 }  // namespace vt

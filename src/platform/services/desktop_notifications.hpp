@@ -18,9 +18,7 @@ class DesktopNotifications final : public NotificationScheduler {
   void schedule(const Reminder& reminder) override;
   void cancelAll() override;
   void pump(double realSeconds) override;
-
-  /// Reminders waiting to come due.
-  std::size_t pendingCount() const;
+  std::size_t pendingCount() const override;
 
  private:
   struct State;

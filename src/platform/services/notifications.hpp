@@ -4,6 +4,7 @@
 // still away; a test records them.
 #include <glm/vec4.hpp>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class NotificationScheduler {
   virtual void cancelAll() = 0;
   /// Moves time on by `realSeconds`; a reminder that comes due is sent.
   virtual void pump(double realSeconds) = 0;
+  /// Reminders waiting to come due.
+  virtual std::size_t pendingCount() const = 0;
 };
 
 /// Keeps what it is asked, for tests.
@@ -38,6 +41,7 @@ class RecordingNotifications final : public NotificationScheduler {
     ++cancels;
   }
   void pump(double /*realSeconds*/) override {}
+  std::size_t pendingCount() const override { return pending.size(); }
 
   std::vector<Reminder> pending;
   int cancels = 0;

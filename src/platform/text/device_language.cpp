@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdlib>
 #include <utility>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace vt::text {
 namespace {
@@ -35,7 +38,24 @@ std::string languageNameForLocale(std::string_view locale) {
   return "";
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's own language; the environment a page gets says nothing about the player.
+EM_JS(char*, vt_browser_language, (), {
+  const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  const size = lengthBytesUTF8(language) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(language, copy, size);
+  return copy;
+});
+#endif
+
 std::string deviceLanguageName() {
+#ifdef __EMSCRIPTEN__
+  char* browser = vt_browser_language();
+  const std::string locale = browser ? browser : "";
+  std::free(browser);
+  return languageNameForLocale(locale);
+#endif
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value && *value) return languageNameForLocale(value);
