@@ -1,5 +1,7 @@
 #include "app/option_checks.hpp"
 
+#include "platform/base/decimal_text.hpp"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -22,7 +24,7 @@ std::string checkLevelNumber(const std::string& text) {
 std::string checkRunSeconds(const std::string& text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const auto [stop, error] = readDecimal(text, value);
   if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value) || value <= 0 ||
       value > kMaxRunSeconds) {
     return fmt::format("seconds are a number above 0 and at most {}; \"{}\" is not one", kMaxRunSeconds, text);

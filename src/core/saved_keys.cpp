@@ -73,7 +73,7 @@ std::optional<ItemKey> Find(std::string_view name, std::span<const std::string> 
   for (const SkinKeys* family : kSkins) {
     if (!name.ends_with(family->suffix)) continue;
     const std::string_view skinID = name.substr(0, name.size() - family->suffix.size());
-    if (std::ranges::find(skinIDs, skinID) != skinIDs.end()) return (*family)(skinID);
+    if (std::find(skinIDs.begin(), skinIDs.end(), skinID) != skinIDs.end()) return (*family)(skinID);
   }
   return std::nullopt;
 }

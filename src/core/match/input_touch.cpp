@@ -26,7 +26,7 @@ void InputTouch::IgnorePressesOn(std::vector<ui::Rect> areas, double seconds) {
 bool InputTouch::Ignores(glm::vec2 window) const {
   if (ignoredAreas_.empty() || scene().clock().realTime() >= ignoredUntil_) return false;
   const glm::vec2 share = window / glm::vec2(scene().input().screenSize());
-  return std::ranges::any_of(ignoredAreas_, [share](const ui::Rect& area) { return area.contains(share); });
+  return std::any_of(ignoredAreas_.begin(), ignoredAreas_.end(), [share](const ui::Rect& area) { return area.contains(share); });
 }
 
 void InputTouch::update() {

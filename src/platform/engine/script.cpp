@@ -1,5 +1,6 @@
 #include "platform/engine/script.hpp"
 
+#include "platform/base/decimal_text.hpp"
 #include "platform/engine/key_press.hpp"
 
 #include <fmt/format.h>
@@ -36,7 +37,7 @@ std::string printable(std::string_view text) {
 
 double number(const std::string& word, const std::string& where, const char* what) {
   double value = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  const auto [end, ec] = readDecimal(word, value);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
     throw ScriptError(fmt::format("{}: expected {} but found \"{}\"", where, what, printable(word)));
   }

@@ -7,7 +7,7 @@
 //   co_await endOfFrame();  // resumes at the end of this frame (or the next, if already there)
 //
 // A wait of zero or less resumes next frame.
-#include <coroutine>
+#include "platform/base/coroutine.hpp"
 #include <cstdint>
 #include <exception>
 #include <utility>

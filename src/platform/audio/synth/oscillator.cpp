@@ -1,5 +1,6 @@
 #include "platform/audio/synth/oscillator.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
