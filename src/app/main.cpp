@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
   tune->add_option("--seed", tuneOptions.seed, "Seed the runs' own seeds are made from (default 1)");
   tune->add_option("--out", tuneOptions.out, "Folder of tune.tsv and tune.png (default tune)");
   tune->add_option("--jobs", tuneOptions.jobs, "Worker processes (default one per core)")->check(CLI::PositiveNumber);
+  tune->add_option("--confirm", tuneOptions.confirmRuns,
+                   "Levels beside a wall are played again up to this many runs before it stands (default 100; "
+                   "0 or up to --runs: no second look)")
+      ->check(CLI::NonNegativeNumber);
 
   auto* prefs = cli.add_subcommand("prefs", "Print or change the saved state");
   prefs->require_subcommand(1);

@@ -13,12 +13,14 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vt::app {
@@ -46,7 +48,8 @@ std::string clockText(double seconds) {
 // One line that rewrites itself on a terminal; a line per tenth of the run elsewhere.
 class Progress {
  public:
-  Progress(std::ostream& out, int total) : out_(out), total_(total), tty_(isatty(STDERR_FILENO) != 0) {}
+  Progress(std::ostream& out, int total, std::string what = "levels")
+      : out_(out), total_(total), what_(std::move(what)), tty_(isatty(STDERR_FILENO) != 0) {}
 
   void levelDone() {
     ++done_;
@@ -55,8 +58,8 @@ class Progress {
     if (!tty_ && tenth == lastTenth_ && done_ != total_) return;
     lastTenth_ = tenth;
     const double left = gone / done_ * (total_ - done_);
-    out_ << (tty_ ? "\r" : "") << fmt::format("tune: {}/{} levels, {} gone, about {} to go   ", done_, total_,
-                                              clockText(gone), clockText(left))
+    out_ << (tty_ ? "\r" : "") << fmt::format("tune: {}/{} {}, {} gone, about {} to go   ", done_, total_,
+                                              what_, clockText(gone), clockText(left))
          << (tty_ && done_ != total_ ? "" : "\n") << std::flush;
   }
 
@@ -65,6 +68,7 @@ class Progress {
  private:
   std::ostream& out_;
   int total_;
+  std::string what_;
   bool tty_;
   int done_ = 0;
   int lastTenth_ = 0;
@@ -89,6 +93,23 @@ void listFlagged(const std::vector<LevelRow>& rows, std::ostream& out) {
     }
     out << '\n';
   }
+}
+
+int countWalls(const std::vector<LevelRow>& rows) {
+  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const LevelRow& r) { return r.flags & tune::kWall; }));
+}
+
+// Rows on either side of a wall that have fewer than `confirmRuns` runs.
+std::vector<int> wallsToConfirm(const std::vector<LevelRow>& rows, int confirmRuns) {
+  std::vector<int> more;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (!(rows[i].flags & tune::kWall)) continue;
+    for (std::size_t j : {i - 1, i}) {
+      const bool listed = !more.empty() && more.back() == static_cast<int>(j);
+      if (rows[j].outcome.runs < confirmRuns && !listed) more.push_back(static_cast<int>(j));
+    }
+  }
+  return more;
 }
 
 }  // namespace
@@ -122,19 +143,42 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
 
   progressOut << fmt::format("tune: levels {}-{}, {} runs each, seed {}, {} workers\n", first, last, options.runs,
                              options.seed, jobs);
+  // Plays rows[index[k]] from its next run up to `upTo` runs and merges what it finds.
+  auto play = [&](const std::vector<int>& index, int upTo, Progress& progress) {
+    tune::RunInWorkers(
+        jobs, static_cast<int>(index.size()),
+        [&](int k) {
+          const LevelRow& row = rows[static_cast<std::size_t>(index[static_cast<std::size_t>(k)])];
+          return tune::PlayLevel(options.assetDir, row.params.level, row.outcome.runs, upTo - row.outcome.runs,
+                                 options.seed, settings)
+              .encode();
+        },
+        [&](int k, const std::string& answer) {
+          LevelRow& row = rows[static_cast<std::size_t>(index[static_cast<std::size_t>(k)])];
+          const tune::LevelOutcome more = tune::LevelOutcome::parse(answer);
+          if (row.outcome.runs == 0) {
+            row.outcome = more;
+          } else {
+            row.outcome.merge(more);
+          }
+          progress.levelDone();
+        });
+    tune::MarkFlags(rows);
+  };
+  std::vector<int> all(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) all[i] = static_cast<int>(i);
   Progress progress(progressOut, static_cast<int>(rows.size()));
-  tune::RunInWorkers(
-      jobs, static_cast<int>(rows.size()),
-      [&](int i) {
-        return tune::PlayLevel(options.assetDir, rows[static_cast<std::size_t>(i)].params.level, options.runs,
-                               options.seed, settings)
-            .encode();
-      },
-      [&](int i, const std::string& answer) {
-        rows[static_cast<std::size_t>(i)].outcome = tune::LevelOutcome::parse(answer);
-        progress.levelDone();
-      });
-  tune::MarkFlags(rows);
+  play(all, options.runs, progress);
+
+  // A wall seen at few runs is played again before it stands; a level whose rate moves can make
+  // a new wall with its other neighbour, so again until every wall has its runs.
+  const int firstWalls = countWalls(rows);
+  int rechecked = 0;
+  for (std::vector<int> more; !(more = wallsToConfirm(rows, options.confirmRuns)).empty();) {
+    Progress again(progressOut, static_cast<int>(more.size()), fmt::format("levels by a wall, to {} runs", options.confirmRuns));
+    play(more, options.confirmRuns, again);
+    rechecked += static_cast<int>(more.size());
+  }
 
   std::filesystem::create_directories(options.out);
   const std::filesystem::path tsv = options.out / "tune.tsv";
@@ -150,6 +194,10 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
   out << fmt::format("tune: {} levels x {} runs in {:.1f} s on {} workers; a level takes {:.0f} ms of one core\n",
                      rows.size(), options.runs, progress.seconds(), jobs,
                      1000.0 * work / static_cast<double>(rows.size()));
+  if (rechecked > 0) {
+    out << fmt::format("walls at {} runs: {}; {} levels beside them played again to {} runs: {} stand\n", options.runs,
+                       firstWalls, rechecked, options.confirmRuns, countWalls(rows));
+  }
   listFlagged(rows, out);
   out << "wrote " << tsv.string() << " and " << png.string() << '\n';
   return 0;

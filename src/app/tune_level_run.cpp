@@ -6,9 +6,9 @@
 #include "core/match/match_world.hpp"
 #include "platform/scene/scene.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vt::tune {
@@ -62,32 +62,27 @@ RunResult PlayRun(const RunPlan& plan) {
   return result;
 }
 
-LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int runs, std::uint64_t seed,
+LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int firstRun, int runs, std::uint64_t seed,
                        const TuneSettings& settings) {
   const auto began = std::chrono::steady_clock::now();
   LevelOutcome outcome;
   RunPlan plan{assetDir, level, RunSeed(seed, level, 0, BotKind::Perfect), BotKind::Perfect, settings};
-  const RunResult perfect = PlayRun(plan);
-  outcome.winnable = perfect.passed;
-  outcome.perfectSeconds = perfect.seconds;
+  if (firstRun == 0) {
+    const RunResult perfect = PlayRun(plan);
+    outcome.winnable = perfect.passed;
+    outcome.perfectSeconds = perfect.seconds;
+  }
 
   plan.bot = BotKind::Human;
   std::vector<double> passTimes;
   int shots = 0;
-  for (int run = 0; run < runs; ++run) {
+  for (int run = firstRun; run < firstRun + runs; ++run) {
     plan.seed = RunSeed(seed, level, run, BotKind::Human);
     const RunResult r = PlayRun(plan);
     shots += r.shots;
     if (r.passed) passTimes.push_back(r.seconds);
   }
-  outcome.runs = runs;
-  outcome.passes = static_cast<int>(passTimes.size());
-  outcome.shots = runs > 0 ? static_cast<double>(shots) / runs : 0.0;
-  if (!passTimes.empty()) {
-    std::sort(passTimes.begin(), passTimes.end());
-    const std::size_t n = passTimes.size();
-    outcome.medianSeconds = n % 2 ? passTimes[n / 2] : 0.5 * (passTimes[n / 2 - 1] + passTimes[n / 2]);
-  }
+  outcome.setRuns(runs, std::move(passTimes), shots);
   outcome.workSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return outcome;
 }

@@ -35,8 +35,9 @@ struct RunResult {
 /// Plays one run; the same plan gives the same result.
 RunResult PlayRun(const RunPlan& plan);
 
-/// Plays `level` once with the perfect bot and `runs` times with the human-like bot.
-LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int runs, std::uint64_t seed,
+/// Plays `level` with the human-like bot, runs `firstRun` to `firstRun + runs - 1`, and from run 0
+/// also once with the perfect bot (later batches leave its verdict to the first).
+LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int firstRun, int runs, std::uint64_t seed,
                        const TuneSettings& settings);
 
 /// The seed of run `run` (from 0) of `level` by `bot` in a tuning run seeded `seed`.

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace vt::tune {
 
@@ -28,16 +29,40 @@ bool LevelParams::sameField(const LevelParams& o) const {
          turnSeconds == o.turnSeconds && ease == o.ease && loop == o.loop;
 }
 
+void LevelOutcome::setRuns(int played, std::vector<double> passTimes, double shotsFired) {
+  std::sort(passTimes.begin(), passTimes.end());
+  passSeconds = std::move(passTimes);
+  runs = played;
+  passes = static_cast<int>(passSeconds.size());
+  shots = played > 0 ? shotsFired / played : 0.0;
+  const std::size_t n = passSeconds.size();
+  medianSeconds = n == 0 ? -1 : n % 2 ? passSeconds[n / 2] : 0.5 * (passSeconds[n / 2 - 1] + passSeconds[n / 2]);
+}
+
+void LevelOutcome::merge(const LevelOutcome& more) {
+  std::vector<double> times = passSeconds;
+  times.insert(times.end(), more.passSeconds.begin(), more.passSeconds.end());
+  setRuns(runs + more.runs, std::move(times), shots * runs + more.shots * more.runs);
+  workSeconds += more.workSeconds;
+}
+
 std::string LevelOutcome::encode() const {
-  return fmt::format("{} {} {:.17g} {:.17g} {} {:.17g} {:.17g}", runs, passes, medianSeconds, shots, winnable ? 1 : 0,
-                     perfectSeconds, workSeconds);
+  std::string text = fmt::format("{} {} {:.17g} {:.17g} {} {:.17g} {:.17g}", runs, passes, medianSeconds, shots,
+                                 winnable ? 1 : 0, perfectSeconds, workSeconds);
+  for (double s : passSeconds) text += fmt::format(" {:.17g}", s);
+  return text;
 }
 
 LevelOutcome LevelOutcome::parse(const std::string& text) {
   std::istringstream in(text);
   LevelOutcome o;
   int winnable = 0;
-  if (!(in >> o.runs >> o.passes >> o.medianSeconds >> o.shots >> winnable >> o.perfectSeconds >> o.workSeconds)) {
+  const bool read = static_cast<bool>(in >> o.runs >> o.passes >> o.medianSeconds >> o.shots >> winnable >>
+                                      o.perfectSeconds >> o.workSeconds) &&
+                    o.passes >= 0 && o.passes <= o.runs;
+  if (read) o.passSeconds.resize(static_cast<std::size_t>(o.passes));
+  for (double& s : o.passSeconds) in >> s;
+  if (!read || in.fail() || !(in >> std::ws).eof()) {
     throw std::runtime_error("tune: a worker's answer \"" + text + "\" is not a level outcome");
   }
   o.winnable = winnable != 0;

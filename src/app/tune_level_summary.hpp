@@ -54,9 +54,15 @@ struct LevelOutcome {
   double perfectSeconds = 0;
   /// Wall seconds the worker spent on the level, for the cost of a run.
   double workSeconds = 0;
+  /// Game seconds of each passed run, ascending; medianSeconds is their median.
+  std::vector<double> passSeconds;
 
   /// Human-like passes in percent of runs.
   double passRate() const { return runs > 0 ? 100.0 * passes / runs : 0.0; }
+  /// Sets runs, passes, medianSeconds and shots from the runs' results (`shotsFired` in all).
+  void setRuns(int played, std::vector<double> passTimes, double shotsFired);
+  /// Adds the human-like runs of `more`, played on the same level after these.
+  void merge(const LevelOutcome& more);
   /// One line of numbers, read back by parse().
   std::string encode() const;
   /// The outcome encode() wrote; throws std::runtime_error on anything else.

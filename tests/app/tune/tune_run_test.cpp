@@ -6,6 +6,7 @@
 #include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vt::tune {
 namespace {
@@ -97,6 +99,63 @@ TEST(TuneCommand, OneWorkerOrThreeWriteTheSameTableAndAPlot) {
   };
   EXPECT_EQ(be32(16), static_cast<unsigned>(kPlotWidth));
   EXPECT_EQ(be32(20), static_cast<unsigned>(kPlotHeight));
+}
+
+// The rows of a tune.tsv by level: the numbers and flags after level, entry and the field.
+std::map<int, std::vector<std::string>> tsvRows(const std::filesystem::path& file) {
+  std::map<int, std::vector<std::string>> rows;
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::istringstream split(line);
+    for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+    rows[std::stoi(cells.at(0))] = cells;
+  }
+  return rows;
+}
+
+TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
+  testkit::TempDir dir;
+  auto run = [&](int confirm, std::string& said) {
+    app::TuneOptions options;
+    options.levels = "601-612";  // odd levels that nearly always pass beside swaying ones that do not
+    options.runs = 2;
+    options.confirmRuns = confirm;
+    options.seed = 4;
+    options.jobs = 3;
+    options.out = dir.path() / std::to_string(confirm);
+    options.assetDir = VT_ASSET_DIR;
+    std::ostringstream out, progress;
+    EXPECT_EQ(app::runTune(options, out, progress), 0);
+    said = out.str();
+    return tsvRows(options.out / "tune.tsv");
+  };
+  std::string firstSaid, confirmedSaid;
+  const auto first = run(0, firstSaid);
+  const auto confirmed = run(6, confirmedSaid);
+  constexpr int kRuns = 7, kFlags = 13;
+  int walls = 0, replayed = 0;
+  for (const auto& [level, row] : first) walls += row[kFlags] == "wall" ? 1 : 0;
+  ASSERT_GT(walls, 0) << "two runs a level should show a wall in this stretch";
+  EXPECT_EQ(firstSaid.find("played again"), std::string::npos) << firstSaid;
+  EXPECT_NE(confirmedSaid.find(fmt::format("walls at 2 runs: {};", walls)), std::string::npos) << confirmedSaid;
+
+  for (const auto& [level, row] : confirmed) {
+    const bool wall = row[kFlags].find("wall") != std::string::npos;
+    const bool nextIsWall = confirmed.count(level + 1) && confirmed.at(level + 1)[kFlags].find("wall") != std::string::npos;
+    if (wall || nextIsWall) {
+      EXPECT_EQ(row[kRuns], "6") << "level " << level << " stands beside a wall";
+    }
+    if (row[kRuns] == "2") {
+      EXPECT_EQ(row, first.at(level)) << "level " << level << " was not played again";
+    } else {
+      EXPECT_EQ(row[kRuns], "6") << "level " << level;
+      ++replayed;
+    }
+  }
+  EXPECT_GE(replayed, 2);
 }
 
 }  // namespace

@@ -96,22 +96,50 @@ TEST(TuneFlags, FlagWordsAndTheTsvRow) {
 
 TEST(TuneOutcome, TheWorkersAnswerReadsBackAsSent) {
   LevelOutcome o;
-  o.runs = 20;
-  o.passes = 7;
-  o.medianSeconds = 13.0 / 3.0;
-  o.shots = 5.55;
+  o.setRuns(20, {13.0 / 3.0, 2.5, 9.75}, 111);
   o.winnable = true;
   o.perfectSeconds = 2.25;
   o.workSeconds = 0.125;
   const LevelOutcome back = LevelOutcome::parse(o.encode());
-  EXPECT_EQ(back.runs, o.runs);
-  EXPECT_EQ(back.passes, o.passes);
-  EXPECT_EQ(back.medianSeconds, o.medianSeconds);
-  EXPECT_EQ(back.shots, o.shots);
+  EXPECT_EQ(back.runs, 20);
+  EXPECT_EQ(back.passes, 3);
+  EXPECT_EQ(back.medianSeconds, 13.0 / 3.0);
+  EXPECT_EQ(back.passSeconds, (std::vector<double>{2.5, 13.0 / 3.0, 9.75}));
+  EXPECT_EQ(back.shots, 5.55);
   EXPECT_EQ(back.winnable, o.winnable);
   EXPECT_EQ(back.perfectSeconds, o.perfectSeconds);
   EXPECT_EQ(back.workSeconds, o.workSeconds);
-  EXPECT_THROW(LevelOutcome::parse("20 7"), std::runtime_error);
+  const std::string sent = o.encode();
+  for (const std::string& bad : {std::string("20 7"), sent.substr(0, sent.rfind(' ')), sent + " 4.5", sent + " x"}) {
+    EXPECT_THROW(LevelOutcome::parse(bad), std::runtime_error) << bad;
+  }
+}
+
+TEST(TuneOutcome, MoreRunsMergeAsIfPlayedAtOnce) {
+  LevelOutcome first;
+  first.setRuns(4, {8, 2}, 20);
+  first.winnable = true;
+  first.perfectSeconds = 3;
+  LevelOutcome more;  // a later batch: no perfect run of its own
+  more.setRuns(6, {5, 1, 7}, 18);
+  first.merge(more);
+
+  LevelOutcome atOnce;
+  atOnce.setRuns(10, {8, 2, 5, 1, 7}, 38);
+  EXPECT_EQ(first.runs, 10);
+  EXPECT_EQ(first.passes, 5);
+  EXPECT_EQ(first.passSeconds, atOnce.passSeconds);
+  EXPECT_EQ(first.medianSeconds, 5);
+  EXPECT_DOUBLE_EQ(first.shots, 3.8);
+  EXPECT_DOUBLE_EQ(first.passRate(), 50);
+  EXPECT_TRUE(first.winnable);
+  EXPECT_EQ(first.perfectSeconds, 3);
+
+  LevelOutcome none;
+  none.setRuns(3, {}, 6);
+  EXPECT_EQ(none.medianSeconds, -1);
+  none.merge(more);
+  EXPECT_EQ(none.medianSeconds, 5);
 }
 
 TEST(TuneLevels, RangesReadAsFirstAndLast) {
