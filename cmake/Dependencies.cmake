@@ -13,8 +13,11 @@ find_package(tomlplusplus REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
-# The desktop's notifications (freedesktop), for the reminders of an absent player.
-pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+# The desktop's notifications (freedesktop), for the reminders of an absent player; a browser has
+# its own.
+if(NOT EMSCRIPTEN)
+  pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+endif()
 if(VT_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

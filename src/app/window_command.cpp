@@ -16,6 +16,10 @@
 #include "screens/focus/player_keys.hpp"
 #include "screens/game_screens.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace vt::app {
 namespace {
 
@@ -28,6 +32,8 @@ class WindowRun {
   WindowRun& operator=(const WindowRun&) = delete;
 
   WindowLoop& loop() { return *loop_; }
+  GameSession& session() { return *start_.session; }
+  Window& window() { return *start_.window; }
   /// After the last frame: keeps the window's place and lets go of the drawing target.
   void finish();
 
@@ -114,14 +120,16 @@ void WindowRun::finish() {
   start_.session->view().releaseTarget(start_.window->renderer());
 }
 
+// A browser page's run: the page calls the frames from now on, and the run stays for as long as
+// the page does.
+std::unique_ptr<WindowRun> browserRun;
+
 }  // namespace
 
 int runWindow(const RunOptions& options) {
   if constexpr (kInBrowser) {
-    // The page calls the frames from now on; the run stays for as long as the page does.
-    static std::unique_ptr<WindowRun> run;
-    run = std::make_unique<WindowRun>(options);
-    run->loop().runInBrowser([] { run->finish(); });
+    browserRun = std::make_unique<WindowRun>(options);
+    browserRun->loop().runInBrowser([] { browserRun->finish(); });
     return 0;
   }
   WindowRun run(options);
@@ -131,3 +139,21 @@ int runWindow(const RunOptions& options) {
 }
 
 }  // namespace vt::app
+
+#ifdef __EMSCRIPTEN__
+extern "C" {
+
+// The script command `ui FILE` for the page's testers: the shown widgets as JSON lines in CSS
+// pixels, written to FILE in the page's file system. 0 when there is no screen to dump.
+EMSCRIPTEN_KEEPALIVE int voltrane_ui(const char* file) {
+  if (!vt::app::browserRun || !file) return 0;
+  vt::ui::Canvas* canvas = vt::app::browserRun->session().canvas();
+  if (!canvas) return 0;
+  const vt::Window& window = vt::app::browserRun->window();
+  const float units = static_cast<float>(window.windowSize().x);
+  const float scale = units > 0 ? static_cast<float>(window.drawableSize().x) / units : 1.f;
+  return vt::writeUiDump(*canvas, std::filesystem::path(file), scale) ? 1 : 0;
+}
+
+}  // extern "C"
+#endif

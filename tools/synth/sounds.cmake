@@ -3,8 +3,7 @@
 # builds from the same synth and sound design sources rather than linking the game (which depends
 # on its output).
 set(VT_SOUND_DIR ${CMAKE_BINARY_DIR}/generated/sounds)
-set(VT_SOUND_NAMES pass fail Button Getcoin Getcard Hit Skinunlock Skinupgrade SuperHit SuperHitPerson
-                   NormalBGM SuperBGM)
+include(${PROJECT_SOURCE_DIR}/tools/synth/sound_names.cmake)
 
 file(GLOB VT_SYNTH_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/platform/audio/synth/*.cpp
@@ -28,7 +27,6 @@ vt_warnings(vt_sound_generator)
 # than a second are then encoded as Ogg Vorbis (tools/ogg/), the short ones copied as they are,
 # into generated/sounds/, which the game reads and the install ships.
 set(VT_SYNTH_DIR ${CMAKE_BINARY_DIR}/generated/synth)
-set(VT_OGG_SOUND_NAMES NormalBGM SuperBGM pass fail Getcard Skinunlock Skinupgrade SuperHit)
 # libvorbis quality (-0.1 to 1.0): the music sits under play, the effects are heard alone.
 set(VT_OGG_MUSIC_QUALITY 0.2)
 set(VT_OGG_EFFECT_QUALITY 0.3)

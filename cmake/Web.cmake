@@ -1,0 +1,61 @@
+# The browser build (configured through emcmake, see scripts/web.sh): the game as WebAssembly with
+# its data packed beside it, read at fixed places of the page's file system.
+#
+# The sounds are made by the desktop build's tools (a wasm program cannot run at build time):
+# VT_WEB_HOST_SOUNDS names the folder they were built into.
+
+set(VT_BUILD_TESTS OFF CACHE BOOL "" FORCE)
+set(VT_BUILD_BENCH OFF CACHE BOOL "" FORCE)
+set(VT_FUZZ OFF CACHE BOOL "" FORCE)
+set(VT_WEB_HOST_SOUNDS "" CACHE PATH "The desktop build's generated/sounds folder")
+set(VT_WEB_FONTS "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where the DejaVu fonts are read at build time")
+
+# Where the page's file system holds the data: the installed layout, so the game finds it as an
+# installed binary would.
+set(VT_WEB_SHARE /share/voltrane)
+set(VT_FONT_DIR ${VT_WEB_SHARE}/fonts CACHE PATH "" FORCE)
+set(VT_SOUND_DIR ${VT_WEB_SHARE}/sounds)
+
+# Exceptions are how the game reports bad data and failed services; the old library keeps
+# coroutines under std::experimental.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# vt_web_site(TARGET): links TARGET as the page's program and packs its data.
+function(vt_web_site target)
+  if(NOT VT_WEB_HOST_SOUNDS OR NOT EXISTS ${VT_WEB_HOST_SOUNDS})
+    message(FATAL_ERROR "VT_WEB_HOST_SOUNDS must name the desktop build's generated/sounds folder (scripts/web.sh builds it)")
+  endif()
+  # Only the sounds the game asks for: the folder may also hold older builds' files.
+  set(data ${CMAKE_BINARY_DIR}/web-data)
+  set(sounds)
+  foreach(name IN LISTS VT_SOUND_NAMES)
+    if(name IN_LIST VT_OGG_SOUND_NAMES)
+      list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.ogg)
+    else()
+      list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.wav)
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE ${data})
+  file(MAKE_DIRECTORY ${data}/fonts ${data}/sounds)
+  file(COPY ${PROJECT_SOURCE_DIR}/assets/scene.toml ${PROJECT_SOURCE_DIR}/assets/tables ${PROJECT_SOURCE_DIR}/assets/models
+       DESTINATION ${data})
+  file(COPY ${sounds} DESTINATION ${data}/sounds)
+  file(COPY ${VT_WEB_FONTS}/DejaVuSans.ttf ${VT_WEB_FONTS}/DejaVuSans-Bold.ttf DESTINATION ${data}/fonts)
+
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=64MB
+    -sMIN_WEBGL_VERSION=1
+    -sFORCE_FILESYSTEM=1
+    -sEXIT_RUNTIME=0
+    -sMINIFY_HTML=0
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voltrane_resize,_voltrane_ui
+    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
+    # SDL's audio resumes the page's audio context at the first tap; its helpers are kept here
+    # (a JSON list, since the $ in their names does not survive the build tools' quoting).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_functions.json
+    -lidbfs.js
+    --preload-file ${data}@${VT_WEB_SHARE})
+endfunction()
