@@ -52,7 +52,7 @@ function(vt_web_site target)
     -sEXIT_RUNTIME=0
     -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voltrane_resize,_voltrane_ui
-    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
+    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
     # SDL's audio resumes the page's audio context at the first tap; its helpers are kept here
     # (a JSON list, since the $ in their names does not survive the build tools' quoting).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_functions.json

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into a static site at build/web/site/: installs what is missing,
+# builds the libraries for WebAssembly once (cached in build/web/deps), makes the sounds with the
+# desktop tools, then the game and its packed data.
+#   scripts/web.sh                 build the site
+#   scripts/web.sh --serve [PORT]  build, then serve it on 127.0.0.1 (default port 8080)
+#   scripts/web.sh --serve-lan [PORT]
+#                                  build, then serve it on every network interface, for a phone
+#                                  on the same network (anyone on that network can reach it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=""
+port=8080
+case "${1:-}" in
+  --serve) serve=127.0.0.1 ;;
+  --serve-lan) serve=0.0.0.0 ;;
+  "") ;;
+  *) echo "usage: scripts/web.sh [--serve|--serve-lan [PORT]]" >&2; exit 2 ;;
+esac
+[[ -n "${2:-}" ]] && port=$2
+
+jobs=$(nproc)
+deps=build/web/deps
+host=build/web/host
+game=build/web/game
+site=build/web/site
+
+./scripts/install-deps.sh
+./scripts/web/install-web-deps.sh
+./scripts/web/build-web-deps.sh "$deps"
+
+# The sounds come from the desktop build's generator and encoder: a wasm program cannot run here.
+cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
+cmake --build "$host" -j"$jobs" --target vt_sounds
+
+# shellcheck source=web/game-cmake-args.sh
+source scripts/web/game-cmake-args.sh "$deps"
+emcmake cmake -S . -B "$game" -DCMAKE_BUILD_TYPE=Release "${VT_WEB_CMAKE_ARGS[@]}" \
+  -DVT_WEB_HOST_SOUNDS="$PWD/$host/generated/sounds" >/dev/null
+cmake --build "$game" -j"$jobs" --target voltrane
+
+rm -rf "$site"
+mkdir -p "$site"
+cp web/index.html web/page.js web/page.css "$site/"
+cp "$game"/src/voltrane.js "$game"/src/voltrane.wasm "$game"/src/voltrane.data "$site/"
+echo "web: the site is in $site ($(du -sh "$site" | cut -f1))"
+
+if [[ -n "$serve" ]]; then
+  echo "web: serving on http://$serve:$port/ (Ctrl+C stops)"
+  exec python3 -m http.server "$port" --bind "$serve" --directory "$site"
+fi

@@ -1,0 +1,46 @@
+// The web build in headless Chromium: the main screen comes up, Play starts level 1, taps pass
+// it, and after a reload the save in the browser's storage says level 2 is next. Nothing on the
+// page may log an error. Usage: node play_in_browser.mjs [SITE_DIR] (default build/web/site).
+import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
+import { dirname, join } from 'node:path';
+import { openBrowser, openGame, playLevelOne, reachMainScreen, serveSite, shownWidgets, waitFor } from './browser_session.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.argv[2] || join(here, '..', '..', 'build', 'web', 'site');
+
+async function levelShown(page) {
+  const label = (await shownWidgets(page)).find((w) => w.name === 'MainLevelTxt');
+  return label && label.text;
+}
+
+const server = await serveSite(site);
+const { browser, close } = await openBrowser();
+let failed = false;
+try {
+  const { page, log } = await openGame(browser, server.url);
+  try {
+    await reachMainScreen(page);
+    assert.equal(await levelShown(page), 'Level 1', 'a fresh save starts at level 1');
+    await playLevelOne(page, log);
+    // The pass is saved within the store's flush delay, then copied to IndexedDB.
+    await new Promise((done) => setTimeout(done, 2500));
+
+    await page.reload({ waitUntil: 'load' });
+    await reachMainScreen(page);
+    const level = await waitFor(levelShown, 'the level label');
+    assert.equal(level, 'Level 2', 'the save kept in the browser says level 2 is next');
+    assert.deepEqual(log.errors, [], 'the page logged no error');
+    console.log('browser test: passed level 1, reloaded, level 2 is next; no errors');
+  } catch (error) {
+    console.error(log.lines.slice(-40).join('\n'));
+    throw error;
+  }
+} catch (error) {
+  failed = true;
+  console.error('browser test: ' + (error.stack || error));
+} finally {
+  await close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
