@@ -93,7 +93,6 @@
     if (document.hidden && Module.voltraneRunning && Module.voltraneStorage !== false) FS.syncfs(false, () => {});
   });
 
-  const started = performance.now();
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
@@ -102,7 +101,12 @@
       Module.voltraneRunning = true;
       loading.classList.add('done');
       loading.setAttribute('aria-valuenow', '100');
-      Module.voltraneStartedMs = performance.now() - started;
+      // The game draws its first frame while it starts (right after this); the page shows it at
+      // the next animation frame. Both times count from the navigation.
+      Module.voltraneStartedMs = performance.now();
+      requestAnimationFrame(() => {
+        Module.voltraneFirstFrameMs = performance.now();
+      });
       canvas.focus();
     },
     print(text) {
