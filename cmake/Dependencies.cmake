@@ -12,7 +12,12 @@ find_package(spdlog REQUIRED)
 find_package(tomlplusplus REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+if(EMSCRIPTEN)
+  # Static libraries: what vorbisfile needs is linked too.
+  pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+else()
+  pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+endif()
 # The desktop's notifications (freedesktop), for the reminders of an absent player; a browser has
 # its own.
 if(NOT EMSCRIPTEN)

@@ -19,6 +19,7 @@ const { browser, close } = await openBrowser();
 try {
   const { page, log } = await openGame(browser, server.url);
   const firstFrameMs = await waitFor(() => page.evaluate(() => window.Module && Module.voltraneFirstFrameMs), 'the first frame');
+  const runtimeMs = await page.evaluate(() => Module.voltraneStartedMs);
   await reachMainScreen(page);
   const downloaded = server.sent.bytes;
   const renderer = log.lines.find((line) => /window: .*renderer/.test(line)) || '(not logged)';
@@ -40,7 +41,7 @@ try {
   const mib = (bytes) => (bytes / (1024 * 1024)).toFixed(2);
   console.log(`renderer:              ${renderer}`);
   console.log(`download (gzipped):    ${mib(downloaded)} MiB  ${JSON.stringify(server.sent.files)}`);
-  console.log(`first frame:           ${firstFrameMs.toFixed(0)} ms after navigation`);
+  console.log(`first frame:           ${firstFrameMs.toFixed(0)} ms after navigation (${runtimeMs.toFixed(0)} ms to a running program, then the game's start)`);
   console.log(`match frames:          ${frames.work.length}`);
   console.log(`frame work:            median ${percentile(frames.work, 50).toFixed(2)} ms, p99 ${percentile(frames.work, 99).toFixed(2)} ms`);
   console.log(`frame spacing:         median ${percentile(frames.spacing, 50).toFixed(2)} ms, p99 ${percentile(frames.spacing, 99).toFixed(2)} ms`);

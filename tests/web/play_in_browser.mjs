@@ -28,7 +28,7 @@ try {
 
     await page.reload({ waitUntil: 'load' });
     await reachMainScreen(page);
-    const level = await waitFor(levelShown, 'the level label');
+    const level = await waitFor(() => levelShown(page), 'the level label');
     assert.equal(level, 'Level 2', 'the save kept in the browser says level 2 is next');
     assert.deepEqual(log.errors, [], 'the page logged no error');
     console.log('browser test: passed level 1, reloaded, level 2 is next; no errors');
