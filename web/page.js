@@ -38,15 +38,6 @@
     if (Module.voltraneRunning) Module._voltrane_resize(width, height);
   }
 
-  function webglAvailable() {
-    try {
-      const probe = document.createElement('canvas');
-      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
-  }
-
   // Query options for testers: ?lang=German, ?level=12, ?seed=7 are the game's own options.
   function gameArguments() {
     const [width, height] = canvasSize();
@@ -111,6 +102,11 @@
     },
     print(text) {
       console.log(text);
+      // The game says which renderer it got; without WebGL it is SDL's software one. (Probing
+      // for WebGL from the page would cost a second context, and most of a second, at start.)
+      if (/window: .*renderer software/.test(text)) {
+        notice('This browser has no WebGL: the game draws in software and may run slowly.');
+      }
     },
     printErr(text) {
       console.warn(text);
@@ -134,10 +130,6 @@
     },
   };
 
-  if (!webglAvailable()) {
-    console.warn('page: no WebGL; the game draws in software');
-    notice('This browser has no WebGL: the game draws in software and may run slowly.');
-  }
   sizeCanvas();
   window.addEventListener('resize', sizeCanvas);
   window.addEventListener('orientationchange', sizeCanvas);

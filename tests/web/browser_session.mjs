@@ -3,7 +3,7 @@
 // the places the game's own UI dump gives.
 import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -17,11 +17,20 @@ const TYPES = {
   '.data': 'application/octet-stream',
 };
 
-// A static server for `root` as a web host would serve it: gzip where the browser accepts it.
+// A static server for `root` as a web host would serve it: gzip where the browser accepts it,
+// compressed once ahead (as hosts keep .gz files) so that compressing is not timed as download.
 // Counts what it sent, so the page's download can be measured.
 export async function serveSite(root) {
   const base = resolve(root);
   const sent = { bytes: 0, files: {} };
+  const compressed = new Map();
+  const gzipped = (file) => {
+    if (!compressed.has(file)) compressed.set(file, gzipSync(readFileSync(file), { level: 9 }));
+    return compressed.get(file);
+  };
+  for (const name of readdirSync(base)) {
+    if (statSync(join(base, name)).isFile()) gzipped(join(base, name));
+  }
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(base, path === '/' ? 'index.html' : path));
@@ -32,7 +41,7 @@ export async function serveSite(root) {
     let body = readFileSync(file);
     const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = gzipSync(body, { level: 9 });
+      body = gzipped(file);
       headers['Content-Encoding'] = 'gzip';
     }
     sent.bytes += body.length;

@@ -39,7 +39,7 @@ BrowserNotifications::~BrowserNotifications() { cancelAll(); }
 
 void BrowserNotifications::schedule(const Reminder& reminder) {
   static bool told = false;
-  if (!vt_notifications_allowed() && !told) {
+  if (!told && !vt_notifications_allowed()) {
     told = true;
     log::info("notifications: the browser does not let this page notify; reminders are not shown");
   }
