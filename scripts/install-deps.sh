@@ -11,9 +11,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-# Only the test run needs a virtual display and image tools, and clang for the fuzz targets.
+# Only the test run needs a virtual display and image tools, clang for the fuzz targets, and a
+# browser with Node.js to play the web build (Node may come from elsewhere with its npm).
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth appstream desktop-file-utils clang libclang-rt-dev)
+  packages+=(xvfb xauth appstream desktop-file-utils clang libclang-rt-dev chromium)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

@@ -22,7 +22,8 @@ esac
 
 jobs=$(nproc)
 deps=build/web/deps
-host=build/web/host
+# A desktop build that is already configured may lend its sound tools (VT_WEB_HOST_BUILD).
+host=${VT_WEB_HOST_BUILD:-build/web/host}
 game=build/web/game
 site=build/web/site
 
@@ -31,7 +32,9 @@ site=build/web/site
 ./scripts/web/build-web-deps.sh "$deps"
 
 # The sounds come from the desktop build's generator and encoder: a wasm program cannot run here.
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
+if [[ -z "${VT_WEB_HOST_BUILD:-}" ]]; then
+  cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
+fi
 cmake --build "$host" -j"$jobs" --target vt_sounds
 
 # shellcheck source=web/game-cmake-args.sh
