@@ -67,7 +67,7 @@ export function findChromium() {
 
 // Headless Chromium on a fresh profile. SwiftShader gives WebGL without a GPU; the network flags
 // keep it from calling out of this closed machine.
-export async function openBrowser({ width = 540, height = 960 } = {}) {
+export async function openBrowser({ width = 540, height = 960, args: extra = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'voltrane-chromium-'));
   const args = [
     '--use-angle=swiftshader',
@@ -78,6 +78,7 @@ export async function openBrowser({ width = 540, height = 960 } = {}) {
     '--disable-quic',
     '--no-first-run',
     '--autoplay-policy=no-user-gesture-required',
+    ...extra,
   ];
   // Chromium will not start as root with its sandbox; players are never root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -96,9 +97,10 @@ export async function openBrowser({ width = 540, height = 960 } = {}) {
 }
 
 // One page of the game, with everything it logs kept: `errors` are console errors and uncaught
-// exceptions, `lines` everything.
-export async function openGame(browser, url) {
+// exceptions, `lines` everything. `beforeLoad` runs in the page before any of its scripts.
+export async function openGame(browser, url, { beforeLoad } = {}) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   const log = { lines: [], errors: [] };
   page.on('console', (message) => {
     log.lines.push(message.text());
