@@ -1,5 +1,6 @@
 // The frame loop on a real SDL window (the dummy video driver, so no display is needed).
 #include "platform/engine/application.hpp"
+#include "platform/engine/browser_page.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/engine/window.hpp"
 #include "platform/engine/window_loop.hpp"
@@ -151,6 +152,40 @@ TEST(OffscreenTarget, DrawsIntoMemoryAndWritesAPng) {
   char magic[4] = {};
   in.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// The page drives the frames: they run until the game quits, then the run's end comes once.
+TEST_F(WindowLoopTest, APageDrivenRunStepsUntilQuitThenFinishesOnce) {
+  Application app(scene, *store);
+  WindowLoopHooks hooks = recordingHooks();
+  int frames = 0;
+  hooks.beforeFrame = [&](double seconds) {
+    EXPECT_GE(seconds, 0.0);
+    if (++frames == 5) app.quit();
+  };
+  WindowLoop loop(*window, app, hooks);
+  int finished = 0;
+  loop.runInBrowser([&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(loop.framesPresented(), 4) << "the quitting frame is not drawn";
+}
+
+// The page sizes the canvas; a hidden page saves what the store still holds.
+TEST_F(WindowLoopTest, ThePageResizesTheWindowAndAHiddenPageSaves) {
+  Application app(scene, *store);
+  WindowLoop loop(*window, app, recordingHooks());
+  BrowserPage page(*window, app);
+  page.resize(300, 600);
+  page.resize(0, 600);  // a page not laid out yet: ignored
+  loop.step(1.0 / 60);
+  EXPECT_EQ(window->windowSize(), glm::ivec2(300, 600));
+  EXPECT_EQ(sizes.back(), glm::ivec2(300, 600));
+
+  store->setInt("LEVEL_PLAYED", 4);
+  ASSERT_TRUE(store->hasUnflushedChanges());
+  page.hidden();
+  EXPECT_FALSE(store->hasUnflushedChanges());
+  EXPECT_EQ(Store::open(dir / "save.db")->getInt("LEVEL_PLAYED", 1), 4);
 }
 
 }  // namespace
