@@ -14,7 +14,6 @@ Camera* MatchJuice::camera() const { return scene().findObjectOfType<Camera>(); 
 
 void MatchJuice::DefenderHit() {
   if (reducedEffects) return;
-  if (Camera* cam = camera(); cam && amplitude_ <= 0.f) rest_ = cam->gameObject().position();
   // What is left of a running shake plus a new kick, never past the cap.
   const float left = amplitude_ * std::max(0.f, 1.f - static_cast<float>(shakeAge_) / def.shakeSeconds);
   amplitude_ = std::min(left + def.shakeAmplitude, def.shakeCap);
@@ -32,9 +31,6 @@ void MatchJuice::update() {
   if (amplitude_ <= 0.f) return;
   Camera* cam = camera();
   if (!cam) return;
-  GameObject& view = cam->gameObject();
-  // A set-up moved the camera home while shaking: that is where it rests now.
-  if (view.position() != rest_ + offset_) rest_ = view.position();
   shakeAge_ += dt;
   if (shakeAge_ >= def.shakeSeconds) {
     amplitude_ = 0.f;
@@ -47,7 +43,8 @@ void MatchJuice::update() {
     const float phase = 2.f * std::numbers::pi_v<float> * def.shakeFrequency * t;
     offset_ = glm::vec3(fade * std::sin(phase), fade * 0.7f * std::sin(1.37f * phase + 1.f), 0.f);
   }
-  view.setPosition(rest_ + offset_);
+  // The view moves, not the camera: the still pitch is kept and only shifted when drawn.
+  cam->shake = glm::vec2(offset_);
 }
 
 void MatchJuice::applyFlash() {

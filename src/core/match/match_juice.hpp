@@ -1,8 +1,8 @@
 #pragma once
 // Feedback on a ball hitting a defender: the view shakes a little and the screen flashes. Both
-// run on real time and touch only the camera and the flash widget, never the match: the same
-// seed and script play the same whether they are on or off. A hit while one still runs raises
-// it only up to the cap, so a string of hits never throws the view further.
+// run on real time and touch only the camera's shake and the flash widget, never the match:
+// the same seed and script play the same whether they are on or off. A hit while one still runs
+// raises it only up to the cap, so a string of hits never throws the view further.
 #include "core/registered.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/widget.hpp"
@@ -60,8 +60,6 @@ class MatchJuice : public Registered<MatchJuice> {
   double shakeAge_ = 0.0;
   float flash_ = 0.f;
   glm::vec3 offset_{0.f};
-  /// Where the camera stood before the shake moved it.
-  glm::vec3 rest_{0.f};
 };
 
 }  // namespace vt

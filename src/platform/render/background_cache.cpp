@@ -2,8 +2,11 @@
 
 #include "platform/base/log.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace vt::render {
 namespace {
@@ -49,10 +52,20 @@ bool BackgroundCache::holds(const BackgroundView& view, const Backdrop& backdrop
          sameBytes(view.light, heldView_.light) && backdrop.sameAs(*held_);
 }
 
-void BackgroundCache::draw(Batcher& batcher, const BackgroundView& view, std::shared_ptr<const Backdrop> backdrop) {
+void BackgroundCache::draw(Batcher& batcher, const BackgroundView& view, std::shared_ptr<const Backdrop> backdrop,
+                           glm::ivec2 shift) {
   if (!backdrop) return;
   if (!ensureTexture(view.viewport)) {
-    paint(batcher, view, *backdrop);
+    BackgroundView moved = view;
+    if (shift != glm::ivec2(0)) {
+      // Painted straight from where the shake puts the view; the uncovered edge is cleared.
+      const float perPixel = 1.f / view.camera.pixelsPerUnit();
+      moved.camera.position -= glm::vec3(static_cast<float>(shift.x), -static_cast<float>(shift.y), 0.f) * perPixel;
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+    paint(batcher, moved, *backdrop);
     ++redraws_;
     return;
   }
@@ -69,7 +82,35 @@ void BackgroundCache::draw(Batcher& batcher, const BackgroundView& view, std::sh
     ++redraws_;
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  if (shift == glm::ivec2(0)) {
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  } else {
+    copyShifted(shift);
+  }
+}
+
+void BackgroundCache::copyShifted(glm::ivec2 shift) {
+  const glm::ivec2 size = textureSize_;
+  const glm::ivec2 move = glm::clamp(shift, -(size - 1), size - 1);
+  // Along each axis: the uncovered edge (the first or last row or column, stretched), then the
+  // moved picture. Spans are {source start, source length, target start, target length}.
+  struct Span {
+    int from, fromLength, to, toLength;
+  };
+  auto spans = [](int length, int by) {
+    std::vector<Span> out;
+    if (by > 0) out.push_back({0, 1, 0, by});
+    out.push_back({std::max(0, -by), length - std::abs(by), std::max(0, by), length - std::abs(by)});
+    if (by < 0) out.push_back({length - 1, 1, length + by, -by});
+    return out;
+  };
+  for (const Span& x : spans(size.x, move.x)) {
+    for (const Span& y : spans(size.y, move.y)) {
+      const SDL_Rect from{x.from, y.from, x.fromLength, y.fromLength};
+      const SDL_Rect to{x.to, y.to, x.toLength, y.toLength};
+      SDL_RenderCopy(renderer_, texture_, &from, &to);
+    }
+  }
 }
 
 }  // namespace vt::render

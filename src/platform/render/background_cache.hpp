@@ -42,13 +42,18 @@ class BackgroundCache {
   /// Puts `backdrop` seen through `view` on the renderer's current target: a copy of the texture
   /// when that is what it holds, else painted into it first with `batcher` (which must draw on
   /// the same renderer). Without render-target support it is painted straight, every time.
-  void draw(Batcher& batcher, const BackgroundView& view, std::shared_ptr<const Backdrop> backdrop);
+  /// `shift` moves the picture by whole pixels (a shaking view); the edge it uncovers repeats the
+  /// picture's outermost rows and columns.
+  void draw(Batcher& batcher, const BackgroundView& view, std::shared_ptr<const Backdrop> backdrop,
+            glm::ivec2 shift = {0, 0});
   /// How often the background has been painted anew.
   int redrawCount() const { return redraws_; }
 
  private:
   bool ensureTexture(glm::ivec2 size);
   bool holds(const BackgroundView& view, const Backdrop& backdrop) const;
+  /// Copies the texture moved by `shift`, its edge stretched over what the move uncovers.
+  void copyShifted(glm::ivec2 shift);
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/scene/scene.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -78,6 +79,13 @@ ScenePass::~ScenePass() = default;
 Camera ScenePass::cameraFor(const Scene& scene, glm::ivec2 viewport) {
   const auto* camera = scene.findObjectOfType<vt::Camera>();
   if (!camera) return Camera::forViewport({0.f, 0.f, -10.f}, 10.f, viewport);
+  return Camera::forViewport(camera->gameObject().position() + glm::vec3(camera->shake, 0.f), camera->orthographicSize,
+                             viewport);
+}
+
+Camera ScenePass::stillCameraFor(const Scene& scene, glm::ivec2 viewport) {
+  const auto* camera = scene.findObjectOfType<vt::Camera>();
+  if (!camera) return cameraFor(scene, viewport);
   // The view follows the target's shape, so nothing is stretched when the window is resized.
   return Camera::forViewport(camera->gameObject().position(), camera->orthographicSize, viewport);
 }
@@ -199,11 +207,15 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   Target& target = targetFor(renderer);
   Batcher& batcher = target.batcher;
   const Camera camera = cameraFor(scene, viewport);
+  const Camera still = stillCameraFor(scene, viewport);
 
-  // A backdrop covers the whole view, so only a frame without one is cleared.
-  std::shared_ptr<const Backdrop> backdrop = def_.backdrop ? def_.backdrop({camera, claimed}) : nullptr;
+  // A backdrop covers the whole view, so only a frame without one is cleared. A shaking view
+  // keeps the still backdrop and moves its picture by whole pixels, the world's way (its y is up).
+  std::shared_ptr<const Backdrop> backdrop = def_.backdrop ? def_.backdrop({still, claimed}) : nullptr;
   if (backdrop) {
-    target.background.draw(batcher, {viewport, camera, def_.light}, std::move(backdrop));
+    const glm::vec2 moved = (glm::vec2(still.position) - glm::vec2(camera.position)) * still.pixelsPerUnit();
+    const glm::ivec2 shift(static_cast<int>(std::lround(moved.x)), -static_cast<int>(std::lround(moved.y)));
+    target.background.draw(batcher, {viewport, still, def_.light}, std::move(backdrop), shift);
   } else {
     clear();
   }

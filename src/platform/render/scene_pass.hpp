@@ -104,8 +104,10 @@ class ScenePass {
   /// Forgets what was made for `renderer` (call before destroying a renderer the pass drew into).
   void releaseTarget(SDL_Renderer* renderer);
 
-  /// The scene's camera as it sees a target of `viewport` pixels.
+  /// The scene's camera as it sees a target of `viewport` pixels, moved by its shake.
   static Camera cameraFor(const Scene& scene, glm::ivec2 viewport);
+  /// The same camera without its shake: where the backdrop is painted from.
+  static Camera stillCameraFor(const Scene& scene, glm::ivec2 viewport);
 
   /// Particle systems followed at the moment (one per active emitter).
   std::size_t particleSystemCount() const { return emitters_.size(); }

@@ -16,6 +16,9 @@ class Camera : public Component {
   float orthographicSize = 10.f;
   /// Width over height of the view.
   float aspect = 9.f / 16.f;
+  /// A moment's offset of the view in world x and y (a shake): the world is drawn as if the
+  /// camera stood there, while the camera itself stays put.
+  glm::vec2 shake{0.f};
 };
 
 enum class SpriteShape { Rect, Circle };

@@ -1,5 +1,6 @@
-// The shake of a hit: it moves only the camera, stays under its cap however many hits come,
-// comes back to rest exactly, and is gone with reduced effects; the match plays the same.
+// The shake of a hit: it moves only the view (the camera's shake; the camera itself stays put),
+// stays under its cap however many hits come, comes back to rest exactly, and is gone with
+// reduced effects; the match plays the same.
 #include "core/match/match_juice.hpp"
 #include "match_test_support.hpp"
 #include "platform/scene/render_components.hpp"
@@ -12,7 +13,10 @@ namespace {
 class JuiceTest : public MatchTest {
  protected:
   MatchJuice& juice() { return *MatchJuice::Instance; }
-  glm::vec3 cameraAt() { return scene().findObjectOfType<Camera>()->gameObject().position(); }
+  Camera& camera() { return *scene().findObjectOfType<Camera>(); }
+  glm::vec3 cameraAt() { return camera().gameObject().position(); }
+  /// Where the view is drawn from: the camera moved by its shake.
+  glm::vec3 viewAt() { return cameraAt() + glm::vec3(camera().shake, 0.f); }
 
   /// Plays level 2 into a defender: the ring turned so one stands on the shooting lane.
   void loseOnADefender() {
@@ -35,14 +39,16 @@ TEST_F(JuiceTest, AHitShakesTheViewWithinItsCapAndComesBackToRest) {
     juice().DefenderHit();
     for (int f = 0; f < 2; ++f) {
       world->RunFrames(1);
-      furthest = std::max(furthest, glm::length(cameraAt() - rest));
+      furthest = std::max(furthest, glm::length(viewAt() - rest));
+      EXPECT_EQ(cameraAt(), rest) << "the camera itself stays put";
     }
   }
   EXPECT_GT(furthest, 0.05f);
   // The two swings together reach at most the cap times the diagonal of (1, 0.7).
   EXPECT_LE(furthest, juice().def.shakeCap * 1.23f);
   world->RunSeconds(juice().def.shakeSeconds + 0.05);
-  EXPECT_EQ(cameraAt(), rest);
+  EXPECT_EQ(viewAt(), rest);
+  EXPECT_EQ(camera().shake, glm::vec2(0.f));
 }
 
 TEST_F(JuiceTest, ReducedEffectsNeitherShakeNorFlash) {
@@ -52,7 +58,7 @@ TEST_F(JuiceTest, ReducedEffectsNeitherShakeNorFlash) {
   juice().DefenderHit();
   for (int f = 0; f < 10; ++f) {
     world->RunFrames(1);
-    EXPECT_EQ(cameraAt(), rest);
+    EXPECT_EQ(viewAt(), rest);
     EXPECT_EQ(juice().flashLevel(), 0.f);
   }
 }
@@ -81,7 +87,7 @@ TEST_F(JuiceTest, ABallHittingADefenderStartsTheShake) {
   shoot();
   ASSERT_TRUE(runUntil([&] { return juice().shakeOffset() != glm::vec3(0.f); }, 120));
   EXPECT_TRUE(gm().isGameOver);
-  EXPECT_NE(cameraAt(), rest);
+  EXPECT_NE(viewAt(), rest);
 }
 
 }  // namespace

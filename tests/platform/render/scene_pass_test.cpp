@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -157,6 +158,48 @@ TEST_F(ScenePassTest, TheBackdropIsPaintedAgainOnlyWhenWhatItShowsChanges) {
   draw();
   draw();
   EXPECT_EQ(pass.backgroundRedraws(r), 5) << "the backdrop itself changed";
+}
+
+TEST_F(ScenePassTest, AShakingViewMovesTheStillBackdropByWholePixels) {
+  // Only the backdrop, with a patch on its top left corner, so the uncovered edges show what
+  // they repeat.
+  scene.find("Marker")->setActive(false);
+  disc->setActive(false);
+  scene.find("Patch")->setPosition({-4.625f, 9.5f, 0.f});
+  SDL_Renderer* r = canvas.renderer();
+  const auto frame = [&] {
+    std::vector<glm::ivec3> pixels;
+    for (int y = 0; y < kViewport.y; ++y) {
+      for (int x = 0; x < kViewport.x; ++x) pixels.push_back(canvas.pixel(x, y));
+    }
+    return pixels;
+  };
+  draw();
+  const std::vector<glm::ivec3> still = frame();
+  vt::Camera& camera = *scene.findObjectOfType<vt::Camera>();
+  const float unit = ScenePass::cameraFor(scene, kViewport).pixelsPerUnit();
+  // The view moves right and up by `pixels`: the picture moves left and down.
+  for (const glm::ivec2 pixels : {glm::ivec2(5, 3), glm::ivec2(-4, -2), glm::ivec2(0, 7), glm::ivec2(-9, 0)}) {
+    SCOPED_TRACE(::testing::Message() << "view moved " << pixels.x << ", " << pixels.y);
+    camera.shake = glm::vec2(pixels) / unit;
+    draw();
+    const std::vector<glm::ivec3> shaken = frame();
+    long wrong = 0;
+    for (int y = 0; y < kViewport.y; ++y) {
+      for (int x = 0; x < kViewport.x; ++x) {
+        const int fromX = std::clamp(x + pixels.x, 0, kViewport.x - 1);
+        const int fromY = std::clamp(y - pixels.y, 0, kViewport.y - 1);
+        const auto index = [](int px, int py) { return static_cast<std::size_t>(py * kViewport.x + px); };
+        wrong += shaken[index(x, y)] != still[index(fromX, fromY)];
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  camera.shake = glm::vec2(0.f);
+  draw();
+  EXPECT_EQ(frame(), still) << "back at rest";
+  EXPECT_EQ(pass.backgroundRedraws(r), 1) << "the shake never paints the backdrop again";
+  EXPECT_EQ(scene.find("Main Camera")->position(), glm::vec3(0.f, 0.f, -10.f));
 }
 
 TEST_F(ScenePassTest, WithoutABackdropTheFrameIsClearedFirst) {
