@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -116,17 +117,43 @@ std::map<int, std::vector<std::string>> tsvRows(const std::filesystem::path& fil
   return rows;
 }
 
+// The shipped assets with a level table of its own: levels 601 to 612 alternate a ring of one
+// defender and two balls with nine balls past five defenders, so two runs a level show walls.
+std::filesystem::path assetsWithWalls(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  const fs::path shipped = VT_ASSET_DIR;
+  fs::create_directories(dir / "tables");
+  for (const auto& entry : fs::directory_iterator(shipped)) {
+    if (entry.path().filename() != "tables") fs::create_symlink(entry.path(), dir / entry.path().filename());
+  }
+  for (const auto& entry : fs::directory_iterator(shipped / "tables")) {
+    if (entry.path().filename() != "levels.tsv") fs::create_symlink(entry.path(), dir / "tables" / entry.path().filename());
+  }
+  std::ifstream in(shipped / "tables" / "levels.tsv");
+  std::ofstream out(dir / "tables" / "levels.tsv");
+  std::string line;
+  while (std::getline(in, line)) {
+    const int level = std::atoi(line.c_str());
+    if (level >= 601 && level <= 612) {
+      line = fmt::format("{}\t{}\t{}\t0\t0", level, level % 2 ? 2 : 9, level % 2 ? 1 : 5);
+    }
+    out << line << '\n';
+  }
+  return dir;
+}
+
 TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
   testkit::TempDir dir;
+  const std::filesystem::path assets = assetsWithWalls(dir / "assets");
   auto run = [&](int confirm, std::string& said) {
     app::TuneOptions options;
-    options.levels = "601-612";  // odd levels that nearly always pass beside swaying ones that do not
+    options.levels = "601-612";
     options.runs = 2;
     options.confirmRuns = confirm;
     options.seed = 4;
     options.jobs = 3;
     options.out = dir.path() / std::to_string(confirm);
-    options.assetDir = VT_ASSET_DIR;
+    options.assetDir = assets;
     std::ostringstream out, progress;
     EXPECT_EQ(app::runTune(options, out, progress), 0);
     said = out.str();
@@ -138,7 +165,7 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
   constexpr int kRuns = 7, kFlags = 13;
   int walls = 0, replayed = 0;
   for (const auto& [level, row] : first) walls += row[kFlags] == "wall" ? 1 : 0;
-  ASSERT_GT(walls, 0) << "two runs a level should show a wall in this stretch";
+  ASSERT_GT(walls, 0) << "two runs a level should show a wall in this table";
   EXPECT_EQ(firstSaid.find("played again"), std::string::npos) << firstSaid;
   EXPECT_NE(confirmedSaid.find(fmt::format("walls at 2 runs: {};", walls)), std::string::npos) << confirmedSaid;
 
