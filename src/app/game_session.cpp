@@ -16,6 +16,7 @@
 #include "platform/engine/desktop_config.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/offscreen_target.hpp"
+#include "platform/render/coin_picture_set.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
@@ -41,7 +42,8 @@ namespace vt::app {
 // The launch, in order. Managers are created step by step and start in the first frame in the
 // order they were created, so this table is also the order of their first starts:
 //
-//   outside services  the save, analytics, the install id; the sounds start loading on a worker
+//   outside services  the save, analytics, the install id; the sounds start loading on a worker,
+//                     and in a window the coin pictures start painting on others
 //   match world       LevelManager, AnalyticsManager, Sound and Music (headless runs; a window
 //                     adds them once its first frame is up), Recover with the pools, InputTouch,
 //                     SkinData, SkinManager, GameManager (frame rate, touch subscription)
@@ -66,6 +68,9 @@ void GameSession::openOutsideServices() {
   const std::filesystem::path sounds =
       options_.soundDir.empty() ? sound_design::builtSoundDirectory() : options_.soundDir;
   pendingClips_ = std::make_unique<audio::PendingClipLibrary>(sound_design::gameSounds(), sounds);
+  // The first frame in a window shows them (the wallet, the daily reward), and painting them there
+  // would hold it up; headless runs draw few frames, and paint only what a screenshot shows.
+  coinPictures_ = std::make_unique<render::CoinPictureSet>(IconTextures::kIconSize, !options_.headless);
   store_ = Store::open(options_.dataDir / Store::kSaveFileName);
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
@@ -173,7 +178,7 @@ void GameSession::bindView() {
   view_ = std::make_unique<GameView>(world_->scene(), *models_, canvas_, std::move(def));
   std::map<std::string, std::string> iconModels;
   for (const EditSkinData& skin : SkinCatalogue()) iconModels.emplace(skin.icon, skin.model01);
-  icons_ = std::make_unique<IconTextures>(view_->modelViews(), std::move(iconModels));
+  icons_ = std::make_unique<IconTextures>(view_->modelViews(), std::move(iconModels), std::move(coinPictures_));
   showSkinModels();
   screens_->setTextMeasure([this](const ui::Label& label) { return view_->labelWidth(label); });
   application_->afterFrame = [this] {

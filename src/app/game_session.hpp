@@ -23,8 +23,9 @@ class ClipLibrary;
 class PendingClipLibrary;
 }  // namespace audio
 namespace render {
+class CoinPictureSet;
 class ModelLibrary;
-}
+}  // namespace render
 namespace services {
 class AddressOpener;
 class AnalyticsService;
@@ -107,6 +108,8 @@ class GameSession {
   std::unique_ptr<services::NotificationScheduler> notifications_;
   services::ClipboardShareSheet shareSheet_;
   std::unique_ptr<audio::PendingClipLibrary> pendingClips_;
+  // Painted on workers from the start, until the icons take them.
+  std::unique_ptr<render::CoinPictureSet> coinPictures_;
   std::unique_ptr<audio::AudioDevice> audio_;
   std::unique_ptr<audio::ClipLibrary> clips_;
   std::unique_ptr<MatchWorld> world_;

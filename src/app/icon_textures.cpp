@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace vt::app {
@@ -23,10 +25,18 @@ int numberAfter(std::string_view name, std::string_view prefix) {
   return amount;
 }
 
+// Makes `picture` (which it frees) the texture `name`.
+bool addPicture(ui::UiRenderer& ui, const std::string& name, SDL_Surface* picture) {
+  const bool made = ui.addTexture(name, picture);
+  if (picture) SDL_FreeSurface(picture);
+  return made;
+}
+
 }  // namespace
 
-IconTextures::IconTextures(render::ModelViewDrawer& drawer, std::map<std::string, std::string> iconModels)
-    : iconModels_(std::move(iconModels)), drawer_(drawer) {
+IconTextures::IconTextures(render::ModelViewDrawer& drawer, std::map<std::string, std::string> iconModels,
+                           std::unique_ptr<render::CoinPictureSet> coins)
+    : iconModels_(std::move(iconModels)), coins_(std::move(coins)), drawer_(drawer) {
   stand_ = &stage_.createObject("IconStand");
   GameObject& model = stage_.createObject("IconModel", stand_);
   // Turned to face the camera, as the models of the skin screen stand.
@@ -36,15 +46,18 @@ IconTextures::IconTextures(render::ModelViewDrawer& drawer, std::map<std::string
 }
 
 bool IconTextures::make(ui::UiRenderer& ui, const std::string& name) {
-  const auto painted = [&](SDL_Surface* picture) {
-    const bool made = ui.addTexture(name, picture);
-    if (picture) SDL_FreeSurface(picture);
-    return made;
-  };
-  if (const int amount = numberAfter(name, kCoinPrefix); amount >= 0) return painted(render::PaintCoinPicture(kIconSize, amount));
-  if (const int game = numberAfter(name, kGamePrefix); game >= 0) return painted(render::PaintGameIcon(kIconSize, game));
+  if (const int amount = numberAfter(name, kCoinPrefix); amount >= 0) return makeCoinIcon(ui, name, amount);
+  if (const int game = numberAfter(name, kGamePrefix); game >= 0) return addPicture(ui, name, render::PaintGameIcon(kIconSize, game));
   if (auto skin = iconModels_.find(name); skin != iconModels_.end()) return makeSkinIcon(ui, name, skin->second);
   return false;
+}
+
+bool IconTextures::makeCoinIcon(ui::UiRenderer& ui, const std::string& name, int amount) {
+  // Held under a name no image asks for, shared by every amount of the same pile.
+  const std::string pile = fmt::format("coin pile {}", render::CoinsInPicture(amount));
+  if (ui.shareTexture(name, pile)) return true;
+  SDL_Surface* picture = coins_ ? coins_->take(amount) : render::PaintCoinPicture(kIconSize, amount);
+  return addPicture(ui, pile, picture) && ui.shareTexture(name, pile);
 }
 
 bool IconTextures::makeSkinIcon(ui::UiRenderer& ui, const std::string& name, const std::string& model) {

@@ -41,6 +41,13 @@ struct Coin {
 
 float coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
+// A channel in [0, 1] as a byte, rounded half away from zero as std::lround does, without its call.
+Uint8 toByte(float v) {
+  const float scaled = v * 255;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<Uint8>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 glm::vec4 shadeCoin(const Coin& coin, glm::vec2 p) {
   constexpr float kSquash = 0.86f;
   constexpr float kRimDepth = 0.16f;
@@ -57,7 +64,12 @@ glm::vec4 shadeCoin(const Coin& coin, glm::vec2 p) {
     // A raised ring just inside the edge.
     const float ring = std::fabs(face + coin.radius * 0.14f) - coin.radius * 0.035f;
     colour = glm::mix(colour, kGoldDeep * 0.92f, coverage(ring));
-    colour = glm::mix(colour, kStar, coverage(starDistance(faceP, coin.radius * 0.5f)));
+    // The star's distance is negative outside its points, so the face takes the pale star
+    // colour and the star itself stays gold. A pixel beyond its points is always wholly covered:
+    // there the dearer distance is not worked out.
+    const float starRadius = coin.radius * 0.5f;
+    const float star = face + coin.radius >= starRadius + 1 ? 1.f : coverage(starDistance(faceP, starRadius));
+    colour = glm::mix(colour, kStar, star);
     colour = glm::mix(kRim, colour, coverage(face));
   }
   return {colour, alpha};
@@ -87,20 +99,39 @@ SDL_Surface* PaintCoinPicture(int size, int amount) {
                                                                                   glm::vec2{0.48f, 0.62f}};
   for (int i = 0; i < count; ++i) coins[static_cast<std::size_t>(i)] = {places[static_cast<std::size_t>(i)] * s, radius};
 
+  // Outside a coin's box (a pixel's margin round its face and rim) it covers nothing; outside them
+  // all the pixels stay as the new surface has them, clear.
+  struct Box {
+    int left, top, right, bottom;
+  };
+  std::array<Box, 3> boxes{};
+  Box all{size, size, 0, 0};
+  for (int i = 0; i < count; ++i) {
+    const Coin& coin = coins[static_cast<std::size_t>(i)];
+    const int left = std::max(0, static_cast<int>(coin.centre.x - coin.radius) - 2);
+    const int top = std::max(0, static_cast<int>(coin.centre.y - coin.radius) - 2);
+    const int right = std::min(size, static_cast<int>(coin.centre.x + coin.radius) + 3);
+    const int bottom = std::min(size, static_cast<int>(coin.centre.y + coin.radius * 1.2f) + 3);
+    boxes[static_cast<std::size_t>(i)] = {left, top, right, bottom};
+    all = {std::min(all.left, left), std::min(all.top, top), std::max(all.right, right), std::max(all.bottom, bottom)};
+  }
+
   auto* pixels = static_cast<Uint8*>(surface->pixels);
-  for (int y = 0; y < size; ++y) {
+  for (int y = all.top; y < all.bottom; ++y) {
     Uint8* row = pixels + y * surface->pitch;
-    for (int x = 0; x < size; ++x) {
+    for (int x = all.left; x < all.right; ++x) {
       const glm::vec2 p{x + 0.5f, y + 0.5f};
       glm::vec4 out{0};
       for (int i = 0; i < count; ++i) {
-        const glm::vec4 c = shadeCoin(coins[static_cast<std::size_t>(i)], p);
-        // "Over" in straight alpha.
+        const Box& box = boxes[static_cast<std::size_t>(i)];
+        const bool near = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        const glm::vec4 c = near ? shadeCoin(coins[static_cast<std::size_t>(i)], p) : glm::vec4(0);
+        // "Over" in straight alpha (also for a clear coin, whose pass rounds the colour as before).
         const float a = c.a + out.a * (1 - c.a);
         if (a > 0) out = {(glm::vec3(c) * c.a + glm::vec3(out) * out.a * (1 - c.a)) / a, a};
       }
-      for (int k = 0; k < 3; ++k) row[x * 4 + k] = static_cast<Uint8>(std::lround(std::clamp(out[k], 0.f, 1.f) * 255));
-      row[x * 4 + 3] = static_cast<Uint8>(std::lround(out.a * 255));
+      for (int k = 0; k < 3; ++k) row[x * 4 + k] = toByte(std::clamp(out[k], 0.f, 1.f));
+      row[x * 4 + 3] = toByte(out.a);
     }
   }
   return surface;

@@ -54,7 +54,7 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def)
 }
 
 UiRenderer::~UiRenderer() {
-  for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [texture, holders] : holders_) SDL_DestroyTexture(texture);
   shapes_.reset();
   texts_.reset();
   fonts_.reset();
@@ -73,8 +73,26 @@ bool UiRenderer::addTexture(const std::string& name, SDL_Surface* surface) {
 
 void UiRenderer::adoptTexture(const std::string& name, SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (auto old = textures_.find(name); old != textures_.end()) SDL_DestroyTexture(old->second);
+  ++holders_[texture];
+  if (auto old = textures_.find(name); old != textures_.end()) release(old->second);
   textures_[name] = texture;
+}
+
+bool UiRenderer::shareTexture(const std::string& name, const std::string& from) {
+  const auto shared = textures_.find(from);
+  if (shared == textures_.end()) return false;
+  SDL_Texture* texture = shared->second;
+  ++holders_[texture];
+  if (auto old = textures_.find(name); old != textures_.end()) release(old->second);
+  textures_[name] = texture;
+  return true;
+}
+
+void UiRenderer::release(SDL_Texture* texture) {
+  const auto held = holders_.find(texture);
+  if (held == holders_.end() || --held->second > 0) return;
+  SDL_DestroyTexture(texture);
+  holders_.erase(held);
 }
 
 bool UiRenderer::loadTexture(const std::string& name, const std::filesystem::path& file) {

@@ -63,6 +63,9 @@ class UiRenderer {
   bool addTexture(const std::string& name, SDL_Surface* surface);
   /// Takes `texture` (made on this renderer) as the image texture `name`; the renderer frees it.
   void adoptTexture(const std::string& name, SDL_Texture* texture);
+  /// Makes `name` draw the texture already loaded as `from` (one picture under several names, held
+  /// once); false when `from` is not loaded.
+  bool shareTexture(const std::string& name, const std::string& from);
   /// The renderer drawn into.
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   /// Loads a PNG as the image texture `name`.
@@ -100,7 +103,12 @@ class UiRenderer {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<ShapeCache> shapes_;
+  /// Drops one name's hold on `texture`, freeing it with the last.
+  void release(SDL_Texture* texture);
+
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  /// How many names hold each texture.
+  std::map<SDL_Texture*, int> holders_;
   std::unordered_map<std::string, int> fitCache_;
   std::unordered_map<std::string, LabelMetrics> layouts_;
   std::set<std::string, std::less<>> missingTextures_;

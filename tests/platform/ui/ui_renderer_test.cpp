@@ -120,6 +120,35 @@ TEST_F(RenderTest, TextureImagesShowTheirSubRect) {
   EXPECT_TRUE(isBackground(175, 25)) << missing.name() << " draws nothing without its texture";
 }
 
+TEST_F(RenderTest, ASharedTextureDrawsUnderEveryNameAndOutlivesTheNamesLetGo) {
+  auto solid = [](Uint8 r, Uint8 g) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, 0));
+    return s;
+  };
+  SDL_Surface* red = solid(255, 0);
+  ASSERT_TRUE(renderer.addTexture("pile", red));
+  SDL_FreeSurface(red);
+  EXPECT_FALSE(renderer.shareTexture("ghost", "not loaded"));
+  ASSERT_TRUE(renderer.shareTexture("first", "pile"));
+  ASSERT_TRUE(renderer.shareTexture("second", "pile"));
+  for (auto [name, x] : {std::pair{"first", 0.f}, std::pair{"second", 300.f}}) {
+    canvas.root().add<Image>(ImageDef{.widget = {.name = name, .rect = RectDef::at(Anchor::TopLeft, {x, 0}, {200, 200})},
+                                      .style = {.texture = name}});
+  }
+  // Putting another picture under the first name, and under the one it was shared from, leaves
+  // the second name's picture alive.
+  SDL_Surface* green = solid(0, 255);
+  ASSERT_TRUE(renderer.addTexture("first", green));
+  ASSERT_TRUE(renderer.addTexture("pile", green));
+  SDL_FreeSurface(green);
+  log::Capture capture;
+  draw();
+  EXPECT_EQ(target.pixel(50, 50).g, 255);
+  EXPECT_EQ(target.pixel(200, 50).r, 255) << "the second name still draws the shared picture";
+  EXPECT_EQ(capture.count("wants texture"), 0u);
+}
+
 TEST_F(RenderTest, TextTexturesAreCachedAndEvictedWhenUnused) {
   UiRenderer quick(target.renderer(), {.evictAfterFrames = 3});
   auto& label = canvas.root().add<Label>(
