@@ -133,8 +133,9 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
 
   tilesX_ = (box_.w + kTile - 1) / kTile;
   tilesY_ = (box_.h + kTile - 1) / kTile;
-  touched_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
-  pixels_.resize(static_cast<std::size_t>(box_.w) * static_cast<std::size_t>(box_.h));
+  scratch_ = &threadScratch();
+  scratch_->touched.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
+  scratch_->pixels.resize(static_cast<std::size_t>(box_.w) * static_cast<std::size_t>(box_.h));
   // SDL fills two triangles in a row that make an axis-aligned rect of one colour as a rect
   // (whose size it cuts apart from its corner), by rules of its own: such pairs go to SDL, what
   // is filled here before them landing first.
@@ -181,20 +182,27 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   return present();
 }
 
-void TriangleCanvas::clearTiles() { std::fill(touched_.begin(), touched_.end(), std::uint8_t{0}); }
+TriangleCanvas::Scratch& TriangleCanvas::threadScratch() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+void TriangleCanvas::clearTiles() { std::fill(scratch_->touched.begin(), scratch_->touched.end(), std::uint8_t{0}); }
 
 void TriangleCanvas::markTiles(const SDL_Rect& r) {
   const int tx0 = (r.x - box_.x) / kTile, ty0 = (r.y - box_.y) / kTile;
   const int tx1 = (r.x + r.w - 1 - box_.x) / kTile, ty1 = (r.y + r.h - 1 - box_.y) / kTile;
   for (int ty = ty0; ty <= ty1; ++ty) {
     for (int tx = tx0; tx <= tx1; ++tx) {
-      std::uint8_t& t = touched_[static_cast<std::size_t>(ty * tilesX_ + tx)];
+      std::uint8_t& t = scratch_->touched[static_cast<std::size_t>(ty * tilesX_ + tx)];
       if (t) continue;
       t = 1;
       // A tile is cleared when first touched, so the buffer is never cleared whole.
       const int px = tx * kTile, py = ty * kTile;
       const int w = std::min(kTile, box_.w - px), h = std::min(kTile, box_.h - py);
-      for (int y = 0; y < h; ++y) std::memset(&pixels_[static_cast<std::size_t>((py + y) * box_.w + px)], 0, static_cast<std::size_t>(w) * 4);
+      for (int y = 0; y < h; ++y) {
+        std::memset(&scratch_->pixels[static_cast<std::size_t>((py + y) * box_.w + px)], 0, static_cast<std::size_t>(w) * 4);
+      }
     }
   }
 }
@@ -237,7 +245,7 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
       if (step == 0 && w < 0) last = -1;
     }
     long long w0 = row0 + step0x * first, w1 = row1 + step1x * first, w2 = row2 + step2x * first;
-    Uint32* line = &pixels_[static_cast<std::size_t>((r.y + y - box_.y) * box_.w + (r.x - box_.x))];
+    Uint32* line = &scratch_->pixels[static_cast<std::size_t>((r.y + y - box_.y) * box_.w + (r.x - box_.x))];
     for (long long x = first; x <= last; ++x) {
       Uint32 c = flat;
       if (!uniform) {
@@ -256,44 +264,47 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
 }
 
 bool TriangleCanvas::present() {
-  if (!texture_ || textureW_ < box_.w || textureH_ < box_.h) {
+  if (!texture_ || textureW_ < box_.w) {
     if (texture_) SDL_DestroyTexture(texture_);
     textureW_ = std::max(textureW_, box_.w);
-    textureH_ = std::max(textureH_, box_.h);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, textureW_, textureH_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, textureW_, kTile);
     if (!texture_) return false;
   }
-  void* locked = nullptr;
-  int pitch = 0;
-  const SDL_Rect area{0, 0, box_.w, box_.h};
-  if (SDL_LockTexture(texture_, &area, &locked, &pitch) != 0) return false;
-  for (int ty = 0; ty < tilesY_; ++ty) {
-    for (int tx = 0; tx < tilesX_; ++tx) {
-      if (!touched_[static_cast<std::size_t>(ty * tilesX_ + tx)]) continue;
-      const int px = tx * kTile, py = ty * kTile;
-      const int w = std::min(kTile, box_.w - px), h = std::min(kTile, box_.h - py);
-      for (int y = 0; y < h; ++y) {
-        std::memcpy(static_cast<Uint8*>(locked) + (py + y) * pitch + px * 4,
-                    &pixels_[static_cast<std::size_t>((py + y) * box_.w + px)], static_cast<std::size_t>(w) * 4);
-      }
-    }
-  }
-  SDL_UnlockTexture(texture_);
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture_, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture_, 255);
-  // Runs of touched tiles in a row of tiles go in one copy.
+  const std::vector<std::uint8_t>& touched = scratch_->touched;
+  auto isTouched = [&](int tx, int ty) { return touched[static_cast<std::size_t>(ty * tilesX_ + tx)] != 0; };
   for (int ty = 0; ty < tilesY_; ++ty) {
+    const int py = ty * kTile, h = std::min(kTile, box_.h - py);
+    bool any = false;
+    for (int tx = 0; tx < tilesX_ && !any; ++tx) any = isTouched(tx, ty);
+    if (!any) continue;
+    // Locking waits for the copies of the row before, which read the same texture.
+    void* locked = nullptr;
+    int pitch = 0;
+    const SDL_Rect band{0, 0, box_.w, h};
+    if (SDL_LockTexture(texture_, &band, &locked, &pitch) != 0) return false;
+    for (int tx = 0; tx < tilesX_; ++tx) {
+      if (!isTouched(tx, ty)) continue;
+      const int px = tx * kTile, w = std::min(kTile, box_.w - px);
+      for (int y = 0; y < h; ++y) {
+        std::memcpy(static_cast<Uint8*>(locked) + y * pitch + px * 4,
+                    &scratch_->pixels[static_cast<std::size_t>((py + y) * box_.w + px)], static_cast<std::size_t>(w) * 4);
+      }
+    }
+    SDL_UnlockTexture(texture_);
+    // Runs of touched tiles in the row go in one copy.
     for (int tx = 0; tx < tilesX_;) {
-      if (!touched_[static_cast<std::size_t>(ty * tilesX_ + tx)]) {
+      if (!isTouched(tx, ty)) {
         ++tx;
         continue;
       }
       int end = tx + 1;
-      while (end < tilesX_ && touched_[static_cast<std::size_t>(ty * tilesX_ + end)]) ++end;
-      const int px = tx * kTile, py = ty * kTile;
-      const SDL_Rect from{px, py, std::min(end * kTile, box_.w) - px, std::min(kTile, box_.h - py)};
-      const SDL_Rect to{box_.x + from.x, box_.y + from.y, from.w, from.h};
+      while (end < tilesX_ && isTouched(end, ty)) ++end;
+      const int px = tx * kTile;
+      const SDL_Rect from{px, 0, std::min(end * kTile, box_.w) - px, h};
+      const SDL_Rect to{box_.x + px, box_.y + py, from.w, h};
       SDL_RenderCopy(renderer_, texture_, &from, &to);
       tx = end;
     }

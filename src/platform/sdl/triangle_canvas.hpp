@@ -37,16 +37,25 @@ class TriangleCanvas {
   void clearTiles();
   bool present();
 
+  /// The buffer a draw fills, and which 16x16 tiles of it a triangle touched (only those are
+  /// copied). Each draw is done with it before it returns, so every canvas on a thread shares one:
+  /// the largest draw's size is held once, not once per canvas.
+  struct Scratch {
+    /// Straight alpha, ARGB, covering box_ (renderer pixels).
+    std::vector<Uint32> pixels;
+    std::vector<std::uint8_t> touched;
+  };
+  static Scratch& threadScratch();
+
   SDL_Renderer* renderer_;
   bool software_ = false;
+  // One row of tiles at a time goes through it on its way to the target.
   SDL_Texture* texture_ = nullptr;
-  int textureW_ = 0, textureH_ = 0;
-  // The buffer covers box_ (renderer pixels), straight alpha, ARGB.
+  int textureW_ = 0;
   SDL_Rect box_{};
-  std::vector<Uint32> pixels_;
-  // Which 16x16 tiles of the buffer a triangle touched: only those are copied.
   int tilesX_ = 0, tilesY_ = 0;
-  std::vector<std::uint8_t> touched_;
+  // The calling thread's, during a draw.
+  Scratch* scratch_ = nullptr;
   std::uint64_t triangles_ = 0;
 };
 

@@ -116,6 +116,25 @@ TEST(TriangleCanvas, RunsWithoutIndicesLandAsSdlDrawsThem) {
   }
 }
 
+// Every canvas on a thread fills one shared buffer: a small draw on one canvas between two large
+// ones on another must leave nothing of itself in theirs, and theirs nothing in it.
+TEST(TriangleCanvas, CanvasesTakingTurnsLandWhatEachWouldAlone) {
+  Pair large, small;
+  const SDL_Color red{250, 30, 20, 200}, blue{20, 40, 250, 150};
+  const std::vector<SDL_Vertex> wide{at(-10, -10, red), at(215, 5, red), at(20, 170, red)};
+  const std::vector<SDL_Vertex> corner{at(150, 120, blue), at(199, 130, blue), at(170, 159, blue)};
+  auto both = [](Pair& pair, const std::vector<SDL_Vertex>& run) {
+    SDL_RenderGeometry(pair.sdl.renderer(), nullptr, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    return pair.canvas.draw(run);
+  };
+  ASSERT_TRUE(both(large, wide));
+  ASSERT_TRUE(both(small, corner));
+  ASSERT_TRUE(both(large, corner));
+  ASSERT_TRUE(both(small, wide));
+  EXPECT_EQ(large.sdl.maxDifference(large.ours, true), 0);
+  EXPECT_EQ(small.sdl.maxDifference(small.ours, true), 0);
+}
+
 // Two triangles in a row that make an axis-aligned rect of one colour SDL fills as a rect, cut
 // to whole pixels apart from its corner: thin lines of the pitch are such rects.
 TEST(TriangleCanvas, RectsOfTwoTrianglesLandAsSdlFillsThem) {
