@@ -8,46 +8,47 @@
 namespace vt::ui {
 namespace {
 
-// Sizes change during scale animations; keep the recent ones open, close the rest.
-constexpr std::size_t kMaxOpenFonts = 32;
+// Sizes a label may ask for while a scale animation runs; the line skip cache stays this small.
+constexpr std::size_t kMaxLineSkips = 512;
 
 }  // namespace
 
-FontSet::FontSet(std::filesystem::path regular, std::filesystem::path bold)
-    : regular_(std::move(regular)), bold_(std::move(bold)) {
-  for (bool b : {false, true}) {
-    if (!font(32, b)) {
-      throw std::runtime_error(fmt::format("ui: cannot open font {} ({}); install fonts-dejavu-core or set the path",
-                                           (b ? bold_ : regular_).string(), TTF_GetError()));
+FontSet::FontSet(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+  for (auto [face, path] : {std::pair{&regular_, &regular}, std::pair{&bold_, &bold}}) {
+    face->font = TTF_OpenFont(path->c_str(), 32);
+    face->size = 32;
+    if (!face->font) {
+      const std::string why = TTF_GetError();
+      if (regular_.font) TTF_CloseFont(regular_.font);
+      throw std::runtime_error(
+          fmt::format("ui: cannot open font {} ({}); install fonts-dejavu-core or set the path", path->string(), why));
     }
   }
 }
 
 FontSet::~FontSet() {
-  for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+  TTF_CloseFont(regular_.font);
+  TTF_CloseFont(bold_.font);
 }
 
 TTF_Font* FontSet::font(int pixelSize, bool bold) {
   pixelSize = std::max(1, pixelSize);
-  const auto key = std::make_pair(pixelSize, bold);
-  if (auto it = open_.find(key); it != open_.end()) {
-    it->second.lastUse = ++uses_;
-    return it->second.font;
+  Face& face = bold ? bold_ : regular_;
+  if (face.size != pixelSize) {
+    if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+    face.size = pixelSize;
   }
-  if (open_.size() >= kMaxOpenFonts) {
-    auto oldest = std::min_element(open_.begin(), open_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-    TTF_CloseFont(oldest->second.font);
-    open_.erase(oldest);
-  }
-  TTF_Font* opened = TTF_OpenFont((bold ? bold_ : regular_).c_str(), pixelSize);
-  if (opened) open_.emplace(key, Open{opened, ++uses_});
-  return opened;
+  return face.font;
 }
 
 int FontSet::lineSkip(int pixelSize, bool bold) {
+  const auto key = std::make_pair(std::max(1, pixelSize), bold);
+  if (auto known = lineSkips_.find(key); known != lineSkips_.end()) return known->second;
   TTF_Font* f = font(pixelSize, bold);
-  return f ? TTF_FontLineSkip(f) : pixelSize;
+  const int skip = f ? TTF_FontLineSkip(f) : pixelSize;
+  if (lineSkips_.size() >= kMaxLineSkips) lineSkips_.clear();
+  if (f) lineSkips_.emplace(key, skip);
+  return skip;
 }
 
 int FontSet::lineWidth(std::string_view line, int pixelSize, bool bold) {

@@ -1,8 +1,9 @@
 #pragma once
-// The UI's two font faces (regular and bold) opened at whatever pixel sizes are asked for.
+// The UI's two font faces (regular and bold) at whatever pixel sizes are asked for. Each face is
+// opened once and set to the size asked for: a face opened per size holds its own copy of the
+// font's tables and shaping data (about 100 KB each), and the text is drawn the same either way.
 #include <SDL_ttf.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,13 +15,13 @@ namespace vt::ui {
 
 class FontSet {
  public:
-  /// Opens both faces once to check them; throws std::runtime_error naming a font that fails.
-  FontSet(std::filesystem::path regular, std::filesystem::path bold);
+  /// Opens both faces; throws std::runtime_error naming a font that fails.
+  FontSet(const std::filesystem::path& regular, const std::filesystem::path& bold);
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
-  /// The face at `pixelSize` (at least 1), opened on first use.
+  /// The face set to `pixelSize` (at least 1); good until the next call for another size.
   TTF_Font* font(int pixelSize, bool bold);
   /// Distance between baselines of two lines.
   int lineSkip(int pixelSize, bool bold);
@@ -30,14 +31,16 @@ class FontSet {
   std::vector<std::string> breakLines(std::string_view text, int pixelSize, bool bold, int maxWidth);
 
  private:
-  std::filesystem::path regular_;
-  std::filesystem::path bold_;
-  struct Open {
-    TTF_Font* font;
-    std::uint64_t lastUse;
+  struct Face {
+    TTF_Font* font = nullptr;
+    /// The pixel size it is set to.
+    int size = 0;
   };
-  std::map<std::pair<int, bool>, Open> open_;
-  std::uint64_t uses_ = 0;
+  Face regular_;
+  Face bold_;
+  /// Line skips already asked for, by size and face: every label asks on every frame, and a face
+  /// set to another size would be set back for it.
+  std::map<std::pair<int, bool>, int> lineSkips_;
 };
 
 }  // namespace vt::ui
