@@ -41,6 +41,10 @@ void addGrid(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm
 void Mesh::append(const Mesh& other, const glm::mat4& transform) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
   const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.f;
+  // A model's parts are each one shape appended to an empty mesh and kept for the whole run: sized
+  // to fit, rather than up to twice that by growing triangle by triangle.
+  const std::size_t needed = triangles.size() + other.triangles.size();
+  if (triangles.capacity() < needed) triangles.reserve(std::max(needed, 2 * triangles.capacity()));
   for (const MeshTriangle& tri : other.triangles) {
     MeshTriangle moved = tri;
     for (int i = 0; i < 3; ++i) {
