@@ -78,12 +78,6 @@
     notice('This browser does not let the page keep your progress: play goes on without saving.');
   }
 
-  // Whatever is not saved yet goes to storage when the page is hidden or closed (the game's frames
-  // stop then, so the game cannot be relied on to do it).
-  document.addEventListener('visibilitychange', () => {
-    if (document.hidden && Module.voltraneRunning && Module.voltraneStorage !== false) FS.syncfs(false, () => {});
-  });
-
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
