@@ -58,7 +58,7 @@ fetch_source() {
     if [[ -f $dir/version && $(<"$dir/version") == "$v" ]]; then echo "$v"; return; fi
     rm -rf "$dir" && mkdir -p "$dir/get"
     if (cd "$dir/get" && apt-get source -qq "$pkg=$v" >"$dir/fetch.log" 2>&1); then
-      mv "$(find "$dir/get" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$dir/tree"
+      mv "$(find "$dir/get" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$dir/tree" || return 1
       rm -rf "$dir/get"
       echo "$v" >"$dir/version"
       echo "$v"
@@ -70,10 +70,31 @@ fetch_source() {
   return 1
 }
 
-cmake_build() { # name source-dir cmake-args...
-  local name=$1 src=$2; shift 2
-  rm -rf "$workdir/$name"
-  emcmake cmake -S "$src" -B "$workdir/$name" "${cmake_common[@]}" "$@"
+# A configure's checks cost a second each under emscripten (SDL2 has 160 of them): their results
+# for one source version and emscripten are kept in scripts/web/seeds/ and loaded first, so the
+# checks are skipped. A configure that ran without a matching seed leaves a fresh one in
+# $cache/seeds/ to be copied there.
+seeds=$root/scripts/web/seeds
+seed_line() { echo "# $pkg $version emcc $emcc_version"; }
+write_seed() { # build-dir
+  local results
+  # check_type_size (HAVE_X beside X) keeps more than the cache holds: those checks are left out.
+  results=$(awk -F'[:=]' '$2 == "INTERNAL" { value[$1] = substr($0, length($1) + 11); order[++n] = $1 }
+    END { for (i = 1; i <= n; i++) { k = order[i]
+      if (k !~ /^(HAVE_[A-Za-z0-9_]+|LIBC_[A-Z_]+|STDC_HEADERS)$/ || (substr(k, 6) in value)) continue
+      printf "set(%s \"%s\" CACHE INTERNAL \"\")\n", k, value[k] } }' "$1/CMakeCache.txt")
+  [[ -z "$results" ]] && return
+  mkdir -p "$cache/seeds"
+  printf '%s\n' "$(seed_line)" "# Check results of its wasm configure, recorded by scripts/web/build-web-deps.sh." \
+    "$results" >"$cache/seeds/$pkg.cmake"
+}
+
+cmake_build() { # name source-dir cmake-args...   ($pkg and $version name the source)
+  local name=$1 src=$2 seed=$seeds/$pkg.cmake seeded=(); shift 2
+  [[ -f $seed && $(head -n 1 "$seed") == "$(seed_line)" ]] && seeded=(-C "$seed")
+  rm -rf "${workdir:?}/$name" "$cache/seeds/$pkg.cmake"
+  emcmake cmake "${seeded[@]}" -S "$src" -B "$workdir/$name" "${cmake_common[@]}" "$@"
+  [[ ${#seeded[@]} -eq 0 ]] && write_seed "$workdir/$name"
   cmake --build "$workdir/$name" -j "$jobs"
   cmake --install "$workdir/$name"
 }
@@ -165,24 +186,35 @@ declare -A deps=(
 )
 recipe_of() { case $1 in libpng1.6) echo recipe_libpng ;; *) echo "recipe_$1" ;; esac; }
 
+# Internal: `build-web-deps.sh CACHE_DIR --recipe PKG` runs one recipe on the unpacked source.
+if [[ "${2:-}" == "--recipe" ]]; then
+  pkg=$3 version=$(<"$srcdir/$3/version") src=$srcdir/$3/tree
+  set -x
+  "$(recipe_of "$pkg")"
+  exit 0
+fi
+
 # Builds package $1 unless its stamp matches; the stamp names its source version, the recipe
 # (the function's text and the shared flags), the emscripten version and the stamps of its deps.
 build_one() {
   local pkg=$1 recipe version d want stamp=$stampdir/$1
   recipe=$(recipe_of "$pkg")
-  version=$(fetch_source "$pkg")
-  want="$pkg $version"$'\n'"emcc $emcc_version"$'\n'"recipe $({ declare -f "$recipe" cmake_build; echo "$opt_flags ${cmake_common[*]}"; } | sha1sum | cut -c1-12)"
+  version=$(fetch_source "$pkg") || return 1
+  want="$pkg $version"$'\n'"emcc $emcc_version"$'\n'"recipe $({ declare -f "$recipe" cmake_build; echo "$opt_flags ${cmake_common[*]}"; cat "$seeds/$pkg.cmake" 2>/dev/null; } | sha1sum | cut -c1-12)"
   for d in ${deps[$pkg]:-}; do want+=$'\n'"dep $d $(sha1sum <"$stampdir/$d" | cut -c1-12)"; done
   if [[ -f $stamp && $(<"$stamp") == "$want" ]]; then echo "  $pkg $version: cached"; return; fi
   local t0=$SECONDS
   rm -f "$stamp"
-  if ! (src=$srcdir/$pkg/tree; set -x; "$recipe") >"$logdir/$pkg.log" 2>&1; then
+  # A process of its own: here errexit is off (build_one runs under ||), there it stops the recipe.
+  if ! bash "${BASH_SOURCE[0]}" "$cache" --recipe "$pkg" >"$logdir/$pkg.log" 2>&1; then
     echo "  $pkg: FAILED, last lines of $logdir/$pkg.log:" >&2
     tail -n 30 "$logdir/$pkg.log" >&2
     return 1
   fi
   echo "$want" >"$stamp"
   echo "  $pkg $version: built in $((SECONDS - t0)) s"
+  [[ -f $cache/seeds/$pkg.cmake ]] && echo "  $pkg: its checks ran; copy $cache/seeds/$pkg.cmake to scripts/web/seeds/ to skip them"
+  return 0
 }
 
 # Runs each argument (a space-separated chain of packages, built in order) as a parallel job.
