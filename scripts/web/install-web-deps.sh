@@ -22,7 +22,10 @@ for p in "${packages[@]}"; do
 done
 need_src=0
 [[ -f "$src_list" ]] || need_src=1
-[[ ${#missing[@]} -eq 0 && $need_src -eq 0 ]] && exit 0
+# The entry alone is not enough: apt's source lists must have been fetched too.
+have_src_lists=0
+apt-cache showsrc --only-source libsdl2 2>/dev/null | grep -q '^Version:' && have_src_lists=1
+[[ ${#missing[@]} -eq 0 && $need_src -eq 0 && $have_src_lists -eq 1 ]] && exit 0
 
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
