@@ -28,7 +28,7 @@ void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size) {
   ui::UiRenderer& ui = uiFor(renderer);
   // What an opaque window of the UI hides of the world need not be drawn.
   pass_.draw(scene_, renderer, size, ui.opaqueCover(*canvas_));
-  ui.draw(*canvas_);
+  ui.draw(*canvas_, pass_.lastDrawKey());
 }
 
 ui::UiRenderer& GameView::uiFor(SDL_Renderer* renderer) {

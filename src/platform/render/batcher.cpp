@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace vt::render {
 namespace {
@@ -34,6 +35,14 @@ bool coversNoPixel(const SDL_Vertex (&v)[3]) {
     y[i] = static_cast<int>(v[i].position.y);
   }
   return static_cast<long long>(x[1] - x[0]) * (y[2] - y[0]) == static_cast<long long>(y[1] - y[0]) * (x[2] - x[0]);
+}
+
+// Folds plain bytes into a running FNV-1a digest.
+template <typename T>
+void digest(std::uint64_t& key, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+  for (std::size_t i = 0; i < sizeof(T); ++i) key = (key ^ bytes[i]) * 0x100000001b3ULL;
 }
 
 SDL_BlendMode sdlBlend(Blend blend, bool opaque) {
@@ -132,6 +141,7 @@ void Batcher::flush() {
   lastDrawCalls_ = 0;
   lastStampCopies_ = 0;
   lastCovered_ = 0;
+  lastKey_ = 0xcbf29ce484222325ULL;
   // A scale set since the batcher was made would stretch stamps; they wait for an unscaled frame.
   const bool wholePixels = StampCache::wholePixelRaster(renderer_);
   const bool stamping = stamps_ && wholePixels;
@@ -149,6 +159,10 @@ void Batcher::flush() {
     if (group.def.sortTriangles) {
       std::stable_sort(first, last, [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
     }
+    digest(lastKey_, group.def.texture);
+    digest(lastKey_, group.def.blend);
+    digest(lastKey_, group.def.stamped);
+    for (auto tri = first; tri != last; ++tri) digest(lastKey_, tri->v);
     if (stamping && group.def.stamped && !group.def.texture && group.def.blend == Blend::Alpha && first != last) {
       flat.clear();
       for (auto tri = first; tri != last; ++tri) flat.insert(flat.end(), std::begin(tri->v), std::end(tri->v));

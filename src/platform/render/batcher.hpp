@@ -97,6 +97,9 @@ class Batcher {
   std::size_t lastCoveredGroups() const { return lastCovered_; }
   /// Quads and untextured groups the last flush copied from stamps.
   std::size_t lastStampCopies() const { return lastStampCopies_; }
+  /// A digest of everything the last flush drew (the triangles, in order, with their textures
+  /// and blending): two flushes with the same key put the same pixels on the same picture.
+  std::uint64_t lastDrawKey() const { return lastKey_; }
   /// Stamps held now (none off the software renderer).
   std::size_t stampCount() const;
 
@@ -133,6 +136,7 @@ class Batcher {
   std::size_t lastDrawCalls_ = 0;
   std::size_t lastStampCopies_ = 0;
   std::size_t lastCovered_ = 0;
+  std::uint64_t lastKey_ = 0;
   SDL_Rect cover_{};
   std::unique_ptr<StampCache> stamps_;
   // Fills untextured runs in place of SDL's triangle filling on the software renderer.

@@ -65,6 +65,13 @@ bool sameTrail(const TrailDef& a, const TrailDef& b) {
   return a.lifetime == b.lifetime && a.startWidth == b.startWidth && a.startColor == b.startColor;
 }
 
+// A clear colour and a viewport in one word.
+std::uint64_t packed(SDL_Color color, glm::ivec2 viewport) {
+  return (static_cast<std::uint64_t>(color.r) << 56) ^ (static_cast<std::uint64_t>(color.g) << 48) ^
+         (static_cast<std::uint64_t>(color.b) << 40) ^ (static_cast<std::uint64_t>(viewport.x) << 20) ^
+         static_cast<std::uint64_t>(viewport.y);
+}
+
 float largestScale(const GameObject& object) {
   const glm::vec3 s = glm::abs(object.lossyScale());
   return std::max({s.x, s.y, s.z});
@@ -177,6 +184,7 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   };
   if (!scene.findObjectOfType<vt::Camera>()) {
     clear();
+    lastKey_ = std::hash<std::uint64_t>{}(packed(toSdlColor(def_.clearColor), viewport));
     return;
   }
 
@@ -212,10 +220,15 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   // A backdrop covers the whole view, so only a frame without one is cleared. A shaking view
   // keeps the still backdrop and moves its picture by whole pixels, the world's way (its y is up).
   std::shared_ptr<const Backdrop> backdrop = def_.backdrop ? def_.backdrop({still, claimed}) : nullptr;
+  const glm::vec2 moved = (glm::vec2(still.position) - glm::vec2(camera.position)) * still.pixelsPerUnit();
+  const glm::ivec2 shift(static_cast<int>(std::lround(moved.x)), -static_cast<int>(std::lround(moved.y)));
+  // What lies under the scene: the backdrop's picture, which changes only when it is painted
+  // again, where the shake puts it; or the clear colour.
+  std::uint64_t under = packed(toSdlColor(def_.clearColor), viewport);
   if (backdrop) {
-    const glm::vec2 moved = (glm::vec2(still.position) - glm::vec2(camera.position)) * still.pixelsPerUnit();
-    const glm::ivec2 shift(static_cast<int>(std::lround(moved.x)), -static_cast<int>(std::lround(moved.y)));
     target.background.draw(batcher, {viewport, still, def_.light}, std::move(backdrop), shift);
+    under = (static_cast<std::uint64_t>(target.background.redrawCount()) << 32) ^
+            (static_cast<std::uint64_t>(shift.x & 0xffff) << 16) ^ static_cast<std::uint64_t>(shift.y & 0xffff);
   } else {
     clear();
   }
@@ -256,6 +269,8 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
   batcher.setCover(cover);
   batcher.flush();
   target.models.endFrame();
+  lastKey_ = batcher.lastDrawKey() ^ (under * 0x9e3779b97f4a7c15ULL) ^ (static_cast<std::uint64_t>(viewport.x) << 48) ^
+             (static_cast<std::uint64_t>(viewport.y) << 32);
 }
 
 }  // namespace vt::render

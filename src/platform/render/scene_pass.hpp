@@ -115,6 +115,8 @@ class ScenePass {
   std::size_t trailCount() const { return trails_.size(); }
   /// Triangles submitted by the last draw, besides the background.
   std::size_t lastTriangleCount() const { return lastTriangles_; }
+  /// A digest of what the last draw put on its target: the same key, the same pixels.
+  std::uint64_t lastDrawKey() const { return lastKey_; }
   /// How often the backdrop has been painted anew on `renderer`.
   int backgroundRedraws(SDL_Renderer* renderer) const;
 
@@ -136,6 +138,7 @@ class ScenePass {
   std::unordered_map<const TrailRenderer*, std::unique_ptr<TrailState>> trails_;
   std::set<std::string, std::less<>> missingModels_;
   std::size_t lastTriangles_ = 0;
+  std::uint64_t lastKey_ = 0;
   std::uint64_t advanceCount_ = 0;
   /// The effects' own draws: the scene's generator belongs to the game and must not be touched.
   Random random_{0x5ce7e};

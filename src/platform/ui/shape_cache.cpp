@@ -73,13 +73,9 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
     paint(layer, alpha);
     return;
   }
-  // The texture's corner is the pixel the painters work from, so the layer keeps its fraction of
-  // a pixel in it and its edges fall on the same pixels as when painted in place.
   const float reach = reachOf(layer);
   const SDL_Point origin = originOf(layer);
-  ShapeLayer local = layer;
-  local.hidden = {};  // the texture may be copied where nothing covers it
-  local.rect = shifted(layer.rect, origin);
+  const ShapeLayer local = placed(layer);
   const int w = static_cast<int>(std::ceil(local.rect.x + local.rect.w + reach)) + 1;
   const int h = static_cast<int>(std::ceil(local.rect.y + local.rect.h + reach)) + 1;
 
@@ -113,6 +109,19 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
     return;
   }
   copy(entry->second, origin, alphaByte(alpha), layer.hidden);
+}
+
+ShapeLayer ShapeCache::placed(const ShapeLayer& layer) {
+  // The texture's corner is the pixel the painters work from, so the layer keeps its fraction of
+  // a pixel in it and its edges fall on the same pixels as when painted in place.
+  ShapeLayer local = layer;
+  local.hidden = {};  // the texture may be copied where nothing covers it
+  local.rect = shifted(layer.rect, originOf(layer));
+  return local;
+}
+
+void ShapeCache::keep(const ShapeLayer& layer) {
+  if (auto entry = entries_.find(placed(layer)); entry != entries_.end()) entry->second.lastFrame = frame_;
 }
 
 void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const SDL_Rect& hidden) {

@@ -27,6 +27,9 @@ class ShapeCache {
   /// Draws `layer` with its alpha times `alpha`: from its texture once the same layer was asked
   /// for on the frame before too, painted directly until then.
   void draw(const ShapeLayer& layer, float alpha);
+  /// Keeps the texture of `layer`, if there is one, as if it had been drawn this frame (a layer
+  /// that stays on the screen in a picture of it).
+  void keep(const ShapeLayer& layer);
   /// Closes a frame: evicts what has not been used recently.
   void endFrame();
 
@@ -68,6 +71,8 @@ class ShapeCache {
     std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;
   };
+  /// `layer` placed in its texture: the key it is kept under.
+  static ShapeLayer placed(const ShapeLayer& layer);
   /// Paints `local` into a new texture of `w` x `h`; false on failure.
   bool render(const ShapeLayer& local, int w, int h, Entry& made);
   /// Copies `entry` with its corner at `origin`, its alpha times `alpha`, leaving out of its

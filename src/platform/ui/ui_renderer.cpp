@@ -50,11 +50,15 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def)
     throw;
   }
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_, std::max(1, def.evictAfterFrames));
-  if (def.cacheShapes) shapes_ = std::make_unique<ShapeCache>(renderer_, def.evictAfterFrames);
+  if (def.cacheShapes) {
+    shapes_ = std::make_unique<ShapeCache>(renderer_, def.evictAfterFrames);
+    still_ = std::make_unique<StillPicture>(renderer_);
+  }
 }
 
 UiRenderer::~UiRenderer() {
   for (auto& [texture, holders] : holders_) SDL_DestroyTexture(texture);
+  still_.reset();
   shapes_.reset();
   texts_.reset();
   fonts_.reset();
@@ -92,6 +96,7 @@ void UiRenderer::release(SDL_Texture* texture) {
   const auto held = holders_.find(texture);
   if (held == holders_.end() || --held->second > 0) return;
   SDL_DestroyTexture(texture);
+  ++texturesFreed_;
   holders_.erase(held);
 }
 
@@ -106,24 +111,92 @@ bool UiRenderer::loadTexture(const std::string& name, const std::filesystem::pat
   return made;
 }
 
-void UiRenderer::draw(const Canvas& canvas) {
+void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) {
   cover_ = {};
   coverOwner_ = nullptr;
   findCover(canvas.root(), canvas.scaleFactor(), cover_, coverOwner_);
   beforeCover_ = coverOwner_ != nullptr;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  steps_.clear();
+  walkClip_.reset();
   drawWidget(canvas.root(), canvas.scaleFactor());
+
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  runClipKnown_ = false;
+  const std::size_t first = still_ ? still_->begin(steps_, below) : 0;
+  // The layers in the picture keep their textures, so the frame that drops it draws them alike.
+  for (std::size_t i = 0; i < first; ++i) {
+    if (steps_[i].kind == UiStep::Kind::Layer) shapes_->keep(steps_[i].layer);
+  }
+  const std::optional<std::size_t> takeAt = still_ ? still_->takeAt() : std::nullopt;
+  for (std::size_t i = first; i <= steps_.size(); ++i) {
+    if (takeAt == i) still_->take(steps_);
+    if (i < steps_.size()) run(steps_[i]);
+  }
+  if (still_) still_->end(std::move(steps_));
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->endFrame();
   if (shapes_) shapes_->endFrame();
 }
 
+void UiRenderer::run(const UiStep& step) {
+  if (step.kind != UiStep::Kind::Call) {
+    const std::optional<SDL_Rect> clip = step.clipped ? std::optional<SDL_Rect>(step.clip) : std::nullopt;
+    const bool same = runClipKnown_ && runClip_.has_value() == clip.has_value() &&
+                      (!clip || (clip->x == runClip_->x && clip->y == runClip_->y && clip->w == runClip_->w &&
+                                 clip->h == runClip_->h));
+    if (!same) SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+    runClip_ = clip;
+    runClipKnown_ = true;
+  }
+  switch (step.kind) {
+    case UiStep::Kind::Layer:
+      runLayer(step.layer, step.alpha);
+      break;
+    case UiStep::Kind::Copy:
+      SDL_SetTextureColorMod(step.texture, step.mod.r, step.mod.g, step.mod.b);
+      SDL_SetTextureAlphaMod(step.texture, step.mod.a);
+      SDL_RenderCopyF(renderer_, step.texture, step.part ? &step.source : nullptr, &step.target);
+      break;
+    case UiStep::Kind::Call:
+      step.call();
+      // The callback draws with its own blend modes and clip; the rest of the UI expects ours.
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      runClipKnown_ = false;
+      break;
+  }
+}
+
+void UiRenderer::addCopy(SDL_Texture* texture, std::uint64_t version, SDL_Color mod, const SDL_Rect* source,
+                         const SDL_FRect& target) {
+  UiStep step;
+  step.kind = UiStep::Kind::Copy;
+  step.clipped = walkClip_.has_value();
+  if (walkClip_) step.clip = *walkClip_;
+  step.texture = texture;
+  step.textureVersion = version;
+  step.mod = mod;
+  step.part = source != nullptr;
+  if (source) step.source = *source;
+  step.target = target;
+  steps_.push_back(std::move(step));
+}
+
 void UiRenderer::drawLayer(const ShapeLayer& given, float alpha) {
-  ShapeLayer layer = given;
+  UiStep step;
+  step.kind = UiStep::Kind::Layer;
+  step.clipped = walkClip_.has_value();
+  if (walkClip_) step.clip = *walkClip_;
+  step.layer = given;
+  step.alpha = alpha;
   // Under the opaque face still to come nothing shows; the larger of what is hidden is left out.
+  ShapeLayer& layer = step.layer;
   if (beforeCover_ && static_cast<long>(cover_.w) * cover_.h > static_cast<long>(layer.hidden.w) * layer.hidden.h) {
     layer.hidden = cover_;
   }
+  steps_.push_back(std::move(step));
+}
+
+void UiRenderer::runLayer(const ShapeLayer& layer, float alpha) {
   // A flat, opaque, square-cornered fill on whole pixels (a full-window backdrop) is a plain fill:
   // far cheaper on the software renderer than blending a cached picture of it.
   const SDL_Color top = toSdl(layer.top, alpha);
@@ -235,7 +308,7 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
     SDL_Rect clip = outerPixels(rect);
     clip.w = static_cast<int>(std::lround(rect.x + rect.w * image.fillAmount())) - clip.x;
     if (clip.w <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &clip);
+    walkClip_ = clip;
   }
 
   if (!style.texture.empty()) {
@@ -249,15 +322,12 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
       }
     }
     if (texture != textures_.end()) {
-      const SDL_Color tint = toSdl(face, alpha);
-      SDL_SetTextureColorMod(texture->second, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(texture->second, tint.a);
       SDL_Rect source{};
       if (style.textureRect) {
         const Rect& s = *style.textureRect;
         source = {static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.w), static_cast<int>(s.h)};
       }
-      SDL_RenderCopyF(renderer_, texture->second, style.textureRect ? &source : nullptr, &rect);
+      addCopy(texture->second, texturesFreed_, toSdl(face, alpha), style.textureRect ? &source : nullptr, rect);
     }
   } else {
     drawLayer({.kind = ShapeLayer::Kind::Fill, .rect = rect, .radius = radius, .top = face, .bottom = bottom}, alpha);
@@ -267,7 +337,7 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
                .top = style.outlineColor},
               alpha);
   }
-  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  walkClip_.reset();
 }
 
 void UiRenderer::drawModelView(const ModelView& view, const SDL_FRect& rect) {
@@ -282,14 +352,14 @@ void UiRenderer::drawModelView(const ModelView& view, const SDL_FRect& rect) {
   const auto whole = [](const SDL_Rect& r) {
     return Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
   };
-  view.drawFn()({.renderer = renderer_,
-                 .rect = {rect.x, rect.y, rect.w, rect.h},
-                 .clip = whole(clip),
-                 .alpha = view.worldAlpha(),
-                 .tint = view.tint()});
-  // The callback draws with its own blend modes and clip; the rest of the UI expects ours.
-  SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  UiStep step;
+  step.kind = UiStep::Kind::Call;
+  step.call = [draw = view.drawFn(), frame = ModelViewFrame{.renderer = renderer_,
+                                                            .rect = {rect.x, rect.y, rect.w, rect.h},
+                                                            .clip = whole(clip),
+                                                            .alpha = view.worldAlpha(),
+                                                            .tint = view.tint()}] { draw(frame); };
+  steps_.push_back(std::move(step));
 }
 
 LabelMetrics UiRenderer::fit(const Label& label, const SDL_FRect& rect, float scaleFactor) {
@@ -364,8 +434,8 @@ void UiRenderer::drawLabel(const Label& label, const SDL_FRect& rect, float scal
       return SDL_FRect{std::round(x), std::round(y), static_cast<float>(t.width), static_cast<float>(t.height)};
     };
     auto blit = [&](const TextTexture& t, SDL_FRect at, float a) {
-      SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(a, 0.f, 1.f) * 255)));
-      SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+      // A line's texture lives while it is drawn, so its address names it.
+      addCopy(t.texture, 0, {255, 255, 255, static_cast<Uint8>(std::lround(std::clamp(a, 0.f, 1.f) * 255))}, nullptr, at);
     };
     if (label.shadowColor().a > 0) {
       if (const TextTexture* shadow = texts_->get(line, m.pixelSize, toSdl(label.shadowColor()), label.bold())) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,8 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/model_view.hpp"
 #include "platform/ui/shape_cache.hpp"
+#include "platform/ui/still_picture.hpp"
+#include "platform/ui/ui_draw_list.hpp"
 #include "platform/ui/text_cache.hpp"
 
 namespace vt::ui {
@@ -57,7 +60,10 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   /// Draws every active widget of `canvas` over what the renderer holds, then ends the frame.
-  void draw(const Canvas& canvas);
+  /// `below` stands for what the renderer holds before (the world drawn under the canvas): the
+  /// same key, the same pixels. With one, what holds still under a window may be copied in as one
+  /// picture (see StillPicture); without one, everything is drawn.
+  void draw(const Canvas& canvas, std::optional<std::uint64_t> below = std::nullopt);
 
   /// Makes `surface` drawable as the image texture `name` (the surface stays the caller's).
   bool addTexture(const std::string& name, SDL_Surface* surface);
@@ -83,6 +89,8 @@ class UiRenderer {
   const TextCache& textCache() const { return *texts_; }
   /// The shape texture cache, for inspection; null when shapes are painted every frame.
   const ShapeCache* shapeCache() const { return shapes_.get(); }
+  /// The picture of what holds still, for inspection; null when shapes are painted every frame.
+  const StillPicture* stillPicture() const { return still_.get(); }
 
   /// Where the default fonts are looked for.
   static std::filesystem::path fontDirectory();
@@ -95,20 +103,29 @@ class UiRenderer {
   void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
   void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);
   void drawModelView(const ModelView& view, const SDL_FRect& rect);
+  /// Lists a copy of `texture` at `target` (the whole texture, or `source` of it).
+  void addCopy(SDL_Texture* texture, std::uint64_t version, SDL_Color mod, const SDL_Rect* source, const SDL_FRect& target);
+  /// Draws one listed step.
+  void run(const UiStep& step);
   LabelMetrics fit(const Label& label, const SDL_FRect& rect, float scaleFactor);
   LabelMetrics layout(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+  /// Lists a shape layer, leaving out what the opaque face still to come covers.
   void drawLayer(const ShapeLayer& layer, float alpha);
+  void runLayer(const ShapeLayer& layer, float alpha);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<ShapeCache> shapes_;
+  std::unique_ptr<StillPicture> still_;
   /// Drops one name's hold on `texture`, freeing it with the last.
   void release(SDL_Texture* texture);
 
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   /// How many names hold each texture.
   std::map<SDL_Texture*, int> holders_;
+  /// Counts the image textures freed, so a new one at a freed one's address is told apart.
+  std::uint64_t texturesFreed_ = 0;
   std::unordered_map<std::string, int> fitCache_;
   std::unordered_map<std::string, LabelMetrics> layouts_;
   std::set<std::string, std::less<>> missingTextures_;
@@ -118,6 +135,13 @@ class UiRenderer {
   SDL_Rect cover_{};
   const Widget* coverOwner_ = nullptr;
   bool beforeCover_ = false;
+  /// This frame's steps, listed by the walk over the tree and then drawn.
+  UiSteps steps_;
+  /// The clip the walk is listing steps under.
+  std::optional<SDL_Rect> walkClip_;
+  /// The clip set on the renderer while drawing the steps (unknown after a callback).
+  std::optional<SDL_Rect> runClip_;
+  bool runClipKnown_ = false;
 };
 
 }  // namespace vt::ui
