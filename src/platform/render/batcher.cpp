@@ -7,7 +7,9 @@
 #include <SDL2/SDL_error.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace vt::render {
@@ -37,12 +39,24 @@ bool coversNoPixel(const SDL_Vertex (&v)[3]) {
   return static_cast<long long>(x[1] - x[0]) * (y[2] - y[0]) == static_cast<long long>(y[1] - y[0]) * (x[2] - x[0]);
 }
 
-// Folds plain bytes into a running FNV-1a digest.
+// Folds a plain value into a running digest, eight bytes at a time (a byte at a time cost a
+// match frame more than a million instructions).
 template <typename T>
 void digest(std::uint64_t& key, const T& value) {
   static_assert(std::is_trivially_copyable_v<T>);
   const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-  for (std::size_t i = 0; i < sizeof(T); ++i) key = (key ^ bytes[i]) * 0x100000001b3ULL;
+  const auto fold = [&key](std::uint64_t word) { key = (std::rotl(key, 5) ^ word) * 0x9e3779b97f4a7c15ULL; };
+  std::size_t i = 0;
+  for (; i + 8 <= sizeof(T); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    fold(word);
+  }
+  if (i < sizeof(T)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, sizeof(T) - i);
+    fold(word);
+  }
 }
 
 SDL_BlendMode sdlBlend(Blend blend, bool opaque) {

@@ -166,26 +166,27 @@ void UiRenderer::run(const UiStep& step) {
   }
 }
 
-void UiRenderer::addCopy(SDL_Texture* texture, std::uint64_t version, SDL_Color mod, const SDL_Rect* source,
-                         const SDL_FRect& target) {
-  UiStep step;
-  step.kind = UiStep::Kind::Copy;
+UiStep& UiRenderer::addStep(UiStep::Kind kind) {
+  UiStep& step = steps_.emplace_back();
+  step.kind = kind;
   step.clipped = walkClip_.has_value();
   if (walkClip_) step.clip = *walkClip_;
+  return step;
+}
+
+void UiRenderer::addCopy(SDL_Texture* texture, std::uint64_t version, SDL_Color mod, const SDL_Rect* source,
+                         const SDL_FRect& target) {
+  UiStep& step = addStep(UiStep::Kind::Copy);
   step.texture = texture;
   step.textureVersion = version;
   step.mod = mod;
   step.part = source != nullptr;
   if (source) step.source = *source;
   step.target = target;
-  steps_.push_back(std::move(step));
 }
 
 void UiRenderer::drawLayer(const ShapeLayer& given, float alpha) {
-  UiStep step;
-  step.kind = UiStep::Kind::Layer;
-  step.clipped = walkClip_.has_value();
-  if (walkClip_) step.clip = *walkClip_;
+  UiStep& step = addStep(UiStep::Kind::Layer);
   step.layer = given;
   step.alpha = alpha;
   // Under the opaque face still to come nothing shows; the larger of what is hidden is left out.
@@ -193,7 +194,6 @@ void UiRenderer::drawLayer(const ShapeLayer& given, float alpha) {
   if (beforeCover_ && static_cast<long>(cover_.w) * cover_.h > static_cast<long>(layer.hidden.w) * layer.hidden.h) {
     layer.hidden = cover_;
   }
-  steps_.push_back(std::move(step));
 }
 
 void UiRenderer::runLayer(const ShapeLayer& layer, float alpha) {
@@ -352,14 +352,12 @@ void UiRenderer::drawModelView(const ModelView& view, const SDL_FRect& rect) {
   const auto whole = [](const SDL_Rect& r) {
     return Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
   };
-  UiStep step;
-  step.kind = UiStep::Kind::Call;
-  step.call = [draw = view.drawFn(), frame = ModelViewFrame{.renderer = renderer_,
-                                                            .rect = {rect.x, rect.y, rect.w, rect.h},
-                                                            .clip = whole(clip),
-                                                            .alpha = view.worldAlpha(),
-                                                            .tint = view.tint()}] { draw(frame); };
-  steps_.push_back(std::move(step));
+  const ModelViewFrame frame{.renderer = renderer_,
+                             .rect = {rect.x, rect.y, rect.w, rect.h},
+                             .clip = whole(clip),
+                             .alpha = view.worldAlpha(),
+                             .tint = view.tint()};
+  addStep(UiStep::Kind::Call).call = [draw = view.drawFn(), frame] { draw(frame); };
 }
 
 LabelMetrics UiRenderer::fit(const Label& label, const SDL_FRect& rect, float scaleFactor) {

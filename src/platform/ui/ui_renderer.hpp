@@ -103,6 +103,8 @@ class UiRenderer {
   void drawImage(const Image& image, const SDL_FRect& rect, float scaleFactor);
   void drawLabel(const Label& label, const SDL_FRect& rect, float scaleFactor);
   void drawModelView(const ModelView& view, const SDL_FRect& rect);
+  /// Lists a step of `kind` under the walk's clip, to be filled in.
+  UiStep& addStep(UiStep::Kind kind);
   /// Lists a copy of `texture` at `target` (the whole texture, or `source` of it).
   void addCopy(SDL_Texture* texture, std::uint64_t version, SDL_Color mod, const SDL_Rect* source, const SDL_FRect& target);
   /// Draws one listed step.
