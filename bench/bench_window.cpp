@@ -48,8 +48,15 @@ double emptyProgramMillis() {
   return ms;
 }
 
+struct GameStart {
+  /// From nothing to the first presented frame.
+  double total;
+  /// Of which: the window open and the game built beside it.
+  double opened;
+};
+
 // The game's launch on a fresh save, up to its first presented frame.
-double gameStartMillis(const std::filesystem::path& dataDir) {
+GameStart gameStartMillis(const std::filesystem::path& dataDir) {
   const auto start = Clock::now();
   vt::app::RunOptions options;
   options.dataDir = dataDir;
@@ -61,11 +68,12 @@ double gameStartMillis(const std::filesystem::path& dataDir) {
   vt::WindowLoopHooks hooks;
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };
+  const double opened = millisSince(start);
   vt::WindowLoop loop(window, session.application(), hooks);
   loop.step(1.0 / 60);
   const double ms = millisSince(start);
   session.view().releaseTarget(window.renderer());
-  return ms;
+  return {ms, opened};
 }
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
@@ -75,18 +83,21 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
   }
   vt::log::setStdoutEnabled(false);
   const auto root = std::filesystem::temp_directory_path() / "voltrane-bench-window";
-  std::vector<double> game, empty;
+  std::vector<double> game, opened, empty;
   int run = 0;
   for (auto _ : state) {
     const auto dataDir = root / std::to_string(run++);
     std::filesystem::remove_all(dataDir);
     empty.push_back(emptyProgramMillis());
-    game.push_back(gameStartMillis(dataDir));
+    const GameStart started = gameStartMillis(dataDir);
+    game.push_back(started.total);
+    opened.push_back(started.opened);
     state.SetIterationTime(game.back() / 1000.0);
   }
   std::filesystem::remove_all(root);
   vt::log::setStdoutEnabled(true);
   state.counters["game_ms"] = median(game);
+  state.counters["opened_ms"] = median(opened);
   state.counters["empty_sdl_ms"] = median(empty);
   state.counters["ratio"] = median(empty) > 0 ? median(game) / median(empty) : 0.0;
 }
