@@ -3,6 +3,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/window.hpp"
+#include "platform/engine/window_loop.hpp"
 #include "platform/store/store.hpp"
 
 #include <SDL2/SDL.h>
@@ -30,7 +31,7 @@ const char* onUnload(int /*type*/, const void* /*event*/, void* /*user*/) {
 
 }  // namespace
 
-BrowserPage::BrowserPage(Window& window, Application& app) : window_(window), app_(app) {
+BrowserPage::BrowserPage(WindowLoop& loop, Window& window, Application& app) : loop_(loop), window_(window), app_(app) {
   current = this;
 #ifdef __EMSCRIPTEN__
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &onVisibility);
@@ -58,6 +59,13 @@ void BrowserPage::resize(int width, int height) {
 
 void BrowserPage::hidden() {
   log::info("page: hidden; saving");
+  // The window's own hidden event comes again with the next frame's events; the window input
+  // takes it as no change then.
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_HIDDEN;
+  event.window.windowID = SDL_GetWindowID(window_.sdlWindow());
+  loop_.handle(event);
   app_.store().flush();
 }
 

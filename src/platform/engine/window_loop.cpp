@@ -151,7 +151,7 @@ void WindowLoop::finish(double seconds) {
 
 void WindowLoop::runInBrowser(std::function<void()> finished) {
   browserFinished_ = std::move(finished);
-  page_ = std::make_unique<BrowserPage>(window_, app_);
+  page_ = std::make_unique<BrowserPage>(*this, window_, app_);
   browserStarted_ = secondsNow();
   browserLast_ = browserStarted_ - 1.0 / app_.scene().clock().targetFrameRate();
 #ifdef __EMSCRIPTEN__

@@ -170,11 +170,12 @@ TEST_F(WindowLoopTest, APageDrivenRunStepsUntilQuitThenFinishesOnce) {
   EXPECT_EQ(loop.framesPresented(), 4) << "the quitting frame is not drawn";
 }
 
-// The page sizes the canvas; a hidden page saves what the store still holds.
+// The page sizes the canvas; a hidden page pauses at once and saves what the store still holds,
+// and the window's own hidden event, when the frames come back, changes nothing more.
 TEST_F(WindowLoopTest, ThePageResizesTheWindowAndAHiddenPageSaves) {
   Application app(scene, *store);
   WindowLoop loop(*window, app, recordingHooks());
-  BrowserPage page(*window, app);
+  BrowserPage page(loop, *window, app);
   page.resize(300, 600);
   page.resize(0, 600);  // a page not laid out yet: ignored
   loop.step(1.0 / 60);
@@ -184,8 +185,14 @@ TEST_F(WindowLoopTest, ThePageResizesTheWindowAndAHiddenPageSaves) {
   store->setInt("LEVEL_PLAYED", 4);
   ASSERT_TRUE(store->hasUnflushedChanges());
   page.hidden();
+  EXPECT_TRUE(app.paused());
   EXPECT_FALSE(store->hasUnflushedChanges());
   EXPECT_EQ(Store::open(dir / "save.db")->getInt("LEVEL_PLAYED", 1), 4);
+
+  push(windowEvent(SDL_WINDOWEVENT_HIDDEN));
+  push(windowEvent(SDL_WINDOWEVENT_SHOWN));
+  loop.step(1.0 / 60);
+  EXPECT_FALSE(app.paused()) << "back on the page, the game goes on";
 }
 
 }  // namespace
