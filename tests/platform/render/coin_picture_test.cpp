@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include "testkit/same_pixels.hpp"
+
 #include <memory>
 
 namespace vt::render {
@@ -16,17 +17,6 @@ Picture paint(int size, int amount) { return {PaintCoinPicture(size, amount), SD
 SDL_Color at(const SDL_Surface& s, int x, int y) {
   const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
   return {p[0], p[1], p[2], p[3]};
-}
-
-bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
-  if (a.w != b.w || a.h != b.h) return false;
-  for (int y = 0; y < a.h; ++y) {
-    if (std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch, static_cast<const Uint8*>(b.pixels) + y * b.pitch,
-                    static_cast<std::size_t>(a.w) * 4) != 0) {
-      return false;
-    }
-  }
-  return true;
 }
 
 TEST(CoinPicture, APileOfCoinsOnAClearGroundWithAGoldStarOnAPaleFace) {
@@ -47,11 +37,11 @@ TEST(CoinPicture, APileOfCoinsOnAClearGroundWithAGoldStarOnAPaleFace) {
 }
 
 TEST(CoinPicture, AmountsOfOnePileShareAPictureAndPilesDiffer) {
-  EXPECT_TRUE(samePixels(*paint(64, 0), *paint(64, 100)));
-  EXPECT_TRUE(samePixels(*paint(64, 101), *paint(64, 300)));
-  EXPECT_TRUE(samePixels(*paint(64, 301), *paint(64, 5000)));
-  EXPECT_FALSE(samePixels(*paint(64, 100), *paint(64, 101)));
-  EXPECT_FALSE(samePixels(*paint(64, 300), *paint(64, 301)));
+  EXPECT_TRUE(test::SamePixels(*paint(64, 0), *paint(64, 100)));
+  EXPECT_TRUE(test::SamePixels(*paint(64, 101), *paint(64, 300)));
+  EXPECT_TRUE(test::SamePixels(*paint(64, 301), *paint(64, 5000)));
+  EXPECT_FALSE(test::SamePixels(*paint(64, 100), *paint(64, 101)));
+  EXPECT_FALSE(test::SamePixels(*paint(64, 300), *paint(64, 301)));
 }
 
 TEST(CoinPictureSet, PicturesPaintedAheadAreThosePaintedOnTheSpotAndComeOnceEach) {
@@ -60,7 +50,7 @@ TEST(CoinPictureSet, PicturesPaintedAheadAreThosePaintedOnTheSpotAndComeOnceEach
     for (int amount : {80, 250, 400, 100}) {
       const Picture taken{set.take(amount), SDL_FreeSurface};
       ASSERT_TRUE(taken);
-      EXPECT_TRUE(samePixels(*taken, *paint(48, amount))) << "amount " << amount << (ahead ? " ahead" : " on the spot");
+      EXPECT_TRUE(test::SamePixels(*taken, *paint(48, amount))) << "amount " << amount << (ahead ? " ahead" : " on the spot");
     }
   }
   // A set dropped with its pictures untaken frees them (the leak checkers' business) and returns.

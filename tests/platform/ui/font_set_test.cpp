@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ui_renderer.hpp"
+#include "testkit/same_pixels.hpp"
 
-#include <cstring>
 #include <memory>
 
 namespace vt::ui {
@@ -21,16 +21,6 @@ class FontSetTest : public ::testing::Test {
     return {TTF_RenderUTF8_Blended(fonts.font(size, bold), "Daily Reward X 150", SDL_Color{250, 200, 40, 255}),
             SDL_FreeSurface};
   }
-  static bool same(const SDL_Surface& a, const SDL_Surface& b) {
-    if (a.w != b.w || a.h != b.h) return false;
-    for (int y = 0; y < a.h; ++y) {
-      if (std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch, static_cast<const char*>(b.pixels) + y * b.pitch,
-                      static_cast<std::size_t>(a.w) * 4) != 0) {
-        return false;
-      }
-    }
-    return true;
-  }
 };
 
 TEST_F(FontSetTest, EachSizeMeasuresAndDrawsAsAFaceOpenedAtThatSize) {
@@ -45,7 +35,7 @@ TEST_F(FontSetTest, EachSizeMeasuresAndDrawsAsAFaceOpenedAtThatSize) {
       TTF_SizeUTF8(own, "Collect", &w, &h);
       EXPECT_EQ(fonts.lineWidth("Collect", size, bold), w) << size << (bold ? " bold" : "");
       const Surface expected{TTF_RenderUTF8_Blended(own, "Daily Reward X 150", SDL_Color{250, 200, 40, 255}), SDL_FreeSurface};
-      EXPECT_TRUE(same(*render(fonts, size, bold), *expected)) << size << (bold ? " bold" : "");
+      EXPECT_TRUE(test::SamePixels(*render(fonts, size, bold), *expected)) << size << (bold ? " bold" : "");
       TTF_CloseFont(own);
     }
   }
