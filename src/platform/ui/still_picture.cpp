@@ -101,8 +101,8 @@ void StillPicture::take(const UiSteps& steps) {
   heldBelow_ = *below_;
 }
 
-void StillPicture::end(UiSteps&& steps) {
-  lastSteps_ = std::move(steps);
+void StillPicture::end(UiSteps& steps) {
+  lastSteps_.swap(steps);
   lastBelow_ = below_;
   lastSize_ = frameSize_;
   lastLead_ = lead_;

@@ -35,8 +35,9 @@ class StillPicture {
   std::optional<std::size_t> takeAt() const { return takeAt_; }
   /// Keeps what the target holds now as the picture of this frame's first takeAt() steps.
   void take(const UiSteps& steps);
-  /// Ends the frame begun.
-  void end(UiSteps&& steps);
+  /// Ends the frame begun with `steps`, which it keeps; `steps` gets the frame before's back, to be
+  /// cleared and filled again.
+  void end(UiSteps& steps);
 
   /// Whether a picture is held.
   bool held() const { return texture_ != nullptr; }

@@ -132,7 +132,7 @@ void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) 
     if (takeAt == i) still_->take(steps_);
     if (i < steps_.size()) run(steps_[i]);
   }
-  if (still_) still_->end(std::move(steps_));
+  if (still_) still_->end(steps_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->endFrame();
   if (shapes_) shapes_->endFrame();
