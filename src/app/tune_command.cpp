@@ -143,24 +143,24 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
 
   progressOut << fmt::format("tune: levels {}-{}, {} runs each, seed {}, {} workers\n", first, last, options.runs,
                              options.seed, jobs);
-  // Plays rows[index[k]] from its next run up to `upTo` runs and merges what it finds.
-  auto play = [&](const std::vector<int>& index, int upTo, Progress& progress) {
+  // Plays rows[index[k]] for `runs` runs from run `firstRun` on; a row played before keeps only
+  // its perfect bot's verdict and the work it cost.
+  auto play = [&](const std::vector<int>& index, int firstRun, int runs, Progress& progress) {
     tune::RunInWorkers(
         jobs, static_cast<int>(index.size()),
         [&](int k) {
           const LevelRow& row = rows[static_cast<std::size_t>(index[static_cast<std::size_t>(k)])];
-          return tune::PlayLevel(options.assetDir, row.params.level, row.outcome.runs, upTo - row.outcome.runs,
-                                 options.seed, settings)
-              .encode();
+          return tune::PlayLevel(options.assetDir, row.params.level, firstRun, runs, options.seed, settings).encode();
         },
         [&](int k, const std::string& answer) {
           LevelRow& row = rows[static_cast<std::size_t>(index[static_cast<std::size_t>(k)])];
-          const tune::LevelOutcome more = tune::LevelOutcome::parse(answer);
-          if (row.outcome.runs == 0) {
-            row.outcome = more;
-          } else {
-            row.outcome.merge(more);
+          tune::LevelOutcome fresh = tune::LevelOutcome::parse(answer);
+          if (firstRun > 0) {
+            fresh.winnable = row.outcome.winnable;
+            fresh.perfectSeconds = row.outcome.perfectSeconds;
+            fresh.workSeconds += row.outcome.workSeconds;
           }
+          row.outcome = fresh;
           progress.levelDone();
         });
     tune::MarkFlags(rows);
@@ -168,15 +168,16 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
   std::vector<int> all(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) all[i] = static_cast<int>(i);
   Progress progress(progressOut, static_cast<int>(rows.size()));
-  play(all, options.runs, progress);
+  play(all, 0, options.runs, progress);
 
-  // A wall seen at few runs is played again before it stands; a level whose rate moves can make
-  // a new wall with its other neighbour, so again until every wall has its runs.
+  // A wall the first runs show is played afresh before it stands: new runs only, since the first
+  // ones carry the chance that made them look like a wall. A level whose rate moves can make a new
+  // wall with its other neighbour, so again until every wall stands on fresh runs.
   const int firstWalls = countWalls(rows);
   int rechecked = 0;
   for (std::vector<int> more; !(more = wallsToConfirm(rows, options.confirmRuns)).empty();) {
     Progress again(progressOut, static_cast<int>(more.size()), fmt::format("levels by a wall, to {} runs", options.confirmRuns));
-    play(more, options.confirmRuns, again);
+    play(more, options.runs, options.confirmRuns, again);
     rechecked += static_cast<int>(more.size());
   }
 
@@ -195,8 +196,8 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
                      rows.size(), options.runs, progress.seconds(), jobs,
                      1000.0 * work / static_cast<double>(rows.size()));
   if (rechecked > 0) {
-    out << fmt::format("walls at {} runs: {}; {} levels beside them played again to {} runs: {} stand\n", options.runs,
-                       firstWalls, rechecked, options.confirmRuns, countWalls(rows));
+    out << fmt::format("walls at {} runs: {}; {} levels beside them played afresh, {} runs each: {} stand\n",
+                       options.runs, firstWalls, rechecked, options.confirmRuns, countWalls(rows));
   }
   listFlagged(rows, out);
   out << "wrote " << tsv.string() << " and " << png.string() << '\n';

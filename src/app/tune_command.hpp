@@ -20,8 +20,8 @@ struct TuneOptions {
   std::filesystem::path out = "tune";
   /// Worker processes; 0 takes one per core.
   int jobs = 0;
-  /// The two levels of a wall are played again up to this many runs each, and the wall is judged
-  /// on all their runs; at or below `runs`, walls stand as the first runs found them.
+  /// The two levels of a wall are played afresh, this many new runs each, and the wall is judged
+  /// on those; at or below `runs`, walls stand as the first runs found them.
   int confirmRuns = 100;
   /// Folder holding scene.toml and the tables.
   std::filesystem::path assetDir;

@@ -39,13 +39,6 @@ void LevelOutcome::setRuns(int played, std::vector<double> passTimes, double sho
   medianSeconds = n == 0 ? -1 : n % 2 ? passSeconds[n / 2] : 0.5 * (passSeconds[n / 2 - 1] + passSeconds[n / 2]);
 }
 
-void LevelOutcome::merge(const LevelOutcome& more) {
-  std::vector<double> times = passSeconds;
-  times.insert(times.end(), more.passSeconds.begin(), more.passSeconds.end());
-  setRuns(runs + more.runs, std::move(times), shots * runs + more.shots * more.runs);
-  workSeconds += more.workSeconds;
-}
-
 std::string LevelOutcome::encode() const {
   std::string text = fmt::format("{} {} {:.17g} {:.17g} {} {:.17g} {:.17g}", runs, passes, medianSeconds, shots,
                                  winnable ? 1 : 0, perfectSeconds, workSeconds);

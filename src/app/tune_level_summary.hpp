@@ -61,8 +61,6 @@ struct LevelOutcome {
   double passRate() const { return runs > 0 ? 100.0 * passes / runs : 0.0; }
   /// Sets runs, passes, medianSeconds and shots from the runs' results (`shotsFired` in all).
   void setRuns(int played, std::vector<double> passTimes, double shotsFired);
-  /// Adds the human-like runs of `more`, played on the same level after these.
-  void merge(const LevelOutcome& more);
   /// One line of numbers, read back by parse().
   std::string encode() const;
   /// The outcome encode() wrote; throws std::runtime_error on anything else.

@@ -14,8 +14,8 @@ whatever table it played: a row says how a field (level, balls, defenders) fared
   later balls meet other turns of the ring.
 
 Then one field per level is chosen for the whole table at once (dynamic programming over the
-levels): close to the target, a level below it weighing more than one above (a stretch the player
-cannot pass is worse than an easy one), a drop from the level before of more than DROP points
+levels): close to the target, a level under 25 % weighing most and one over 60 % more (a stretch
+the player cannot pass is worse than an easy one), a drop from the level before of more than DROP points
 costing steeply (with the doubt of both estimates added to the drop), fields known from many runs
 preferred. `--flat D` writes a measuring table instead: every level with nine balls and D defenders.
 """
@@ -85,7 +85,7 @@ class Measured:
         return rate, max(rate * (1 - rate), 0.02) / (runs + PRIOR_RUNS)
 
 
-def choose(n_levels, candidates, drop_points, doubt):
+def choose(n_levels, candidates, drop_points, doubt, weight=100.0):
     """The field of every level minimising the cost of the whole table. candidates[i] is a list of
     (own cost, rate, variance, field); returns the chosen candidate of every level."""
     drop = drop_points / 100.0
@@ -100,7 +100,7 @@ def choose(n_levels, candidates, drop_points, doubt):
                 # Steep past the drop allowed, steeper still past 15 points, where a wall of more
                 # than 25 can show by chance even at 100 runs.
                 steep = fall - 0.15 + drop
-                cost = prev[k][0] + (100.0 * fall * fall if fall > 0 else 0.0) + (1000.0 * steep * steep if steep > 0 else 0.0)
+                cost = prev[k][0] + (weight * fall * fall if fall > 0 else 0.0) + (1000.0 * steep * steep if steep > 0 else 0.0)
                 if cost < best:
                     best, arg = cost, k
             here.append((best + own, arg))
@@ -124,6 +124,8 @@ def main():
     ap.add_argument('--drop', type=float, default=8.0, help='points a level may fall below the one before')
     ap.add_argument('--doubt', type=float, default=0.3,
                     help='standard errors of the two estimates added to a drop (more: safer, fewer fields tried)')
+    ap.add_argument('--weight', type=float, default=100.0,
+                    help='cost of a drop past --drop, per fraction squared (more: smoother, further from the target)')
     ap.add_argument('--known', type=int, default=0,
                     help='only fields played this many runs or more, where a level has one (no new fields tried)')
     ap.add_argument('runs', nargs='*', help='folders holding a tune.tsv')
@@ -157,7 +159,8 @@ def main():
                         continue
                     rate, var = known
                     miss = rate - target(n)
-                    cost = miss * miss * (1.0 if miss > 0 else 2.5) + var
+                    # Under 25 % weighs most: a stretch the player cannot pass is worse than an easy one.
+                    cost = miss * miss + 10.0 * max(0.0, 0.25 - rate) ** 2 + max(0.0, rate - 0.60) ** 2 + var
                     # The ring fills as the player learns it: few defenders early on.
                     cost += 0.03 * max(0, min(3, n // 20) - d)
                     here.append((cost, rate, var, (b, d)))
@@ -166,7 +169,7 @@ def main():
             played = [c for c in here if seen.fields.get((n, *c[3]), (0, 0))[1] >= args.known]
             here = played or here
             candidates.append(here)
-        picked = choose(len(table), candidates, args.drop, args.doubt)
+        picked = choose(len(table), candidates, args.drop, args.doubt, args.weight)
         rows = [(r, *c[3]) for r, c in zip(table, picked)]
         report_plateaus(rows, raw)
         rates = [c[1] for c in picked]
@@ -177,7 +180,8 @@ def main():
                 if a[1] - b[1] > 0.15:
                     print(n, a[1:], b[1:], file=sys.stderr)
         print(f'expected: largest drop {100 * max(falls):.0f} points, {sum(f > 0.15 for f in falls)} over 15; '
-              f'distance from the target {100 * sum(miss) / len(miss):+.1f} points on average', file=sys.stderr)
+              f'distance from the target {100 * sum(miss) / len(miss):+.1f} points on average, '
+              f'{100 * sum(rates[95:104]) / 9:.0f} % around level 100', file=sys.stderr)
 
     with open(args.out, 'w') as f:
         f.write('levelNumber\tballNumber\tplayerNumber\tkeeper\twind\n')

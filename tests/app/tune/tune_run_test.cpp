@@ -166,7 +166,7 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
   int walls = 0, replayed = 0;
   for (const auto& [level, row] : first) walls += row[kFlags] == "wall" ? 1 : 0;
   ASSERT_GT(walls, 0) << "two runs a level should show a wall in this table";
-  EXPECT_EQ(firstSaid.find("played again"), std::string::npos) << firstSaid;
+  EXPECT_EQ(firstSaid.find("played afresh"), std::string::npos) << firstSaid;
   EXPECT_NE(confirmedSaid.find(fmt::format("walls at 2 runs: {};", walls)), std::string::npos) << confirmedSaid;
 
   for (const auto& [level, row] : confirmed) {

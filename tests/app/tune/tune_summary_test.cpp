@@ -115,31 +115,19 @@ TEST(TuneOutcome, TheWorkersAnswerReadsBackAsSent) {
   }
 }
 
-TEST(TuneOutcome, MoreRunsMergeAsIfPlayedAtOnce) {
-  LevelOutcome first;
-  first.setRuns(4, {8, 2}, 20);
-  first.winnable = true;
-  first.perfectSeconds = 3;
-  LevelOutcome more;  // a later batch: no perfect run of its own
-  more.setRuns(6, {5, 1, 7}, 18);
-  first.merge(more);
-
-  LevelOutcome atOnce;
-  atOnce.setRuns(10, {8, 2, 5, 1, 7}, 38);
-  EXPECT_EQ(first.runs, 10);
-  EXPECT_EQ(first.passes, 5);
-  EXPECT_EQ(first.passSeconds, atOnce.passSeconds);
-  EXPECT_EQ(first.medianSeconds, 5);
-  EXPECT_DOUBLE_EQ(first.shots, 3.8);
-  EXPECT_DOUBLE_EQ(first.passRate(), 50);
-  EXPECT_TRUE(first.winnable);
-  EXPECT_EQ(first.perfectSeconds, 3);
-
-  LevelOutcome none;
-  none.setRuns(3, {}, 6);
-  EXPECT_EQ(none.medianSeconds, -1);
-  none.merge(more);
-  EXPECT_EQ(none.medianSeconds, 5);
+TEST(TuneOutcome, RunsGiveTheRateTheMedianAndTheMeanShots) {
+  LevelOutcome o;
+  o.setRuns(10, {8, 2, 5, 1, 7}, 38);
+  EXPECT_EQ(o.passes, 5);
+  EXPECT_EQ(o.passSeconds, (std::vector<double>{1, 2, 5, 7, 8}));
+  EXPECT_EQ(o.medianSeconds, 5);
+  EXPECT_DOUBLE_EQ(o.shots, 3.8);
+  EXPECT_DOUBLE_EQ(o.passRate(), 50);
+  o.setRuns(4, {8, 2}, 20);
+  EXPECT_EQ(o.medianSeconds, 5);
+  o.setRuns(3, {}, 6);
+  EXPECT_EQ(o.medianSeconds, -1);
+  EXPECT_EQ(o.passRate(), 0);
 }
 
 TEST(TuneLevels, RangesReadAsFirstAndLast) {
