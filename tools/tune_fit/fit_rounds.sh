@@ -4,13 +4,13 @@
 #   tools/tune_fit/fit_rounds.sh measure WORK        every level with 9 balls and 1 to 7 defenders, 16 runs
 #   tools/tune_fit/fit_rounds.sh fit WORK ROUNDS     fit a table from every run in WORK, play it, again
 #
-# Every run lands in a folder of WORK (run-*) and every later fit reads them all, so rounds add up:
-# a field played in three rounds is known from 120 runs. A run plays the levels beside a wall
-# afresh, 100 runs each (tune's --confirm), so doubtful pairs get the most runs. Each run has a seed of its
-# own (SEED plus the runs already in WORK); judge the last table with a seed no run used. Earlier
-# runs of any table can be put in WORK as run-* folders. Settings from the environment: VOLTRANE
-# (default build/release/src/voltrane), JOBS (default one per core), RUNS (default 20), SEED
-# (default 100), FIT_ARGS (more options of fit_levels.py, e.g. "--doubt 0.5").
+# Every run lands in a folder of WORK (run-*) and every later fit reads them all, so rounds add
+# up: a field played in three rounds is known from 120 runs. A run plays the levels beside a wall
+# afresh, 100 runs each (tune's --confirm), so doubtful pairs get the most runs. Each run has a
+# seed of its own (SEED plus the runs already in WORK); judge the last table with a seed no run
+# used. Earlier runs of any table can be put in WORK as run-* folders. Settings from the
+# environment: VOLTRANE (default build/release/src/voltrane), JOBS (default one per core), RUNS
+# (default 20), SEED (default 100), FIT_ARGS (more options of fit_levels.py, e.g. "--doubt 0.5").
 set -euo pipefail
 mode=${1:?measure or fit}
 work=${2:?a work folder}
