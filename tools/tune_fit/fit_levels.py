@@ -31,6 +31,7 @@ KEPT = {1, 2, 3, 4, 5, 7, 9}
 BALLS = range(2, 10)  # the queue shows nine
 DEFENDERS = range(1, 8)
 PRIOR_RUNS = 5  # a first guess weighs as much as five runs
+STEEP = 0.15  # past this drop a wall of more than 25 points can show by chance even at 100 runs
 
 
 def target(n):
@@ -99,7 +100,7 @@ def choose(n_levels, candidates, drop_points, doubt, weight=100.0):
                 fall = prate - rate + doubt * math.sqrt(pvar + var) - drop
                 # Steep past the drop allowed, steeper still past 15 points, where a wall of more
                 # than 25 can show by chance even at 100 runs.
-                steep = fall - 0.15 + drop
+                steep = fall - STEEP + drop
                 cost = prev[k][0] + (weight * fall * fall if fall > 0 else 0.0) + (1000.0 * steep * steep if steep > 0 else 0.0)
                 if cost < best:
                     best, arg = cost, k
