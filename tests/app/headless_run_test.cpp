@@ -38,14 +38,15 @@ TEST(HeadlessRun, SameSeedAndScriptGiveTheSameLogAndEvents) {
   vt::testkit::TempDir dir;
   {
     std::ofstream script(dir / "script.txt");
-    // Shots at several moments, a trip to the background, and the countdown running out.
+    // Shots at several moments, a trip to the background, and the countdown running out. Level
+    // 14 (six balls past four defenders) is lost to these quick taps early enough for the rebuild.
     script << "wait 0.3\ntap 270 700\nwait 0.15\ntap 270 700\ntap 270 700\nwait 1.1\ntap 270 700\n"
               "background 1.5\nwait 0.4\ntap 270 700\nwait 5\ntap 270 700\nwait 1\nquit\n";
   }
   std::string logs[2], events[2];
   for (int run = 0; run < 2; ++run) {
     const auto data = dir / ("data" + std::to_string(run));
-    const RunResult r = runVoltrane("--headless --level 12 --seed 4242 --script " + (dir / "script.txt").string() +
+    const RunResult r = runVoltrane("--headless --level 14 --seed 4242 --script " + (dir / "script.txt").string() +
                                     " --data-dir " + data.string());
     ASSERT_EQ(r.status, 0) << r.out;
     logs[run] = r.out;
@@ -54,11 +55,11 @@ TEST(HeadlessRun, SameSeedAndScriptGiveTheSameLogAndEvents) {
   EXPECT_EQ(logs[0], logs[1]);
   EXPECT_EQ(events[0], events[1]);
   // Lost, then the result screen's countdown builds the same level again.
-  const auto first = logs[0].find("关卡开始12");
+  const auto first = logs[0].find("关卡开始14");
   ASSERT_NE(first, std::string::npos) << logs[0];
-  EXPECT_NE(logs[0].find("关卡失败12"), std::string::npos) << logs[0];
-  EXPECT_NE(logs[0].find("关卡开始12", first + 1), std::string::npos) << logs[0];
-  EXPECT_NE(events[0].find("\"start12\""), std::string::npos) << events[0];
+  EXPECT_NE(logs[0].find("关卡失败14"), std::string::npos) << logs[0];
+  EXPECT_NE(logs[0].find("关卡开始14", first + 1), std::string::npos) << logs[0];
+  EXPECT_NE(events[0].find("\"start14\""), std::string::npos) << events[0];
 }
 
 TEST(HeadlessRun, BadScriptStopsWithFileLineAndProblem) {

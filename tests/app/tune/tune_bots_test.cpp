@@ -31,7 +31,7 @@ TEST(TuneBots, ThePerfectBotWinsASampleOfLevels) {
 
 TEST(TuneBots, TheHumanLikeBotPassesAnEmptyRingAndMissesSomeOfAHardLevel) {
   EXPECT_TRUE(play(1, BotKind::Human, 3).passed);
-  // Level 100 is shaped to pass about two runs in five (docs/difficulty.md).
+  // Level 100 is shaped to pass a little over half the runs (docs/difficulty.md).
   int passes = 0;
   int shotsWhenLost = 0;
   for (int run = 0; run < 12; ++run) {
