@@ -127,6 +127,7 @@ def main():
                     help='standard errors of the two estimates added to a drop (more: safer, fewer fields tried)')
     ap.add_argument('--weight', type=float, default=100.0,
                     help='cost of a drop past --drop, per fraction squared (more: smoother, further from the target)')
+    ap.add_argument('--floor', type=float, default=0.10, help='no field that passes less often than this')
     ap.add_argument('--known', type=int, default=0,
                     help='only fields played this many runs or more, where a level has one (no new fields tried)')
     ap.add_argument('runs', nargs='*', help='folders holding a tune.tsv')
@@ -159,6 +160,8 @@ def main():
                     if known is None:
                         continue
                     rate, var = known
+                    if rate < args.floor:
+                        continue  # a level the player all but never passes, however the curve goes
                     miss = rate - target(n)
                     # Under 25 % weighs most: a stretch the player cannot pass is worse than an easy one.
                     cost = miss * miss + 10.0 * max(0.0, 0.25 - rate) ** 2 + max(0.0, rate - 0.60) ** 2 + var
