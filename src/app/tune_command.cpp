@@ -176,7 +176,8 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
   const int firstWalls = countWalls(rows);
   int rechecked = 0;
   for (std::vector<int> more; !(more = wallsToConfirm(rows, options.confirmRuns)).empty();) {
-    Progress again(progressOut, static_cast<int>(more.size()), fmt::format("levels by a wall, afresh at {} runs", options.confirmRuns));
+    Progress again(progressOut, static_cast<int>(more.size()),
+                   fmt::format("levels by a wall, afresh at {} runs", options.confirmRuns));
     play(more, options.runs, options.confirmRuns, again);
     rechecked += static_cast<int>(more.size());
   }
