@@ -46,6 +46,9 @@ try {
   console.log(`frame work:            median ${percentile(frames.work, 50).toFixed(2)} ms, p99 ${percentile(frames.work, 99).toFixed(2)} ms`);
   console.log(`frame spacing:         median ${percentile(frames.spacing, 50).toFixed(2)} ms, p99 ${percentile(frames.spacing, 99).toFixed(2)} ms`);
   console.log(`frames a second:       ${(1000 / percentile(frames.spacing, 50)).toFixed(1)}`);
+  // A frame shown later than one and a half display periods after the last missed its slot.
+  const missed = frames.spacing.filter((ms) => ms > 1.5 * percentile(frames.spacing, 50)).length;
+  console.log(`missed display slots:  ${missed} of ${frames.spacing.length}`);
   if (log.errors.length) console.log(`page errors:           ${log.errors.join(' | ')}`);
 } finally {
   await close();
