@@ -1,6 +1,7 @@
 #include "platform/engine/offscreen_target.hpp"
 
 #include "platform/base/log.hpp"
+#include "platform/sdl/blend_fill.hpp"
 
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
@@ -24,9 +25,11 @@ OffscreenTarget::OffscreenTarget(glm::ivec2 size) {
     SDL_FreeSurface(surface_);
     throw std::runtime_error(fmt::format("offscreen: no software renderer: {}", why));
   }
+  sdl::drawsInto(renderer_, surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {
+  sdl::drawsInto(renderer_, nullptr);
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
 }

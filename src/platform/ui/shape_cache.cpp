@@ -8,6 +8,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/ui/shape_mesh.hpp"
+#include "platform/sdl/blend_fill.hpp"
 #include "platform/sdl/render_target_scope.hpp"
 
 namespace vt::ui {
@@ -27,6 +28,21 @@ constexpr int kMinMiddle = 64 * 64;
 constexpr int kTileWidth = 32;
 
 Uint8 alphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)); }
+
+// Calls fill(rows, colour) for each run of rows of one colour in `part` of a middle at `m`,
+// whose row colours are `colours`; stops at the first fill that returns false.
+template <class Fill>
+bool eachRowRun(const std::vector<Uint32>& colours, const SDL_Rect& m, const SDL_Rect& part, Fill&& fill) {
+  auto colour = [&](int y) { return colours[static_cast<std::size_t>(y - m.y)]; };
+  for (int y = part.y; y < part.y + part.h;) {
+    const Uint32 c = colour(y);
+    int next = y + 1;
+    while (next < part.y + part.h && colour(next) == c) ++next;
+    if (!fill(SDL_Rect{part.x, y, part.w, next - y}, c)) return false;
+    y = next;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -145,15 +161,11 @@ void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const S
     SDL_Color before{};
     SDL_GetRenderDrawColor(renderer_, &before.r, &before.g, &before.b, &before.a);
     SDL_SetRenderDrawBlendMode(renderer_, middleAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    for (int y = 0; y < m.h;) {
-      const Uint32 c = entry.rowColours[static_cast<std::size_t>(y)];
-      int next = y + 1;
-      while (next < m.h && entry.rowColours[static_cast<std::size_t>(next)] == c) ++next;
+    eachRowRun(entry.rowColours, m, m, [&](const SDL_Rect& rows, Uint32 c) {
       SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, static_cast<Uint8>(middleAlpha));
-      const SDL_Rect rows{m.x, m.y + y, m.w, next - y};
       SDL_RenderFillRect(renderer_, &rows);
-      y = next;
-    }
+      return true;
+    });
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_SetRenderDrawColor(renderer_, before.r, before.g, before.b, before.a);
     return;
@@ -164,8 +176,20 @@ void ShapeCache::copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const S
   SDL_QueryTexture(entry.middleTile, nullptr, nullptr, &tileW, &tileH);
   // In a tile every column of the middle is alike, so any part of it comes from its first columns.
   const bool tiled = !entry.rowColours.empty();
+  // Translucent rows of one colour are blended in place where the surface is known: the pixels
+  // the copies land, for much less. Whether it can is the same for every row, so a refusal
+  // comes at the first, before anything is drawn.
+  bool inPlace = tiled && middleAlpha < 255;
   auto tiles = [&](const SDL_Rect& part) {
     if (part.w <= 0 || part.h <= 0) return;
+    if (inPlace) {
+      inPlace = eachRowRun(entry.rowColours, m, part, [&](const SDL_Rect& rows, Uint32 c) {
+        const SDL_Color colour{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
+                               static_cast<Uint8>(middleAlpha)};
+        return sdl::blendFill(renderer_, rows, colour);
+      });
+      if (inPlace) return;
+    }
     for (int x = 0; x < part.w; x += tileW) {
       const SDL_Rect from{tiled ? 0 : part.x - m.x + x, part.y - m.y, std::min(tileW, part.w - x), part.h};
       const SDL_Rect at{part.x + x, part.y, from.w, part.h};

@@ -25,6 +25,8 @@ class SoftwareTarget {
   SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  /// The surface drawn into.
+  SDL_Surface* surface() const { return surface_; }
 
   /// Fills the whole target with one colour.
   void clear(SDL_Color c) {
