@@ -39,29 +39,34 @@ void drawsInto(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (surface) k.surfaces.emplace_back(renderer, surface);
 }
 
-void blendPixels(Uint32* pixels, int count, SDL_Color colour) {
-  // Per byte, little-endian ARGB: b, g, r, a. Every result fits 16 bits (at most 255 * 256), so
-  // the compiler can do 8-16 bytes at a time; the alpha byte comes out 0xff00 >> 8.
-  const unsigned a = colour.a;
+// Built twice on x86-64, for AVX2 (twice the pixels a step) and for any, picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+#define VT_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VT_WIDE_CLONES
+#endif
+
+VT_WIDE_CLONES void blendPixels(Uint32* pixels, int count, SDL_Color colour) {
+  // Byte by byte (in memory b, g, r, a), each result fits 16 bits (at most 255 * 256), so the
+  // compiler takes a group of pixels a step; the alpha byte comes out 0xff00 >> 8.
+  constexpr int kGroup = 8;  // pixels a step
+  const auto a = static_cast<std::uint16_t>(colour.a);
   const std::uint16_t add[4] = {static_cast<std::uint16_t>(colour.b * a), static_cast<std::uint16_t>(colour.g * a),
                                 static_cast<std::uint16_t>(colour.r * a), 0xff00};
   const std::uint16_t keep[4] = {static_cast<std::uint16_t>(256 - a), static_cast<std::uint16_t>(256 - a),
                                  static_cast<std::uint16_t>(256 - a), 0};
-  constexpr int kGroup = 4;  // pixels a step
   std::uint16_t groupAdd[kGroup * 4], groupKeep[kGroup * 4];
   for (int i = 0; i < kGroup * 4; ++i) {
     groupAdd[i] = add[i % 4];
     groupKeep[i] = keep[i % 4];
   }
+  auto blend = [](std::uint8_t* bytes, const std::uint16_t* k, const std::uint16_t* plus, int n) {
+    for (int i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(bytes[i] * k[i] + plus[i]) >> 8);
+  };
   auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
   const int whole = count - count % kGroup;
-  for (int p = 0; p < whole; p += kGroup) {
-    std::uint8_t* g = bytes + p * 4;
-    for (int i = 0; i < kGroup * 4; ++i) g[i] = static_cast<std::uint8_t>((g[i] * groupKeep[i] + groupAdd[i]) >> 8);
-  }
-  for (int i = whole * 4; i < count * 4; ++i) {
-    bytes[i] = static_cast<std::uint8_t>((bytes[i] * keep[i % 4] + add[i % 4]) >> 8);
-  }
+  for (int p = 0; p < whole; p += kGroup) blend(bytes + p * 4, groupKeep, groupAdd, kGroup * 4);
+  blend(bytes + whole * 4, groupKeep, groupAdd, (count - whole) * 4);
 }
 
 bool blendFill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
@@ -87,9 +92,14 @@ bool blendFill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
   if (!SDL_IntersectRect(&area, &bound, &area)) return true;
   // What the renderer still holds goes under it first.
   SDL_RenderFlush(renderer);
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    blendPixels(row + area.x, area.w, colour);
+  auto* first = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch) + area.x;
+  // Full rows with nothing between them are one run (a full-screen layer: one call).
+  if (area.w == surface->w && surface->pitch == surface->w * 4) {
+    blendPixels(first, area.w * area.h, colour);
+    return true;
+  }
+  for (int y = 0; y < area.h; ++y) {
+    blendPixels(reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(first) + y * surface->pitch), area.w, colour);
   }
   return true;
 }

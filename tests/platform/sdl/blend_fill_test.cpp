@@ -62,6 +62,7 @@ TEST(BlendFill, LandsSdlsCopyOfTheColourExactly) {
       {"the whole target", {0, 0, kW, kH}, {}, {}},
       {"widths not a multiple of four", {3, 2, 1, 5}, {}, {}},
       {"seven wide", {10, 7, 7, 9}, {}, {}},
+      {"full rows, some of them", {0, 13, kW, 20}, {}, {}},
       {"reaching off every side", {-20, -9, kW + 45, kH + 30}, {}, {}},
       {"off the target", {kW + 5, 0, 30, 30}, {}, {}},
       {"in a viewport", {-4, 5, 150, 90}, {30, 10, 120, 40}, {}},
