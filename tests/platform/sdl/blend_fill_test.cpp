@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "../ui/software_target.hpp"
@@ -50,6 +51,16 @@ void scatter(const Target& a, const Target& b, std::mt19937& random) {
   }
 }
 
+// The target told to blendFill for as long as it lives, so that a failed assertion leaves no
+// stale renderer behind.
+struct Told {
+  explicit Told(const Target& t) : renderer(t.renderer()) { drawsInto(t.renderer(), t.surface()); }
+  ~Told() { drawsInto(renderer, nullptr); }
+  Told(const Told&) = delete;
+  Told& operator=(const Told&) = delete;
+  SDL_Renderer* renderer;
+};
+
 struct Case {
   const char* what;
   SDL_Rect rect;
@@ -77,7 +88,7 @@ TEST(BlendFill, LandsSdlsCopyOfTheColourExactly) {
       const Uint8 alpha = round == 0 ? 1 : round == 1 ? 254 : round == 2 ? 128 : byte(1, 254);
       const SDL_Color colour{byte(0, 255), byte(0, 255), byte(0, 255), alpha};
       Target sdl(kW, kH), ours(kW, kH);
-      drawsInto(ours.renderer(), ours.surface());
+      const Told told(ours);
       scatter(sdl, ours, random);
       for (const Target* t : {&sdl, &ours}) {
         if (c.viewport.w > 0) SDL_RenderSetViewport(t->renderer(), &c.viewport);
@@ -85,7 +96,6 @@ TEST(BlendFill, LandsSdlsCopyOfTheColourExactly) {
       }
       copyOfColour(sdl.renderer(), c.rect, colour);
       EXPECT_TRUE(blendFill(ours.renderer(), c.rect, colour));
-      drawsInto(ours.renderer(), nullptr);
       ASSERT_EQ(sdl.maxDifference(ours, true), 0) << c.what << ", alpha " << int{alpha};
     }
   }
@@ -93,7 +103,7 @@ TEST(BlendFill, LandsSdlsCopyOfTheColourExactly) {
 
 TEST(BlendFill, DrawsAfterWhatTheRendererStillHolds) {
   Target sdl(kW, kH), ours(kW, kH);
-  drawsInto(ours.renderer(), ours.surface());
+  const Told told(ours);
   const SDL_Rect under{20, 10, 50, 30}, over{0, 0, kW, kH};
   const SDL_Color colour{200, 30, 90, 77};
   for (Target* t : {&sdl, &ours}) {
@@ -103,7 +113,6 @@ TEST(BlendFill, DrawsAfterWhatTheRendererStillHolds) {
   }
   copyOfColour(sdl.renderer(), over, colour);
   EXPECT_TRUE(blendFill(ours.renderer(), over, colour));
-  drawsInto(ours.renderer(), nullptr);
   EXPECT_EQ(sdl.maxDifference(ours, true), 0);
 }
 
@@ -111,7 +120,7 @@ TEST(BlendFill, RefusesWhatItCannotStandInFor) {
   Target target(kW, kH), unknown(kW, kH), before(kW, kH);
   target.clear({10, 20, 30, 255});
   before.clear({10, 20, 30, 255});
-  drawsInto(target.renderer(), target.surface());
+  std::optional<Told> told(std::in_place, target);
   const SDL_Rect all{0, 0, kW, kH};
   // Clear and opaque colours are SDL's own cases.
   EXPECT_FALSE(blendFill(target.renderer(), all, {255, 0, 0, 0}));
@@ -128,7 +137,7 @@ TEST(BlendFill, RefusesWhatItCannotStandInFor) {
   SDL_DestroyTexture(texture);
   EXPECT_EQ(target.maxDifference(before, true), 0);
   // Forgotten, the surface is not written any more.
-  drawsInto(target.renderer(), nullptr);
+  told.reset();
   EXPECT_FALSE(blendFill(target.renderer(), all, {255, 0, 0, 100}));
 }
 
