@@ -68,7 +68,12 @@ bool IconTextures::makeSkinIcon(ui::UiRenderer& ui, const std::string& name, con
     log::warn("icons: cannot make the icon {}: {}", name, SDL_GetError());
     return false;
   }
+  // The icon is made between other drawing, which must find the renderer as it left it.
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer, &blend);
+  SDL_Color colour{};
+  SDL_GetRenderDrawColor(renderer, &colour.r, &colour.g, &colour.b, &colour.a);
   SDL_SetRenderTarget(renderer, icon);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -77,6 +82,8 @@ bool IconTextures::makeSkinIcon(ui::UiRenderer& ui, const std::string& name, con
   constexpr float kSide = static_cast<float>(kIconSize);
   drawer_.draw(renderer, *stand_, {.rect = {0, 0, kSide, kSide}, .clip = {0, 0, kIconSize, kIconSize}});
   SDL_SetRenderTarget(renderer, previous);
+  SDL_SetRenderDrawBlendMode(renderer, blend);
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
   ui.adoptTexture(name, icon);
   return true;
 }
