@@ -22,6 +22,7 @@ const TextTexture* TextCache::get(std::string_view line, int pixelSize, SDL_Colo
   color.a = 255;
   const std::string key = keyOf(line, pixelSize, color, bold);
   if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.reused = it->second.reused || it->second.lastFrame != frame_;
     it->second.lastFrame = frame_;
     return &it->second.text;
   }
@@ -39,12 +40,13 @@ const TextTexture* TextCache::get(std::string_view line, int pixelSize, SDL_Colo
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++renders_;
-  return &entries_.emplace(key, Entry{made, frame_}).first->second.text;
+  return &entries_.emplace(key, Entry{.text = made, .lastFrame = frame_, .reused = false}).first->second.text;
 }
 
 void TextCache::endFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastFrame >= static_cast<std::uint64_t>(evictAfterFrames_)) {
+    const std::uint64_t unused = frame_ - it->second.lastFrame;
+    if (unused >= static_cast<std::uint64_t>(evictAfterFrames_) || (unused >= 1 && !it->second.reused)) {
       SDL_DestroyTexture(it->second.text.texture);
       it = entries_.erase(it);
     } else {

@@ -20,7 +20,9 @@ struct TextTexture {
 
 class TextCache {
  public:
-  /// Entries not drawn for `evictAfterFrames` frames are destroyed at the end of a frame.
+  /// Entries not drawn for `evictAfterFrames` frames are destroyed at the end of a frame, and so
+  /// is an entry drawn on one frame only, once a frame has passed without it: a label that grows
+  /// or shrinks (a window popping in) asks for a new size every frame and never for one again.
   TextCache(SDL_Renderer* renderer, FontSet& fonts, int evictAfterFrames);
   ~TextCache();
   TextCache(const TextCache&) = delete;
@@ -40,6 +42,8 @@ class TextCache {
   struct Entry {
     TextTexture text;
     std::uint64_t lastFrame;
+    /// Drawn on more than one frame.
+    bool reused;
   };
   static std::string keyOf(std::string_view line, int pixelSize, SDL_Color color, bool bold);
 
