@@ -81,7 +81,27 @@ bool isRect(const SDL_Vertex& a0, const SDL_Vertex& a1, const SDL_Vertex& a2, co
 
 }  // namespace
 
-TriangleCanvas::TriangleCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+// The triangles of a draw: every three indices, or without indices every three vertices.
+struct TriangleCanvas::Mesh {
+  const std::vector<SDL_Vertex>& vertices;
+  const std::vector<int>& indices;
+
+  const SDL_Vertex& operator[](std::size_t n) const {
+    return vertices[indices.empty() ? n : static_cast<std::size_t>(indices[n])];
+  }
+  bool opaque(std::size_t k) const {
+    return (*this)[k].color.a == 255 && (*this)[k + 1].color.a == 255 && (*this)[k + 2].color.a == 255;
+  }
+  // The rows a triangle's box covers, [top, bottom): pixel centres below its lowest corner are out.
+  std::pair<int, int> rows(std::size_t k) const {
+    const int a = static_cast<int>((*this)[k].position.y), b = static_cast<int>((*this)[k + 1].position.y),
+              c = static_cast<int>((*this)[k + 2].position.y);
+    return {std::min({a, b, c}), std::max({a, b, c})};
+  }
+};
+
+TriangleCanvas::TriangleCanvas(SDL_Renderer* renderer, int bandRows)
+    : renderer_(renderer), bandRows_(std::max(kTile, (bandRows + kTile - 1) / kTile * kTile)) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -101,18 +121,14 @@ bool TriangleCanvas::usable() const {
 
 bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
   const std::size_t count = indices.empty() ? vertices.size() : indices.size();
-  auto vertex = [&](std::size_t n) -> const SDL_Vertex& {
-    return vertices[indices.empty() ? n : static_cast<std::size_t>(indices[n])];
-  };
-  auto opaque = [&](std::size_t k) {
-    return vertex(k).color.a == 255 && vertex(k + 1).color.a == 255 && vertex(k + 2).color.a == 255;
-  };
+  const Mesh mesh{vertices, indices};
+  auto vertex = [&](std::size_t n) -> const SDL_Vertex& { return mesh[n]; };
   SDL_BlendMode mode{};
   SDL_GetRenderDrawBlendMode(renderer_, &mode);
   if (count < 3 || !usable()) return false;
   if (mode == SDL_BLENDMODE_NONE) {
     for (std::size_t k = 0; k + 2 < count; k += 3) {
-      if (!opaque(k)) return false;  // written with its alpha, which a copy cannot do
+      if (!mesh.opaque(k)) return false;  // written with its alpha, which a copy cannot do
     }
   } else if (mode != SDL_BLENDMODE_BLEND) {
     return false;
@@ -129,13 +145,9 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   SDL_RenderGetViewport(renderer_, &view);
   const SDL_Rect all{x0, y0, x1 - x0, y1 - y0};
   const SDL_Rect bounds{0, 0, view.w, view.h};
-  if (!SDL_IntersectRect(&all, &bounds, &box_)) return true;  // nothing on the target
-
-  tilesX_ = (box_.w + kTile - 1) / kTile;
-  tilesY_ = (box_.h + kTile - 1) / kTile;
+  SDL_Rect box{};
+  if (!SDL_IntersectRect(&all, &bounds, &box)) return true;  // nothing on the target
   scratch_ = &threadScratch();
-  scratch_->touched.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
-  scratch_->pixels.resize(static_cast<std::size_t>(box_.w) * static_cast<std::size_t>(box_.h));
   // SDL fills two triangles in a row that make an axis-aligned rect of one colour as a rect
   // (whose size it cuts apart from its corner), by rules of its own: such pairs go to SDL, what
   // is filled here before them landing first.
@@ -164,22 +176,47 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
     return (p.x < q.x) == (p.y < q.y);
   };
   std::vector<SDL_Vertex> pair;
-  bool filled = false;
+  std::size_t run = 0;  // the first triangle not yet filled
   for (std::size_t k = 0; k + 2 < count; k += 3) {
     if (k + 5 < count && rectPair(k, k + 3)) {
-      if (filled && !present()) return false;
-      filled = false;
-      clearTiles();
+      if (!fillRun(mesh, run, k, box)) return false;
       pair.assign({vertex(k), vertex(k + 1), vertex(k + 2), vertex(k + 3), vertex(k + 4), vertex(k + 5)});
       SDL_RenderGeometry(renderer_, nullptr, pair.data(), 6, nullptr, 0);
       k += 3;
-      continue;
+      run = k + 3;
     }
-    fill(vertex(k), vertex(k + 1), vertex(k + 2), !opaque(k));
-    filled = true;
   }
-  if (!filled) return true;
-  return present();
+  return fillRun(mesh, run, count - count % 3, box);
+}
+
+// The triangles [first, end) of a run between rect pairs, band by band down `box`: each band
+// takes the triangles that reach its rows, in order, and is copied in before the next is filled.
+bool TriangleCanvas::fillRun(const Mesh& mesh, std::size_t first, std::size_t end, const SDL_Rect& box) {
+  if (first >= end) return true;
+  int top = box.y + box.h, bottom = box.y;
+  for (std::size_t k = first; k < end; k += 3) {
+    const auto [from, to] = mesh.rows(k);
+    top = std::min(top, from);
+    bottom = std::max(bottom, to);
+  }
+  if (!readyTexture(box.w)) return false;
+  top = std::max(top, box.y);
+  bottom = std::min(bottom, box.y + box.h);
+  tilesX_ = (box.w + kTile - 1) / kTile;
+  // Bands start a whole number of bands below the draw's top, so tiles fall where one buffer
+  // of the whole draw would put them.
+  for (int y = box.y + (top - box.y) / bandRows_ * bandRows_; y < bottom; y += bandRows_) {
+    band_ = {box.x, y, box.w, std::min(bandRows_, box.y + box.h - y)};
+    tilesY_ = (band_.h + kTile - 1) / kTile;
+    scratch_->touched.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
+    scratch_->pixels.resize(static_cast<std::size_t>(band_.w) * static_cast<std::size_t>(band_.h));
+    for (std::size_t k = first; k < end; k += 3) {
+      const auto [from, to] = mesh.rows(k);
+      if (from < band_.y + band_.h && to > band_.y) fill(mesh[k], mesh[k + 1], mesh[k + 2], !mesh.opaque(k), box.y);
+    }
+    if (!present()) return false;
+  }
+  return true;
 }
 
 TriangleCanvas::Scratch& TriangleCanvas::threadScratch() {
@@ -187,11 +224,14 @@ TriangleCanvas::Scratch& TriangleCanvas::threadScratch() {
   return scratch;
 }
 
-void TriangleCanvas::clearTiles() { std::fill(scratch_->touched.begin(), scratch_->touched.end(), std::uint8_t{0}); }
+std::size_t TriangleCanvas::scratchBytes() {
+  const Scratch& scratch = threadScratch();
+  return scratch.pixels.capacity() * sizeof(Uint32) + scratch.touched.capacity();
+}
 
 void TriangleCanvas::markTiles(const SDL_Rect& r) {
-  const int tx0 = (r.x - box_.x) / kTile, ty0 = (r.y - box_.y) / kTile;
-  const int tx1 = (r.x + r.w - 1 - box_.x) / kTile, ty1 = (r.y + r.h - 1 - box_.y) / kTile;
+  const int tx0 = (r.x - band_.x) / kTile, ty0 = (r.y - band_.y) / kTile;
+  const int tx1 = (r.x + r.w - 1 - band_.x) / kTile, ty1 = (r.y + r.h - 1 - band_.y) / kTile;
   for (int ty = ty0; ty <= ty1; ++ty) {
     for (int tx = tx0; tx <= tx1; ++tx) {
       std::uint8_t& t = scratch_->touched[static_cast<std::size_t>(ty * tilesX_ + tx)];
@@ -199,9 +239,9 @@ void TriangleCanvas::markTiles(const SDL_Rect& r) {
       t = 1;
       // A tile is cleared when first touched, so the buffer is never cleared whole.
       const int px = tx * kTile, py = ty * kTile;
-      const int w = std::min(kTile, box_.w - px), h = std::min(kTile, box_.h - py);
+      const int w = std::min(kTile, band_.w - px), h = std::min(kTile, band_.h - py);
       for (int y = 0; y < h; ++y) {
-        std::memset(&scratch_->pixels[static_cast<std::size_t>((py + y) * box_.w + px)], 0, static_cast<std::size_t>(w) * 4);
+        std::memset(&scratch_->pixels[static_cast<std::size_t>((py + y) * band_.w + px)], 0, static_cast<std::size_t>(w) * 4);
       }
     }
   }
@@ -209,7 +249,7 @@ void TriangleCanvas::markTiles(const SDL_Rect& r) {
 
 // SDL_SW_FillTriangle's loop: edge functions at pixel centres in steps, a bias for the
 // top-left rule, and colours weighted by the edge functions over the area, rounded down.
-void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend) {
+void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend, int drawTop) {
   const Fixed d0 = fixedOf(v0), d1 = fixedOf(v1), d2 = fixedOf(v2);
   long long area = cross(d0, d1, d2.x, d2.y);
   if (area == 0) return;
@@ -217,8 +257,9 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
   const long long minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
   SDL_Rect r{static_cast<int>(minX >> 1), static_cast<int>(minY >> 1), static_cast<int>((maxX - minX) >> 1),
              static_cast<int>((maxY - minY) >> 1)};
-  if (!SDL_IntersectRect(&r, &box_, &r)) return;
-  ++triangles_;
+  const int rowTop = r.y;
+  if (!SDL_IntersectRect(&r, &band_, &r)) return;
+  if (rowTop >= band_.y || band_.y == drawTop) ++triangles_;  // counted in the first band it reaches
   markTiles(r);
 
   const bool clockwise = area > 0;
@@ -245,7 +286,7 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
       if (step == 0 && w < 0) last = -1;
     }
     long long w0 = row0 + step0x * first, w1 = row1 + step1x * first, w2 = row2 + step2x * first;
-    Uint32* line = &scratch_->pixels[static_cast<std::size_t>((r.y + y - box_.y) * box_.w + (r.x - box_.x))];
+    Uint32* line = &scratch_->pixels[static_cast<std::size_t>((r.y + y - band_.y) * band_.w + (r.x - band_.x))];
     for (long long x = first; x <= last; ++x) {
       Uint32 c = flat;
       if (!uniform) {
@@ -263,34 +304,38 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
   }
 }
 
-bool TriangleCanvas::present() {
-  if (!texture_ || textureW_ < box_.w) {
+bool TriangleCanvas::readyTexture(int width) {
+  if (!texture_ || textureW_ < width) {
     if (texture_) SDL_DestroyTexture(texture_);
-    textureW_ = std::max(textureW_, box_.w);
+    textureW_ = std::max(textureW_, width);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, textureW_, kTile);
     if (!texture_) return false;
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture_, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture_, 255);
+  return true;
+}
+
+bool TriangleCanvas::present() {
   const std::vector<std::uint8_t>& touched = scratch_->touched;
   auto isTouched = [&](int tx, int ty) { return touched[static_cast<std::size_t>(ty * tilesX_ + tx)] != 0; };
   for (int ty = 0; ty < tilesY_; ++ty) {
-    const int py = ty * kTile, h = std::min(kTile, box_.h - py);
+    const int py = ty * kTile, h = std::min(kTile, band_.h - py);
     bool any = false;
     for (int tx = 0; tx < tilesX_ && !any; ++tx) any = isTouched(tx, ty);
     if (!any) continue;
     // Locking waits for the copies of the row before, which read the same texture.
     void* locked = nullptr;
     int pitch = 0;
-    const SDL_Rect band{0, 0, box_.w, h};
-    if (SDL_LockTexture(texture_, &band, &locked, &pitch) != 0) return false;
+    const SDL_Rect row{0, 0, band_.w, h};
+    if (SDL_LockTexture(texture_, &row, &locked, &pitch) != 0) return false;
     for (int tx = 0; tx < tilesX_; ++tx) {
       if (!isTouched(tx, ty)) continue;
-      const int px = tx * kTile, w = std::min(kTile, box_.w - px);
+      const int px = tx * kTile, w = std::min(kTile, band_.w - px);
       for (int y = 0; y < h; ++y) {
         std::memcpy(static_cast<Uint8*>(locked) + y * pitch + px * 4,
-                    &scratch_->pixels[static_cast<std::size_t>((py + y) * box_.w + px)], static_cast<std::size_t>(w) * 4);
+                    &scratch_->pixels[static_cast<std::size_t>((py + y) * band_.w + px)], static_cast<std::size_t>(w) * 4);
       }
     }
     SDL_UnlockTexture(texture_);
@@ -303,8 +348,8 @@ bool TriangleCanvas::present() {
       int end = tx + 1;
       while (end < tilesX_ && isTouched(end, ty)) ++end;
       const int px = tx * kTile;
-      const SDL_Rect from{px, 0, std::min(end * kTile, box_.w) - px, h};
-      const SDL_Rect to{box_.x + px, box_.y + py, from.w, h};
+      const SDL_Rect from{px, 0, std::min(end * kTile, band_.w) - px, h};
+      const SDL_Rect to{band_.x + px, band_.y + py, from.w, h};
       SDL_RenderCopy(renderer_, texture_, &from, &to);
       tx = end;
     }

@@ -4,9 +4,12 @@
 // changes every frame (a window popping in) spends most of its time there. The pixels are the
 // ones SDL fills (whole-pixel corners, pixel centres, its top-left rule, colours interpolated
 // and rounded down as it does); the triangles are laid over each other in a buffer and the
-// touched part is copied in with blending, which lands what SDL's own blits land.
+// touched part is copied in with blending, which lands what SDL's own blits land. A draw is
+// filled and copied a band of rows at a time, so the buffer stays a band's size however tall
+// the draw.
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +17,12 @@ namespace vt::sdl {
 
 class TriangleCanvas {
  public:
+  /// Rows filled and copied at a time unless told otherwise: 540 columns of them are 69 KB.
+  static constexpr int kBandRows = 32;
+
   /// Works for `renderer` only when it is the software renderer at scale 1 (see usable()).
-  explicit TriangleCanvas(SDL_Renderer* renderer);
+  /// `bandRows` is rounded up to whole 16-pixel tiles.
+  explicit TriangleCanvas(SDL_Renderer* renderer, int bandRows = kBandRows);
   ~TriangleCanvas();
   TriangleCanvas(const TriangleCanvas&) = delete;
   TriangleCanvas& operator=(const TriangleCanvas&) = delete;
@@ -30,18 +37,22 @@ class TriangleCanvas {
 
   /// Triangles filled here since creation.
   std::uint64_t triangles() const { return triangles_; }
+  /// Bytes the calling thread's buffer, shared by its canvases, holds now.
+  static std::size_t scratchBytes();
 
  private:
-  void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend);
+  struct Mesh;
+  bool fillRun(const Mesh& mesh, std::size_t first, std::size_t end, const SDL_Rect& box);
+  void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend, int drawTop);
   void markTiles(const SDL_Rect& r);
-  void clearTiles();
+  bool readyTexture(int width);
   bool present();
 
-  /// The buffer a draw fills, and which 16x16 tiles of it a triangle touched (only those are
+  /// The buffer a band fills, and which 16x16 tiles of it a triangle touched (only those are
   /// copied). Each draw is done with it before it returns, so every canvas on a thread shares one:
-  /// the largest draw's size is held once, not once per canvas.
+  /// the widest band is held once, not once per canvas.
   struct Scratch {
-    /// Straight alpha, ARGB, covering box_ (renderer pixels).
+    /// Straight alpha, ARGB, covering band_ (renderer pixels).
     std::vector<Uint32> pixels;
     std::vector<std::uint8_t> touched;
   };
@@ -49,10 +60,12 @@ class TriangleCanvas {
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  int bandRows_;
   // One row of tiles at a time goes through it on its way to the target.
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0;
-  SDL_Rect box_{};
+  // The rows of the draw being filled, as wide as the draw; its tiles start at its corner.
+  SDL_Rect band_{};
   int tilesX_ = 0, tilesY_ = 0;
   // The calling thread's, during a draw.
   Scratch* scratch_ = nullptr;

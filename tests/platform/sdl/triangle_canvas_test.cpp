@@ -1,11 +1,12 @@
 // Triangles filled by our own loop land the pixels SDL's software renderer lands, exactly:
 // triangles of every turn, size and colour, reaching off the target or cut by a clip, blended
-// or written, one by one or in a run.
+// or written, one by one or in a run, in one band of rows or many.
 #include "platform/sdl/triangle_canvas.hpp"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "../ui/software_target.hpp"
@@ -163,6 +164,81 @@ TEST(TriangleCanvas, RectsOfTwoTrianglesLandAsSdlFillsThem) {
     ASSERT_TRUE(pair.canvas.draw(run));
     EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0) << "alpha " << int(alpha);
   }
+}
+
+// A tall draw is filled and copied a band of rows at a time: triangles reaching over many bands,
+// laid over each other across band edges, and a rect pair between them (what comes before it
+// beneath, what comes after over it) land as one buffer of the whole draw lands them.
+TEST(TriangleCanvas, TallDrawsInBandsLandAsOneBufferWould) {
+  constexpr int kW = 180, kH = 420;
+  std::mt19937 random(23);
+  auto number = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  auto channel = [&] { return static_cast<Uint8>(number(0, 255)); };
+  for (bool opaque : {true, false}) {
+    auto colour = [&] { return SDL_Color{channel(), channel(), channel(), opaque ? Uint8{255} : static_cast<Uint8>(number(20, 230))}; };
+    std::vector<SDL_Vertex> run;
+    auto triangle = [&](float x0, float y0, float x1, float y1, float x2, float y2) {
+      for (auto [x, y] : {SDL_FPoint{x0, y0}, {x1, y1}, {x2, y2}}) run.push_back(at(x, y, colour()));
+    };
+    auto some = [&] {
+      // Tall ones reaching off the top and bottom, over a dozen bands each.
+      for (int k = 0; k < 6; ++k) {
+        triangle(number(-20, kW + 20), number(-40, 60), number(-20, kW + 20), number(330, kH + 40), number(-20, kW + 20),
+                 number(0, kH));
+      }
+      // Slivers a few rows either side of a band's edge, corners whole or not.
+      for (int k = 0; k < 10; ++k) {
+        const float edge = static_cast<float>(16 * number(1, kH / 16 - 1)), half = number(0, 1) * 0.5f;
+        triangle(number(0, kW), edge - number(1, 3) + half, number(0, kW), edge + number(1, 3) - half, number(0, kW),
+                 edge + number(-1, 1));
+      }
+    };
+    some();
+    // The rect pair, in the render batcher's order, over rows of many bands.
+    const SDL_Color flat = colour();
+    for (SDL_FPoint p : {SDL_FPoint{150.2f, 251.7f}, {150.2f, 133.3f}, {20.5f, 133.3f}, {150.2f, 251.7f}, {20.5f, 133.3f}, {20.5f, 251.7f}}) {
+      run.push_back({p, flat, {0, 0}});
+    }
+    some();
+
+    Target sdl{kW, kH}, banded{kW, kH}, whole{kW, kH};
+    for (auto* t : {&sdl, &banded, &whole}) {
+      t->clear(kBackground);
+      SDL_SetRenderDrawBlendMode(t->renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    TriangleCanvas inBands{banded.renderer(), 16}, inOne{whole.renderer(), kH + 16};
+    SDL_RenderGeometry(sdl.renderer(), nullptr, run.data(), static_cast<int>(run.size()), nullptr, 0);
+    ASSERT_TRUE(inBands.draw(run));
+    ASSERT_TRUE(inOne.draw(run));
+    EXPECT_EQ(banded.maxDifference(whole, true), 0) << (opaque ? "opaque" : "translucent");
+    // Each triangle counts once, not once per band it reaches.
+    EXPECT_EQ(inBands.triangles(), inOne.triangles());
+    // Overlapping translucent triangles round apart from SDL's (see above); opaque ones do not.
+    EXPECT_LE(sdl.maxDifference(banded, true), opaque ? 0 : 8) << (opaque ? "opaque" : "translucent");
+  }
+}
+
+// However tall the draw, the buffer holds a band of it: a full-screen triangle at 540x960 keeps
+// 32 of its rows, not all 960.
+TEST(TriangleCanvas, BufferHoldsABandOfAFullScreenDraw) {
+  std::size_t bytes = 0;
+  int difference = -1;
+  // A thread of its own starts with an empty buffer, whatever earlier tests left in this one's.
+  std::thread([&] {
+    Target sdl{540, 960}, ours{540, 960};
+    for (auto* t : {&sdl, &ours}) {
+      t->clear(kBackground);
+      SDL_SetRenderDrawBlendMode(t->renderer(), SDL_BLENDMODE_BLEND);
+    }
+    TriangleCanvas canvas{ours.renderer()};
+    const std::vector<SDL_Vertex> v{at(-5, -3, {250, 20, 20, 90}), at(560, 40, {20, 250, 20, 200}), at(200, 975, {20, 20, 250, 140})};
+    SDL_RenderGeometry(sdl.renderer(), nullptr, v.data(), 3, nullptr, 0);
+    if (canvas.draw(v)) difference = sdl.maxDifference(ours, true);
+    bytes = TriangleCanvas::scratchBytes();
+  }).join();
+  EXPECT_EQ(difference, 0);
+  EXPECT_GT(bytes, 0u);
+  EXPECT_LE(bytes, 540u * TriangleCanvas::kBandRows * 4 + 540u / 16 * 4);
 }
 
 }  // namespace
