@@ -69,6 +69,29 @@ VT_WIDE_CLONES void blendPixels(Uint32* pixels, int count, SDL_Color colour) {
   blend(bytes + whole * 4, groupKeep, groupAdd, (count - whole) * 4);
 }
 
+bool directSurface(SDL_Renderer* renderer, DirectSurface& out) {
+  if (SDL_GetRenderTarget(renderer)) return false;
+  SDL_Surface* surface = surfaceOf(renderer);
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx != 1.f || sy != 1.f) return false;
+  // Where the software renderer lets a copy land: the viewport, cut to the clip inside it, on the surface.
+  out = {surface, {}, {}};
+  SDL_RenderGetViewport(renderer, &out.viewport);
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&whole, &out.viewport, &out.bound)) out.bound = {};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    clip.x += out.viewport.x;
+    clip.y += out.viewport.y;
+    if (!SDL_IntersectRect(&out.bound, &clip, &out.bound)) out.bound = {};
+  }
+  SDL_RenderFlush(renderer);
+  return true;
+}
+
 bool blendFill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
   if (colour.a == 0 || colour.a == 255 || SDL_GetRenderTarget(renderer)) return false;
   SDL_Surface* surface = surfaceOf(renderer);

@@ -11,6 +11,20 @@ namespace vt::sdl {
 /// (before the renderer or the surface goes).
 void drawsInto(SDL_Renderer* renderer, SDL_Surface* surface);
 
+/// Where a software renderer's drawing lands in memory, for loops that write pixels themselves.
+struct DirectSurface {
+  /// The ARGB8888 surface the renderer draws into (it needs no lock).
+  SDL_Surface* surface = nullptr;
+  /// The renderer's viewport, on the surface.
+  SDL_Rect viewport{};
+  /// What drawing may touch, on the surface: the viewport cut to the clip and the surface (may be empty).
+  SDL_Rect bound{};
+};
+
+/// The renderer's DirectSurface where it draws into an ARGB8888 surface told to drawsInto, with no
+/// target texture and scale 1; false otherwise. What the renderer still holds is drawn first.
+bool directSurface(SDL_Renderer* renderer, DirectSurface& out);
+
 /// Lays `colour` over `rect` (the renderer's coordinates, cut to its viewport and clip) by
 /// colour.a, the pixels SDL_RenderCopy lands for an RGB888 texture of the colour copied with
 /// blending and alpha mod colour.a. Only where the renderer draws into an ARGB8888 surface told
