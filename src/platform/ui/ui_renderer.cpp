@@ -39,7 +39,7 @@ bool isImageLike(WidgetKind kind) {
 std::filesystem::path UiRenderer::fontDirectory() { return VT_FONT_DIR; }
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def)
-    : renderer_(renderer), makeTexture_(std::move(def.makeTexture)) {
+    : renderer_(renderer), makeTexture_(std::move(def.makeTexture)), evictAfterFrames_(std::max(1, def.evictAfterFrames)) {
   if (TTF_Init() != 0) throw std::runtime_error(fmt::format("ui: SDL_ttf does not start: {}", TTF_GetError()));
   const auto regular = def.fontPath.empty() ? fontDirectory() / "DejaVuSans.ttf" : def.fontPath;
   const auto bold = def.boldFontPath.empty() ? fontDirectory() / "DejaVuSans-Bold.ttf" : def.boldFontPath;
@@ -49,7 +49,7 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, UiRendererDef def)
     TTF_Quit();
     throw;
   }
-  texts_ = std::make_unique<TextCache>(renderer_, *fonts_, std::max(1, def.evictAfterFrames));
+  texts_ = std::make_unique<TextCache>(renderer_, *fonts_, evictAfterFrames_);
   if (def.cacheShapes) {
     shapes_ = std::make_unique<ShapeCache>(renderer_, def.evictAfterFrames);
     still_ = std::make_unique<StillPicture>(renderer_);
@@ -78,8 +78,18 @@ bool UiRenderer::addTexture(const std::string& name, SDL_Surface* surface) {
 void UiRenderer::adoptTexture(const std::string& name, SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++holders_[texture];
+  noteMade(name, texture);
   if (auto old = textures_.find(name); old != textures_.end()) release(old->second);
   textures_[name] = texture;
+}
+
+void UiRenderer::noteMade(const std::string& name, SDL_Texture* texture) {
+  if (!making_) {
+    madeNames_.erase(name);
+    return;
+  }
+  madeNames_.insert(name);
+  madeDrawn_[texture] = frame_;
 }
 
 bool UiRenderer::shareTexture(const std::string& name, const std::string& from) {
@@ -87,6 +97,7 @@ bool UiRenderer::shareTexture(const std::string& name, const std::string& from) 
   if (shared == textures_.end()) return false;
   SDL_Texture* texture = shared->second;
   ++holders_[texture];
+  noteMade(name, texture);
   if (auto old = textures_.find(name); old != textures_.end()) release(old->second);
   textures_[name] = texture;
   return true;
@@ -95,6 +106,7 @@ bool UiRenderer::shareTexture(const std::string& name, const std::string& from) 
 void UiRenderer::release(SDL_Texture* texture) {
   const auto held = holders_.find(texture);
   if (held == holders_.end() || --held->second > 0) return;
+  madeDrawn_.erase(texture);
   SDL_DestroyTexture(texture);
   ++texturesFreed_;
   holders_.erase(held);
@@ -136,6 +148,26 @@ void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) 
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->endFrame();
   if (shapes_) shapes_->endFrame();
+  evictMadeTextures();
+  ++frame_;
+}
+
+void UiRenderer::evictMadeTextures() {
+  // A made texture shared under several names goes when none of them has been drawn for a while.
+  for (auto name = madeNames_.begin(); name != madeNames_.end();) {
+    const auto texture = textures_.find(*name);
+    const auto drawn = texture == textures_.end() ? madeDrawn_.end() : madeDrawn_.find(texture->second);
+    if (drawn != madeDrawn_.end() && frame_ - drawn->second < static_cast<std::uint64_t>(evictAfterFrames_)) {
+      ++name;
+      continue;
+    }
+    if (texture != textures_.end()) {
+      release(texture->second);
+      textures_.erase(texture);
+    }
+    missingTextures_.erase(*name);
+    name = madeNames_.erase(name);
+  }
 }
 
 void UiRenderer::run(const UiStep& step) {
@@ -315,13 +347,17 @@ void UiRenderer::drawImage(const Image& image, const SDL_FRect& rect, float scal
     auto texture = textures_.find(style.texture);
     if (texture == textures_.end() && missingTextures_.insert(style.texture).second) {
       // Asked once: textures made on demand (icons) come here the first time they are wanted.
-      if (makeTexture_ && makeTexture_(*this, style.texture)) {
+      making_ = true;
+      const bool made = makeTexture_ && makeTexture_(*this, style.texture);
+      making_ = false;
+      if (made) {
         texture = textures_.find(style.texture);
       } else {
         log::warn("ui: image {} wants texture {}, which is not loaded", image.name(), style.texture);
       }
     }
     if (texture != textures_.end()) {
+      if (auto made = madeDrawn_.find(texture->second); made != madeDrawn_.end()) made->second = frame_;
       SDL_Rect source{};
       if (style.textureRect) {
         const Rect& s = *style.textureRect;

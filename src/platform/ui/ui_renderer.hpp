@@ -30,13 +30,15 @@ struct UiRendererDef {
   std::filesystem::path fontPath{};
   /// Bold face; empty picks DejaVuSans-Bold.ttf there.
   std::filesystem::path boldFontPath{};
-  /// Text and shape textures unused for this many frames are dropped.
+  /// Text and shape textures, and image textures made on demand, unused for this many frames are
+  /// dropped.
   int evictAfterFrames = 120;
   /// Keeps shapes that hold still in textures on the software renderer (see ShapeCache); off
   /// paints every shape on every frame.
   bool cacheShapes = true;
   /// Asked once for each image texture that is wanted but not loaded; it may make it (addTexture
-  /// or adoptTexture) and says whether it did. Empty: a missing texture is only logged.
+  /// or adoptTexture) and says whether it did. Empty: a missing texture is only logged. What it
+  /// makes is dropped once not drawn for evictAfterFrames frames, and asked for again when wanted.
   std::function<bool(UiRenderer&, const std::string& name)> makeTexture{};
 };
 
@@ -132,6 +134,17 @@ class UiRenderer {
   std::unordered_map<std::string, LabelMetrics> layouts_;
   std::set<std::string, std::less<>> missingTextures_;
   std::function<bool(UiRenderer&, const std::string& name)> makeTexture_;
+  /// Counts `name` as made on demand while makeTexture_ runs, and as loaded otherwise.
+  void noteMade(const std::string& name, SDL_Texture* texture);
+  /// Drops the textures made on demand that have not been drawn for evictAfterFrames_ frames.
+  void evictMadeTextures();
+  int evictAfterFrames_;
+  std::uint64_t frame_ = 0;
+  /// True while makeTexture_ runs: the names it adds are made on demand.
+  bool making_ = false;
+  std::set<std::string, std::less<>> madeNames_;
+  /// The frame each texture made on demand was last drawn on.
+  std::unordered_map<SDL_Texture*, std::uint64_t> madeDrawn_;
   /// This frame's opaque cover and the widget whose face makes it; layers drawn before that
   /// widget leave out what it covers.
   SDL_Rect cover_{};

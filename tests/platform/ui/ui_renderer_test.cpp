@@ -168,6 +168,52 @@ TEST_F(RenderTest, TextTexturesAreCachedAndEvictedWhenUnused) {
   EXPECT_EQ(quick.textCache().size(), 0u);
 }
 
+TEST_F(RenderTest, TexturesMadeOnDemandGoWhenNoNameOfThemIsDrawnAndComeBackWhenWanted) {
+  // As the coin icons are made: each amount shares the picture of its pile, held under a name no
+  // image asks for.
+  std::vector<std::string> asked;
+  UiRenderer quick(target.renderer(), {.evictAfterFrames = 3, .makeTexture = [&](UiRenderer& ui, const std::string& name) {
+                                         asked.push_back(name);
+                                         if (ui.shareTexture(name, "pile")) return true;
+                                         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+                                         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 0));
+                                         const bool made = ui.addTexture("pile", s) && ui.shareTexture(name, "pile");
+                                         SDL_FreeSurface(s);
+                                         return made;
+                                       }});
+  Image* shown[2]{};
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = "coin " + std::to_string(i);
+    shown[i] = &canvas.root().add<Image>(ImageDef{
+        .widget = {.name = name, .rect = RectDef::at(Anchor::TopLeft, {300.f * i, 0}, {200, 200})}, .style = {.texture = name}});
+  }
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      target.clear(kBackground);
+      canvas.update();
+      quick.draw(canvas);
+    }
+  };
+  frames(2);
+  EXPECT_EQ(asked, (std::vector<std::string>{"coin 0", "coin 1"}));
+  // One name still drawn keeps the shared picture under every name.
+  shown[1]->setActive(false);
+  frames(5);
+  shown[1]->setActive(true);
+  frames(1);
+  EXPECT_EQ(target.pixel(200, 50).r, 255);
+  // Neither drawn for a while: the picture goes, and is made again when wanted.
+  shown[0]->setActive(false);
+  shown[1]->setActive(false);
+  frames(4);
+  shown[0]->setActive(true);
+  log::Capture capture;
+  frames(1);
+  EXPECT_EQ(target.pixel(50, 50).r, 255);
+  EXPECT_EQ(asked, (std::vector<std::string>{"coin 0", "coin 1", "coin 0"}));
+  EXPECT_EQ(capture.count("wants texture"), 0u);
+}
+
 TEST_F(RenderTest, ShrinkToFitKeepsLongTranslationsInsideTheirRect) {
   auto& button = canvas.root().add<Label>(LabelDef{
       .widget = {.name = "BtnText", .rect = RectDef::at(Anchor::Center, {0, 0}, {300, 100})},
