@@ -19,7 +19,9 @@ namespace vt::ui {
 class ShapeCache {
  public:
   /// Textures not drawn for `evictAfterFrames` frames are destroyed at the end of a frame.
-  ShapeCache(SDL_Renderer* renderer, int evictAfterFrames);
+  /// `compact` false keeps each strip whole and a middle of many colours a row as a texture,
+  /// always copied: the plain form the compact one must match pixel for pixel.
+  ShapeCache(SDL_Renderer* renderer, int evictAfterFrames, bool compact = true);
   ~ShapeCache();
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
@@ -51,6 +53,10 @@ class ShapeCache {
   struct Piece {
     SDL_Texture* texture = nullptr;
     SDL_Rect at{};
+    /// Columns (rows when `down`) `from` to `to` of `at` are alike, kept once as `tile` of them
+    /// copied side by side across (0: the texture is the whole piece).
+    int from = 0, to = 0, tile = 0;
+    bool down = false;
   };
   struct Entry {
     /// The layer round its even middle (the whole layer when it has none), colour and coverage
@@ -61,13 +67,15 @@ class ShapeCache {
     /// alpha 0 it is skipped.
     SDL_Rect middle{};
     Uint8 middleAlpha = 0;
-    /// The middle's colours (null when there is no middle or it is clear): when each row is one
-    /// colour, only a few columns, copied side by side across it.
+    /// The middle's colours as a texture (null until needed, or when there is no middle or it is
+    /// clear): of bands of one column band only a few columns, copied side by side across it.
     SDL_Texture* middleTile = nullptr;
-    /// Each row's colour when each row is one colour (empty otherwise), for drawing the middle
-    /// where a copy would lose its alpha.
-    std::vector<Uint32> rowColours;
-    /// Pixel bytes held by the textures.
+    /// Where each column band of the middle ends, from its left (empty: the middle is kept whole
+    /// in `middleTile`); the columns of a band are alike.
+    std::vector<int> bandEnds;
+    /// Each band's row colours, band after band (the middle's height each).
+    std::vector<Uint32> bandColours;
+    /// Bytes held by the textures and the band colours.
     std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;
   };
@@ -76,9 +84,19 @@ class ShapeCache {
   /// Paints `local` into a new texture of `w` x `h`; false on failure.
   bool render(const ShapeLayer& local, int w, int h, Entry& made);
   /// Copies `entry` with its corner at `origin`, its alpha times `alpha`, leaving out of its
-  /// middle the pixels of `hidden` (as ShapeLayer::hidden).
-  void copy(const Entry& entry, SDL_Point origin, Uint8 alpha, const SDL_Rect& hidden);
-  /// Finds the layer's even middle in its straight-alpha `pixels` (w pixels a row) and makes its tile.
+  /// middle the pixels of `hidden` (as ShapeLayer::hidden); false (nothing drawn) when the
+  /// middle's texture is needed and cannot be made.
+  bool copy(Entry& entry, SDL_Point origin, Uint8 alpha, const SDL_Rect& hidden);
+  /// Fills the bands of `entry`'s middle at `m` outside `hidden` straight into the surface the
+  /// renderer draws into, by `alpha`; false (nothing drawn) where it draws elsewhere.
+  bool fillBands(const Entry& entry, const SDL_Rect& m, int alpha, const SDL_Rect& hidden);
+  /// Copies `piece` with the layer's corner at `origin`.
+  void copy(const Piece& piece, SDL_Point origin);
+  /// Keeps the `rect` part of `pixels` (w pixels a row), its longest run of alike lines once; false on failure.
+  bool strip(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect, Piece& piece, Entry& made);
+  /// Makes the texture of `entry`'s bands; false on failure.
+  bool bandTexture(Entry& entry);
+  /// Finds the layer's even middle in its straight-alpha `pixels` (w pixels a row) and its bands.
   void findMiddle(const ShapeLayer& local, const std::vector<Uint32>& pixels, int w, int h, Entry& made);
   /// A texture of the `rect` part of `pixels` (w pixels a row) in `format`; null on failure.
   SDL_Texture* texture(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect, Uint32 format, Entry& made);
@@ -88,6 +106,7 @@ class ShapeCache {
 
   SDL_Renderer* renderer_;
   int evictAfterFrames_;
+  bool compact_;
   bool available_;
   // The renderer's largest texture; 0 from SDL means no limit.
   int maxWidth_ = 1 << 14;
