@@ -168,7 +168,7 @@ void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
   // Read now, so a mistake in a model file stops the start rather than the first frame that draws it.
   for (const EditSkinData& skin : SkinCatalogue()) {
-    for (const std::string* model : {&skin.model01, &skin.model02, &skin.model03}) models_->get(*model);
+    for (const std::string* model : {&skin.model01, &skin.model02, &skin.model03}) models_->check(*model);
   }
   GameViewDef def;
   def.pass = matchLook(world_->config(), world_->game());

@@ -1,12 +1,18 @@
 #include "platform/engine/game_view.hpp"
 
+#include "platform/render/model_library.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/canvas.hpp"
 
 namespace vt {
 
 GameView::GameView(Scene& scene, render::ModelLibrary& models, ui::Canvas* canvas, GameViewDef def)
-    : scene_(scene), canvas_(canvas), def_(std::move(def)), pass_(models, def_.pass), modelViews_(models, {.light = def_.pass.light, .fill = 0.9f, .offscreen = true}) {}
+    : scene_(scene),
+      canvas_(canvas),
+      def_(std::move(def)),
+      models_(models),
+      pass_(models, def_.pass),
+      modelViews_(models, {.light = def_.pass.light, .fill = 0.9f, .offscreen = true}) {}
 
 GameView::~GameView() {
   // The UI renderers and batchers go before the targets they were made on.
@@ -19,6 +25,15 @@ void GameView::advance() {
 }
 
 void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size) {
+  drawFrame(renderer, size);
+  if (!modelsSettled_) {
+    // The rest (other skins' models) are loaded again when a window shows them.
+    models_.dropUnasked();
+    modelsSettled_ = true;
+  }
+}
+
+void GameView::drawFrame(SDL_Renderer* renderer, glm::ivec2 size) {
   if (!canvas_) {
     pass_.draw(scene_, renderer, size);
     return;

@@ -41,7 +41,8 @@ class GameView {
 
   /// Moves the world's effects on by the scene's last frame; call after every frame.
   void advance();
-  /// Draws one whole frame into `renderer` at `size` pixels (not presented).
+  /// Draws one whole frame into `renderer` at `size` pixels (not presented). After the first,
+  /// the models only checked ahead and not drawn are let go (ModelLibrary::dropUnasked).
   void draw(SDL_Renderer* renderer, glm::ivec2 size);
 
   /// The width of `label`'s text as it would be drawn, in canvas units (0 without a canvas).
@@ -60,9 +61,13 @@ class GameView {
   Scene& scene_;
   ui::Canvas* canvas_;
   GameViewDef def_;
+  render::ModelLibrary& models_;
+  /// Set once the first frame has been drawn and the models it did not need let go.
+  bool modelsSettled_ = false;
   render::ScenePass pass_;
   render::ModelViewDrawer modelViews_;
   ui::UiRenderer& uiFor(SDL_Renderer* renderer);
+  void drawFrame(SDL_Renderer* renderer, glm::ivec2 size);
 
   /// One UI renderer per target: each keeps fonts' textures made on its renderer.
   std::map<SDL_Renderer*, std::unique_ptr<ui::UiRenderer>> ui_;

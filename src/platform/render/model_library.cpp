@@ -13,9 +13,22 @@ std::filesystem::path ModelLibrary::pathOf(std::string_view name) const {
 bool ModelLibrary::has(std::string_view name) const { return std::filesystem::is_regular_file(pathOf(name)); }
 
 const ModelAsset& ModelLibrary::get(std::string_view name) {
-  if (const auto found = models_.find(name); found != models_.end()) return *found->second;
-  auto model = std::make_unique<ModelAsset>(loadModel(pathOf(name)));
-  return *models_.emplace(std::string(name), std::move(model)).first->second;
+  auto found = models_.find(name);
+  if (found == models_.end()) {
+    found = models_.emplace(std::string(name), Held{std::make_unique<ModelAsset>(loadModel(pathOf(name)))}).first;
+  }
+  found->second.asked = true;
+  return *found->second.model;
+}
+
+void ModelLibrary::check(std::string_view name) {
+  if (models_.find(name) == models_.end()) {
+    models_.emplace(std::string(name), Held{std::make_unique<ModelAsset>(loadModel(pathOf(name)))});
+  }
+}
+
+std::size_t ModelLibrary::dropUnasked() {
+  return std::erase_if(models_, [](const auto& item) { return !item.second.asked; });
 }
 
 }  // namespace vt::render

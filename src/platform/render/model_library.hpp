@@ -1,5 +1,6 @@
 #pragma once
-// Character models by resource name, loaded from a folder on first use and kept.
+// Character models by resource name, loaded from a folder on first use and kept. Models can be
+// checked ahead (a broken file stops the start) and those nobody asked for let go later.
 #include "platform/render/model_asset.hpp"
 
 #include <filesystem>
@@ -18,6 +19,12 @@ class ModelLibrary {
   /// The model called `name`, loaded on first use; throws ModelError when it is missing or broken.
   /// The reference stays valid for the library's life.
   const ModelAsset& get(std::string_view name);
+  /// Loads `name` now to find a broken file early (throws ModelError as get() does), keeping it
+  /// for get() until dropUnasked().
+  void check(std::string_view name);
+  /// Frees the models check() loaded that get() has not handed out (no reference to them
+  /// exists); get() loads them again when asked. Returns how many went.
+  std::size_t dropUnasked();
   /// True when a file for `name` exists (it may still fail to load).
   bool has(std::string_view name) const;
   /// The file that holds `name`.
@@ -25,7 +32,12 @@ class ModelLibrary {
 
  private:
   std::filesystem::path directory_;
-  std::map<std::string, std::unique_ptr<ModelAsset>, std::less<>> models_;
+  struct Held {
+    std::unique_ptr<ModelAsset> model;
+    /// Handed out by get(): references to it may exist.
+    bool asked = false;
+  };
+  std::map<std::string, Held, std::less<>> models_;
 };
 
 }  // namespace vt::render
