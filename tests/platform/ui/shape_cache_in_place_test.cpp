@@ -133,36 +133,5 @@ TEST_F(InPlace, BigLayersKeepLittleMoreThanTheirCorners) {
   }
 }
 
-// On a texture target a middle of many colours a row has no alpha of its own to copy: it is
-// painted, the same pixels as the painter's.
-TEST_F(InPlace, PaintsBandsOnATextureTarget) {
-  Side known(true);
-  SDL_Renderer* r = known.target.renderer();
-  SDL_Texture* picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
-  ASSERT_NE(picture, nullptr);
-  auto drawn = [&](auto draw) {
-    SDL_SetRenderTarget(r, picture);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    draw();
-    std::vector<Uint32> pixels(kW * kH);
-    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0);
-    SDL_SetRenderTarget(r, nullptr);
-    return pixels;
-  };
-  const ShapeLayer& layer = kLayers[0].layer;
-  const auto painted = drawn([&] { paintLayer(r, layer); });
-  for (int frame = 0; frame < 2; ++frame) {
-    drawn([&] { known.cache.draw(layer, 1); });
-    known.cache.endFrame();
-  }
-  const auto copied = drawn([&] { known.cache.draw(layer, 1); });
-  ASSERT_EQ(known.cache.renders(), 1u);
-  EXPECT_EQ(painted, copied);
-  SDL_DestroyTexture(picture);
-}
-
 }  // namespace
 }  // namespace vt::ui

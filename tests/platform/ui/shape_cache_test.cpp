@@ -259,16 +259,14 @@ TEST(ShapeCache, PutsTheRenderTargetAndItsStateBack) {
 }
 
 // Drawn into a clear texture, as a picture to be laid over something else, a translucent layer
-// keeps its own alpha whether painted or copied.
+// keeps its own alpha whether painted or copied; a middle of many colours a row, which has no
+// alpha of its own to copy there, is painted, the painter's pixels exactly.
 TEST(ShapeCache, KeepsAlphaOnATextureTarget) {
   testing::SoftwareTarget screen(8, 8);
   SDL_Renderer* renderer = screen.renderer();
   constexpr int kW = 300, kH = 200;
   SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
   ASSERT_NE(picture, nullptr);
-  ShapeCache cache(renderer, 5);
-  const ShapeLayer layer{.kind = ShapeLayer::Kind::Fill, .rect = {20.5f, 10.25f, 250, 170}, .radius = 12,
-                         .top = Color::hex(0x3080ff, 0.5f), .bottom = Color::hex(0x3080ff, 0.5f)};
   auto drawn = [&](const std::function<void()>& draw) {
     SDL_SetRenderTarget(renderer, picture);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -281,19 +279,37 @@ TEST(ShapeCache, KeepsAlphaOnATextureTarget) {
     SDL_SetRenderTarget(renderer, nullptr);
     return pixels;
   };
-  const auto painted = drawn([&] { paintLayer(renderer, layer); });
-  for (int frame = 0; frame < 2; ++frame) {
-    drawn([&] { cache.draw(layer, 1); });
-    cache.endFrame();
+  const struct {
+    const char* name;
+    ShapeLayer layer;
+  } cases[] = {
+      {"translucent box", {.kind = ShapeLayer::Kind::Fill, .rect = {20.5f, 10.25f, 250, 170}, .radius = 12,
+                           .top = Color::hex(0x3080ff, 0.5f), .bottom = Color::hex(0x3080ff, 0.5f)}},
+      // Its painted rows differ across columns, in a few bands.
+      {"gradient card", {.kind = ShapeLayer::Kind::Fill, .rect = {100.5f, 20, 100, 140}, .radius = 16,
+                         .top = Color::hex(0xffffff), .bottom = Color::hex(0xdce9fb)}},
+  };
+  for (const auto& [name, layer] : cases) {
+    SCOPED_TRACE(name);
+    ShapeCache cache(renderer, 5);
+    const auto painted = drawn([&] { paintLayer(renderer, layer); });
+    for (int frame = 0; frame < 2; ++frame) {
+      drawn([&] { cache.draw(layer, 1); });
+      cache.endFrame();
+    }
+    const auto copied = drawn([&] { cache.draw(layer, 1); });
+    ASSERT_EQ(cache.renders(), 1u);
+    if (layer.top.a == 1) {
+      EXPECT_EQ(painted, copied);
+      continue;
+    }
+    int most = 0;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+      most = std::max(most, std::abs(static_cast<int>(painted[i] >> 24) - static_cast<int>(copied[i] >> 24)));
+    }
+    EXPECT_LE(most, 2);
+    EXPECT_NEAR(static_cast<int>(copied[100 * kW + 150] >> 24), 128, 2) << "the middle stays half clear";
   }
-  const auto copied = drawn([&] { cache.draw(layer, 1); });
-  ASSERT_EQ(cache.renders(), 1u);
-  int most = 0;
-  for (std::size_t i = 0; i < painted.size(); ++i) {
-    most = std::max(most, std::abs(static_cast<int>(painted[i] >> 24) - static_cast<int>(copied[i] >> 24)));
-  }
-  EXPECT_LE(most, 2);
-  EXPECT_NEAR(static_cast<int>(copied[100 * kW + 150] >> 24), 128, 2) << "the middle stays half clear";
   SDL_DestroyTexture(picture);
 }
 
