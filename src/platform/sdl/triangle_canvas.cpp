@@ -92,16 +92,21 @@ struct TriangleCanvas::Mesh {
   bool opaque(std::size_t k) const {
     return (*this)[k].color.a == 255 && (*this)[k + 1].color.a == 255 && (*this)[k + 2].color.a == 255;
   }
-  // The rows a triangle's box covers, [top, bottom): pixel centres below its lowest corner are out.
-  std::pair<int, int> rows(std::size_t k) const {
-    const int a = static_cast<int>((*this)[k].position.y), b = static_cast<int>((*this)[k + 1].position.y),
-              c = static_cast<int>((*this)[k + 2].position.y);
-    return {std::min({a, b, c}), std::max({a, b, c})};
+  // The rows [top, bottom) of `within` that a triangle's box reaches, in whole pixels as fill()
+  // cuts it; top >= bottom when it misses `within`.
+  std::pair<int, int> rows(std::size_t k, const SDL_Rect& within) const {
+    const SDL_FPoint a = (*this)[k].position, b = (*this)[k + 1].position, c = (*this)[k + 2].position;
+    const int ax = static_cast<int>(a.x), bx = static_cast<int>(b.x), cx = static_cast<int>(c.x);
+    const int ay = static_cast<int>(a.y), by = static_cast<int>(b.y), cy = static_cast<int>(c.y);
+    const int x0 = std::max(std::min({ax, bx, cx}), within.x), x1 = std::min(std::max({ax, bx, cx}), within.x + within.w);
+    const int y0 = std::max(std::min({ay, by, cy}), within.y), y1 = std::min(std::max({ay, by, cy}), within.y + within.h);
+    return x0 < x1 ? std::pair{y0, y1} : std::pair{0, 0};
   }
 };
 
 TriangleCanvas::TriangleCanvas(SDL_Renderer* renderer, int bandRows)
-    : renderer_(renderer), bandRows_(std::max(kTile, (bandRows + kTile - 1) / kTile * kTile)) {
+    : renderer_(renderer) {
+  while ((1 << bandShift_) < std::max(kTile, bandRows)) ++bandShift_;
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -191,28 +196,48 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
 
 // The triangles [first, end) of a run between rect pairs, band by band down `box`: each band
 // takes the triangles that reach its rows, in order, and is copied in before the next is filled.
+// Bands start a whole number of bands below the draw's top, so tiles fall where one buffer of
+// the whole draw would put them.
 bool TriangleCanvas::fillRun(const Mesh& mesh, std::size_t first, std::size_t end, const SDL_Rect& box) {
   if (first >= end) return true;
-  int top = box.y + box.h, bottom = box.y;
-  for (std::size_t k = first; k < end; k += 3) {
-    const auto [from, to] = mesh.rows(k);
-    top = std::min(top, from);
-    bottom = std::max(bottom, to);
-  }
   if (!readyTexture(box.w)) return false;
-  top = std::max(top, box.y);
-  bottom = std::min(bottom, box.y + box.h);
+  // Each triangle's first and last band, worked out once; none for one that misses the box.
+  std::vector<Reach>& reach = scratch_->reach;
+  reach.clear();
+  int top = 1 << 16, bottom = -1;
+  for (std::size_t k = first; k < end; k += 3) {
+    const auto [from, to] = mesh.rows(k, box);
+    if (from >= to) {
+      reach.push_back({1, 0});
+      continue;
+    }
+    const Reach bands{static_cast<std::uint16_t>((from - box.y) >> bandShift_), static_cast<std::uint16_t>((to - 1 - box.y) >> bandShift_)};
+    reach.push_back(bands);
+    top = std::min(top, static_cast<int>(bands.first));
+    bottom = std::max(bottom, static_cast<int>(bands.last));
+  }
+  // Past the last triangle starting in or above each band, none reaches it.
+  std::vector<std::uint32_t>& ends = scratch_->ends;
+  ends.assign(static_cast<std::size_t>(std::max(bottom + 1, 0)), 0);
+  for (std::size_t i = 0; i < reach.size(); ++i) {
+    if (reach[i].first <= reach[i].last) ends[reach[i].first] = static_cast<std::uint32_t>(i + 1);
+  }
   tilesX_ = (box.w + kTile - 1) / kTile;
-  // Bands start a whole number of bands below the draw's top, so tiles fall where one buffer
-  // of the whole draw would put them.
-  for (int y = box.y + (top - box.y) / bandRows_ * bandRows_; y < bottom; y += bandRows_) {
-    band_ = {box.x, y, box.w, std::min(bandRows_, box.y + box.h - y)};
+  std::size_t live = 0;  // triangles before it end above the band
+  for (int b = top; b <= bottom; ++b) {
+    if (b > 0) ends[b] = std::max(ends[b], ends[b - 1]);
+    const int y = box.y + (b << bandShift_);
+    band_ = {box.x, y, box.w, std::min(1 << bandShift_, box.y + box.h - y)};
     tilesY_ = (band_.h + kTile - 1) / kTile;
     scratch_->touched.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
-    scratch_->pixels.resize(static_cast<std::size_t>(band_.w) * static_cast<std::size_t>(band_.h));
-    for (std::size_t k = first; k < end; k += 3) {
-      const auto [from, to] = mesh.rows(k);
-      if (from < band_.y + band_.h && to > band_.y) fill(mesh[k], mesh[k + 1], mesh[k + 2], !mesh.opaque(k), box.y);
+    // Only grown: untouched tiles are never read, and touched ones are cleared first.
+    const std::size_t size = static_cast<std::size_t>(band_.w) * static_cast<std::size_t>(band_.h);
+    if (scratch_->pixels.size() < size) scratch_->pixels.resize(size);
+    while (live < reach.size() && reach[live].last < b) ++live;
+    for (std::size_t i = live; i < ends[b]; ++i) {
+      if (reach[i].first > b || reach[i].last < b) continue;
+      const std::size_t k = first + 3 * i;
+      fill(mesh[k], mesh[k + 1], mesh[k + 2], !mesh.opaque(k), reach[i].first == b);
     }
     if (!present()) return false;
   }
@@ -226,7 +251,8 @@ TriangleCanvas::Scratch& TriangleCanvas::threadScratch() {
 
 std::size_t TriangleCanvas::scratchBytes() {
   const Scratch& scratch = threadScratch();
-  return scratch.pixels.capacity() * sizeof(Uint32) + scratch.touched.capacity();
+  return scratch.pixels.capacity() * sizeof(Uint32) + scratch.touched.capacity() + scratch.reach.capacity() * sizeof(Reach) +
+         scratch.ends.capacity() * sizeof(std::uint32_t);
 }
 
 void TriangleCanvas::markTiles(const SDL_Rect& r) {
@@ -249,7 +275,7 @@ void TriangleCanvas::markTiles(const SDL_Rect& r) {
 
 // SDL_SW_FillTriangle's loop: edge functions at pixel centres in steps, a bias for the
 // top-left rule, and colours weighted by the edge functions over the area, rounded down.
-void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend, int drawTop) {
+void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend, bool count) {
   const Fixed d0 = fixedOf(v0), d1 = fixedOf(v1), d2 = fixedOf(v2);
   long long area = cross(d0, d1, d2.x, d2.y);
   if (area == 0) return;
@@ -257,9 +283,8 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
   const long long minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
   SDL_Rect r{static_cast<int>(minX >> 1), static_cast<int>(minY >> 1), static_cast<int>((maxX - minX) >> 1),
              static_cast<int>((maxY - minY) >> 1)};
-  const int rowTop = r.y;
   if (!SDL_IntersectRect(&r, &band_, &r)) return;
-  if (rowTop >= band_.y || band_.y == drawTop) ++triangles_;  // counted in the first band it reaches
+  if (count) ++triangles_;
   markTiles(r);
 
   const bool clockwise = area > 0;

@@ -21,7 +21,7 @@ class TriangleCanvas {
   static constexpr int kBandRows = 32;
 
   /// Works for `renderer` only when it is the software renderer at scale 1 (see usable()).
-  /// `bandRows` is rounded up to whole 16-pixel tiles.
+  /// `bandRows` is rounded up to a power of two, at least a 16-pixel tile.
   explicit TriangleCanvas(SDL_Renderer* renderer, int bandRows = kBandRows);
   ~TriangleCanvas();
   TriangleCanvas(const TriangleCanvas&) = delete;
@@ -43,24 +43,39 @@ class TriangleCanvas {
  private:
   struct Mesh;
   bool fillRun(const Mesh& mesh, std::size_t first, std::size_t end, const SDL_Rect& box);
-  void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend, int drawTop);
+  /// `count`: the first band the triangle reaches, where it is counted in triangles().
+  void fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, bool blend, bool count);
   void markTiles(const SDL_Rect& r);
   bool readyTexture(int width);
   bool present();
 
-  /// The buffer a band fills, and which 16x16 tiles of it a triangle touched (only those are
-  /// copied). Each draw is done with it before it returns, so every canvas on a thread shares one:
-  /// the widest band is held once, not once per canvas.
+  /// The bands a triangle reaches, counted from the draw's top; first > last for none.
+  struct Reach {
+    /// Its first band.
+    std::uint16_t first;
+    /// Its last band.
+    std::uint16_t last;
+  };
+  /// The buffer a band fills, which 16x16 tiles of it a triangle touched (only those are
+  /// copied), and the bands each triangle of a run reaches. Each draw is done with it before it
+  /// returns, so every canvas on a thread shares one: the widest band is held once, not once per
+  /// canvas.
   struct Scratch {
     /// Straight alpha, ARGB, covering band_ (renderer pixels).
     std::vector<Uint32> pixels;
+    /// One flag a tile of band_, row by row.
     std::vector<std::uint8_t> touched;
+    /// One a triangle of the run being filled.
+    std::vector<Reach> reach;
+    /// One a band of the run: past the last triangle whose first band is it or one above.
+    std::vector<std::uint32_t> ends;
   };
   static Scratch& threadScratch();
 
   SDL_Renderer* renderer_;
   bool software_ = false;
-  int bandRows_;
+  // A band is 1 << bandShift_ rows.
+  int bandShift_ = 0;
   // One row of tiles at a time goes through it on its way to the target.
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0;

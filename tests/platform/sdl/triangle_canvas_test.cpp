@@ -238,7 +238,8 @@ TEST(TriangleCanvas, BufferHoldsABandOfAFullScreenDraw) {
   }).join();
   EXPECT_EQ(difference, 0);
   EXPECT_GT(bytes, 0u);
-  EXPECT_LE(bytes, 540u * TriangleCanvas::kBandRows * 4 + 540u / 16 * 4);
+  // A band's pixels, and a few hundred bytes of which tiles and bands are reached.
+  EXPECT_LE(bytes, 540u * TriangleCanvas::kBandRows * 4 + 512);
 }
 
 }  // namespace
