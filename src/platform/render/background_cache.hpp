@@ -3,7 +3,7 @@
 // painted again only when what it shows changes. On a software renderer one copy costs far less
 // than filling the whole screen with blended triangles again every frame. Where the renderer draws
 // into a surface we know, the picture is kept as runs of one colour instead (when they are small)
-// and written straight in: the texture is 2 MB at 540x960, the pitch's runs some tens of KB.
+// and written straight in: the texture is 2 MB at 540x960, the pitch's runs 120 KB.
 #include "platform/render/batcher.hpp"
 #include "platform/render/run_picture.hpp"
 

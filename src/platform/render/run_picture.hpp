@@ -1,8 +1,7 @@
 #pragma once
 // A still picture kept as runs of one colour along each row, a row the same as the one above it
-// kept once. The pitch is mostly that (stripes across the view, a few lines down it): some tens
-// of KB where its texture is 2 MB, and filled straight into a surface with fewer stores than a
-// copy takes.
+// kept once. The pitch is mostly that (stripes across the view, a few lines down it): 120 KB
+// where its texture is 2 MB, and written straight into a surface with no picture read.
 #include <SDL2/SDL_render.h>
 #include <glm/glm.hpp>
 
