@@ -37,7 +37,7 @@ class ShapeCache {
 
   /// Layers held now.
   std::size_t size() const { return entries_.size(); }
-  /// Pixel bytes of the textures held now.
+  /// Bytes held now: the textures and the middles' band colours.
   std::size_t bytes() const { return bytes_; }
   /// Layers painted into textures since creation.
   std::uint64_t renders() const { return renders_; }
