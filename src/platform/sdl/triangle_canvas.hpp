@@ -61,13 +61,13 @@ class TriangleCanvas {
   /// returns, so every canvas on a thread shares one: the widest band is held once, not once per
   /// canvas.
   struct Scratch {
-    /// Straight alpha, ARGB, covering band_ (renderer pixels).
+    /// Straight alpha, ARGB; its first band_.w x band_.h cover band_ (renderer pixels).
     std::vector<Uint32> pixels;
     /// One flag a tile of band_, row by row.
     std::vector<std::uint8_t> touched;
     /// One a triangle of the run being filled.
     std::vector<Reach> reach;
-    /// One a band of the run: past the last triangle whose first band is it or one above.
+    /// One a band of the run: past the last triangle whose first band is it or any above.
     std::vector<std::uint32_t> ends;
   };
   static Scratch& threadScratch();
