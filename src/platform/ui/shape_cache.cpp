@@ -26,6 +26,8 @@ Uint32 straightAlpha(Uint32 pixel) {
 constexpr int kMinMiddle = 64 * 64;
 // Columns kept of a middle whose rows are each one colour; it is copied in tiles this wide.
 constexpr int kTileWidth = 32;
+// Copies of a strip's tile across its straight part, at the most.
+constexpr int kMaxTileCopies = 8;
 // A middle of more column bands than this is kept whole.
 constexpr std::size_t kMaxBands = 16;
 
@@ -236,9 +238,9 @@ bool ShapeCache::strip(const std::vector<Uint32>& pixels, int w, const SDL_Rect&
     }
     a = b;
   }
-  // Shorter runs are not worth the extra copies.
+  // Shorter runs are not worth the extra copies; a long one takes a longer tile, for a few copies at most.
   if (piece.to - piece.from < 2 * kTileWidth) piece.from = piece.to = 0;
-  piece.tile = piece.to > 0 ? kTileWidth : 0;
+  piece.tile = piece.to > 0 ? std::max(kTileWidth, (piece.to - piece.from + kMaxTileCopies - 1) / kMaxTileCopies) : 0;
   const int kept = length - (piece.to - piece.from) + piece.tile;
   const int keptW = piece.down ? breadth : kept, keptH = piece.down ? kept : breadth;
   std::vector<Uint32> compact(static_cast<std::size_t>(keptW) * static_cast<std::size_t>(keptH));
