@@ -93,28 +93,12 @@ bool directSurface(SDL_Renderer* renderer, DirectSurface& out) {
 }
 
 bool blendFill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
-  if (colour.a == 0 || colour.a == 255 || SDL_GetRenderTarget(renderer)) return false;
-  SDL_Surface* surface = surfaceOf(renderer);
-  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
-  float sx = 0, sy = 0;
-  SDL_RenderGetScale(renderer, &sx, &sy);
-  if (sx != 1.f || sy != 1.f) return false;
-  // Where the software renderer lets a copy land: the viewport, cut to the clip inside it, on the surface.
-  SDL_Rect view{};
-  SDL_RenderGetViewport(renderer, &view);
-  SDL_Rect bound{0, 0, surface->w, surface->h};
-  if (!SDL_IntersectRect(&bound, &view, &bound)) return true;
-  if (SDL_RenderIsClipEnabled(renderer)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    clip.x += view.x;
-    clip.y += view.y;
-    if (!SDL_IntersectRect(&bound, &clip, &bound)) return true;
-  }
-  SDL_Rect area{rect.x + view.x, rect.y + view.y, rect.w, rect.h};
-  if (!SDL_IntersectRect(&area, &bound, &area)) return true;
-  // What the renderer still holds goes under it first.
-  SDL_RenderFlush(renderer);
+  if (colour.a == 0 || colour.a == 255) return false;
+  DirectSurface direct;
+  if (!directSurface(renderer, direct)) return false;
+  SDL_Rect area{rect.x + direct.viewport.x, rect.y + direct.viewport.y, rect.w, rect.h};
+  if (!SDL_IntersectRect(&area, &direct.bound, &area)) return true;
+  const SDL_Surface* surface = direct.surface;
   auto* first = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch) + area.x;
   // Full rows with nothing between them are one run (a full-screen layer: one call).
   if (area.w == surface->w && surface->pitch == surface->w * 4) {
