@@ -3,13 +3,16 @@
 #include "app/game_session.hpp"
 #include "app/window_command.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/error_dialog.hpp"
 #include "platform/engine/headless_runner.hpp"
 #include "platform/engine/script.hpp"
 #include "platform/engine/ui_dump.hpp"
+#include "platform/store/data_dir_lock.hpp"
 #include "screens/focus/player_keys.hpp"
 #include "screens/game_screens.hpp"
 
 #include <charconv>
+#include <iostream>
 #include <stdexcept>
 
 namespace vt::app {
@@ -60,6 +63,15 @@ int runHeadless(const RunOptions& options) {
 
 }  // namespace
 
-int runGame(const RunOptions& options) { return options.headless ? runHeadless(options) : runWindow(options); }
+int runGame(const RunOptions& options) {
+  const DataDirLock::Taken taken = DataDirLock::take(options.dataDir);
+  if (taken.inUse) {
+    std::cerr << "voltrane: " << taken.reason << '\n';
+    if (!options.headless) showErrorDialog("Voltrane", taken.reason);
+    return kExitSaveInUse;
+  }
+  if (!taken.reason.empty()) log::warn("save: cannot lock the data folder ({})", taken.reason);
+  return options.headless ? runHeadless(options) : runWindow(options);
+}
 
 }  // namespace vt::app

@@ -29,7 +29,11 @@ struct RunOptions {
 /// Parses "WxH"; throws std::invalid_argument naming the text otherwise.
 std::pair<int, int> parseWindowSize(const std::string& text);
 
-/// Runs the game as the options say; returns the exit code.
+/// The exit code of a game started on a data folder another game is playing from.
+inline constexpr int kExitSaveInUse = 3;
+
+/// Runs the game as the options say; returns the exit code. Holds the data folder's lock while
+/// it runs; a folder in use stops it with kExitSaveInUse.
 int runGame(const RunOptions& options);
 
 }  // namespace vt::app

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
   cli.add_option("--script", run.script, "Script to run, headless or in the window")->check(CLI::ExistingFile);
   cli.add_option("--seconds", run.seconds, "Stop after this much game time")
       ->check(CLI::Validator(vt::app::checkRunSeconds, "SECONDS"));
-  cli.add_option("--seed", run.seed, "Seed of the random generator");
+  cli.add_option("--seed", run.seed, "Seed of the random generator")
+      ->check(CLI::Validator(vt::app::checkSeed, "SEED"));
   auto* sizeOption = cli.add_option("--size", run.size, "Window size WxH (default 540x960, else as last closed)");
   cli.add_option("--lang", run.language, "Language for this run");
   cli.add_flag("--fullscreen", run.fullscreen, "Start in fullscreen");
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
   vt::app::TuneOptions tuneOptions;
   tune->add_option("--levels", tuneOptions.levels, "Levels to play, A-B (default 1-1200)");
   tune->add_option("--runs", tuneOptions.runs, "Human-like runs per level (default 20)")->check(CLI::PositiveNumber);
-  tune->add_option("--seed", tuneOptions.seed, "Seed the runs' own seeds are made from (default 1)");
+  tune->add_option("--seed", tuneOptions.seed, "Seed the runs' own seeds are made from (default 1)")
+      ->check(CLI::Validator(vt::app::checkSeed, "SEED"));
   tune->add_option("--out", tuneOptions.out, "Folder of tune.tsv and tune.png (default tune)");
   tune->add_option("--jobs", tuneOptions.jobs, "Worker processes (default one per core)")->check(CLI::PositiveNumber);
   tune->add_option("--confirm", tuneOptions.confirmRuns,

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,17 @@ std::string checkRunSeconds(const std::string& text) {
   if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value) || value <= 0 ||
       value > kMaxRunSeconds) {
     return fmt::format("seconds are a number above 0 and at most {}; \"{}\" is not one", kMaxRunSeconds, text);
+  }
+  return {};
+}
+
+std::string checkSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) {
+    return fmt::format("a seed is a whole number from 0 to {}; \"{}\" is not one",
+                       std::numeric_limits<std::uint64_t>::max(), text);
   }
   return {};
 }

@@ -14,6 +14,9 @@ inline constexpr double kMaxRunSeconds = kMaxScriptSeconds;
 std::string checkLevelNumber(const std::string& text);
 /// `--seconds`: a finite number of seconds above 0, at most kMaxRunSeconds.
 std::string checkRunSeconds(const std::string& text);
+/// `--seed`: a whole number from 0 to the largest 64-bit one, in plain decimal; a sign or a
+/// larger number would otherwise wrap into another seed and play another game.
+std::string checkSeed(const std::string& text);
 /// `--data-dir`: a folder name; an empty one would fall back on the real save.
 std::string checkDataDir(const std::string& text);
 

@@ -3,6 +3,8 @@
 #include "core/match/scene_config.hpp"
 #include "core/saved_keys.hpp"
 #include "economy/skins/skin_catalogue_text.hpp"
+#include "app/headless_command.hpp"
+#include "platform/store/data_dir_lock.hpp"
 #include "platform/store/save_file.hpp"
 #include "platform/store/store.hpp"
 
@@ -156,8 +158,12 @@ int setPref(const std::filesystem::path& dataDir, const std::filesystem::path& a
     stored = *number;
   }
   const std::filesystem::path file = dataDir / Store::kSaveFileName;
-  std::error_code error;
-  std::filesystem::create_directories(dataDir, error);
+  // A running game keeps the save in memory and would write over this at its next commit.
+  const DataDirLock::Taken lock = DataDirLock::take(dataDir);
+  if (lock.inUse) {
+    err << lock.reason << '\n';
+    return kExitSaveInUse;
+  }
   SaveFile::OpenResult opened = SaveFile::open(file);
   if (!opened.file) {
     err << "cannot write the save " << file.string() << ": " << opened.reason << '\n';

@@ -128,6 +128,12 @@ std::pair<int, int> ParseLevelRange(const std::string& text) {
   const int first = number(all.substr(0, dash));
   const int last = dash == std::string_view::npos ? first : number(all.substr(dash + 1));
   if (last < first) number("");
+  // Rows are made for the whole range up front; past the cycle they would only repeat entries.
+  if (last > kLastCycledLevel) {
+    throw std::invalid_argument(fmt::format(
+        "levels \"{}\" go past {}: every later level plays an entry that one of 1-{} already plays", text,
+        kLastCycledLevel, kLastCycledLevel));
+  }
   return {first, last};
 }
 

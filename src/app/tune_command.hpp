@@ -28,6 +28,7 @@ struct TuneOptions {
 };
 
 /// "A-B" or "N" as the first and last level; throws std::invalid_argument naming the text.
+/// Refuses ranges that end past kLastCycledLevel.
 std::pair<int, int> ParseLevelRange(const std::string& text);
 
 /// Plays the levels, writes the files, shows progress on `progress` and the flagged levels on

@@ -8,6 +8,9 @@ class SavedState {
  public:
   /// The attached store; throws std::logic_error when none is attached.
   static Store& store();
+  /// Opens an action on the attached store: what it writes reaches the disk in one commit when
+  /// it ends (see Store::Action). Throws std::logic_error when none is attached.
+  [[nodiscard]] static Store::Action action() { return store().action(); }
   /// True while a store is attached.
   static bool attached();
   /// Makes `store` the saved state of the game, its int keys read and written inside the ranges

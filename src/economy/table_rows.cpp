@@ -1,6 +1,7 @@
 #include "economy/table_rows.hpp"
 
 #include "core/level/level_data_text.hpp"
+#include "platform/base/bounded_file.hpp"
 #include "platform/base/log.hpp"
 
 #include <fmt/format.h>
@@ -64,13 +65,26 @@ std::int32_t ParseTableNumber(std::span<const std::string_view> fields, std::siz
   return value;
 }
 
+void CheckTableNumber(std::string_view row, std::size_t index, std::span<const std::string_view> names,
+                      std::int32_t value, TableNumberRange range) {
+  if (value >= range.min && value <= range.max) return;
+  const std::vector<std::string_view> fields = SplitTableRow(row, names);
+  const auto column = static_cast<std::size_t>(fields[index].data() - row.data()) + 1;
+  throw std::invalid_argument(fmt::format("column {}: field {} ({}) is {}; it must be from {} to {}", column,
+                                          index + 1, names[index], value, range.min, range.max));
+}
+
 std::optional<TableText> LoadTableText(const std::filesystem::path& path, std::string_view what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  BoundedFile file = readBoundedFile(path);
+  if (file.outcome == BoundedFile::Outcome::CannotOpen) {
     log::error("{}: cannot read {}", what, path.string());
     return std::nullopt;
   }
-  return TableText{path.string(), std::string(std::istreambuf_iterator<char>(in), {})};
+  if (!file.read()) {
+    log::error("{}: {} {}", what, path.string(), file.reason());
+    return std::nullopt;
+  }
+  return TableText{path.string(), std::move(file.content)};
 }
 
 }  // namespace vt

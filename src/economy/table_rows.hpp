@@ -43,7 +43,19 @@ std::vector<std::string_view> SplitTableRow(std::string_view row, std::span<cons
 std::int32_t ParseTableNumber(std::span<const std::string_view> fields, std::size_t index,
                               std::span<const std::string_view> names);
 
-/// Reads the file at `path`; nothing (and a log line naming the file and `what`) when it cannot.
+/// The range a number of a design table must keep, both ends included: a price, count or amount
+/// outside it would pay the player (a negative cost) or overflow a sum.
+struct TableNumberRange {
+  std::int32_t min = 0;
+  std::int32_t max = 0;
+};
+
+/// Throws std::invalid_argument naming the column (from 1, in characters), the field and the
+/// range when field `index` of `row`, read as `value`, lies outside `range`.
+void CheckTableNumber(std::string_view row, std::size_t index, std::span<const std::string_view> names,
+                      std::int32_t value, TableNumberRange range);
+
+/// Reads the file at `path`; a file over the input limit is refused the same way. nothing (and a log line naming the file and `what`) when it cannot.
 std::optional<TableText> LoadTableText(const std::filesystem::path& path, std::string_view what);
 
 }  // namespace vt

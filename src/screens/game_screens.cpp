@@ -33,6 +33,7 @@
 #include "services/rate/rate_us_manger.hpp"
 #include "services/settings/setting_manager.hpp"
 #include "services/settings/settings_layouts.hpp"
+#include "services/tips/save_notice.hpp"
 #include "services/tips/tips_manager.hpp"
 
 namespace vt {
@@ -63,6 +64,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
   main_ = &scene.createObject("MainUI").addComponent<MainUI>();
   tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
+  scene.createObject("SaveNotice").addComponent<SaveNotice>();
   auto& coins = scene.createObject("CoinsManager").addComponent<CoinsManager>();
   auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
   // After the main screen, so the panel's start follows the main screen's.

@@ -1,5 +1,7 @@
 #include "core/level/level_data_text.hpp"
 
+#include "platform/base/bounded_file.hpp"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -99,16 +101,17 @@ std::optional<EditLevelData> ParseLevelDataRow(std::string_view line) {
 }
 
 LevelDataText LoadLevelDataText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  BoundedFile file = readBoundedFile(path);
+  if (file.outcome == BoundedFile::Outcome::CannotOpen) {
     throw std::runtime_error(fmt::format("cannot read the level data text {}", path.string()));
   }
-  LevelDataText text;
-  text.name = path.string();
-  text.content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) {
+  if (file.outcome == BoundedFile::Outcome::ReadFailed) {
     throw std::runtime_error(fmt::format("reading the level data text {} failed", path.string()));
   }
+  if (!file.read()) throw std::runtime_error(fmt::format("the level data text {} {}", path.string(), file.reason()));
+  LevelDataText text;
+  text.name = path.string();
+  text.content = std::move(file.content);
   return text;
 }
 

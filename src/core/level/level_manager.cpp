@@ -8,7 +8,7 @@ namespace vt {
 namespace {
 
 // Past the last level, play cycles through this many entries starting at kCycleFirstEntry.
-constexpr int kCycleLength = 1000;
+constexpr int kCycleLength = kLastCycledLevel - Level::maxLevel;
 constexpr int kCycleFirstEntry = 100;
 
 }  // namespace

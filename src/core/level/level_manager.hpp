@@ -11,6 +11,10 @@ namespace vt {
 /// number itself up to Level::maxLevel, and past that a cycle through entries 100 to 1099.
 int LevelTableIndex(int levelNumber, int tmp_level);
 
+/// The last level number that plays an entry no lower number has played in its turn of the
+/// cycle: every level past it repeats one of 1 to this.
+inline constexpr int kLastCycledLevel = Level::maxLevel + 1000;
+
 /// The one level manager; the match controller reaches it through the single-instance accessor.
 class LevelManager : public Singleton<LevelManager> {
  public:

@@ -187,6 +187,8 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   out.skinData->SkinDataText = LoadSkinCatalogueText(def.assetDir / c.skinTable);
   out.skinData->DoReset = true;
   out.skinData->PrepareCatalogue();
+  // A row the catalogue cannot take (a price that pays, a shared skinID) stops the launch.
+  if (out.skinData->Problem) throw std::runtime_error(*out.skinData->Problem);
   // The match plays a skin's models, so a catalogue without one cannot start.
   if (out.skinData->EditSkinsDatas.empty()) {
     throw std::runtime_error(fmt::format("{}: the skin catalogue holds no skin; it needs at least one row",

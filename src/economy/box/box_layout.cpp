@@ -121,7 +121,8 @@ BoxManager& CreateCardBox(Scene& scene, ui::Widget& root, const UiSheet& sheet, 
   data.PrepareTable();
 
   auto& box = scene.createObject("BoxManager").addComponent<BoxManager>();
-  box.rollCost = config.getInt("rollCost", 0);
+  // A free roll would pay nine cards for nothing.
+  box.rollCost = config.getInt("rollCost", 1, 10'000'000);
   box.cardRollNum = config.getInt("cardRollNum", 1, 100);
   BuildBoxWindow(root, sheet, box);
   return box;

@@ -17,6 +17,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace vt {
 namespace {
 
@@ -66,6 +70,7 @@ void BoxManager::start() {
   const Store& store = SavedState::store();
   const std::string saved = store.getString(keys::BoxRollRest.name, keys::BoxRollRest.defaultString);
   if (saved.empty()) return;
+  const auto action = SavedState::action();
   if (const auto rest = ReadRollRest(saved)) {
     grantRest(*rest, "a reveal cut short by the last run's end");
   } else {
@@ -88,7 +93,9 @@ void BoxManager::update() {
 }
 
 void BoxManager::onApplicationQuit() {
-  if (revealing_) grantRest(rest(), "the game quit during a reveal");
+  if (!revealing_) return;
+  const auto action = SavedState::action();
+  grantRest(rest(), "the game quit during a reveal");
 }
 
 void BoxManager::UIShow() {
@@ -108,6 +115,7 @@ void BoxManager::RollCardButton() {
     log::warn("box: a roll needs the coin wallet and a box table; nothing is spent");
     return;
   }
+  const auto action = SavedState::action();
   if (!coins->Spend(rollCost)) return;
   RollCard();
   if (MissionManager* missions = MissionManager::Instance) missions->AddMissionNum(kOpenBoxMission);
@@ -156,6 +164,7 @@ void BoxManager::RollCard() {
 }
 
 void BoxManager::NextCard() {
+  const auto action = SavedState::action();
   if (!shown_.empty()) {
     // Called from the card's own clip: the widget goes now, the clip's owner at the next update.
     if (ui::Widget* widget = shown_.front()->card.get()) widget->parent()->destroyChild(*widget);
@@ -233,7 +242,9 @@ std::size_t BoxManager::shownPosition(std::size_t position) const {
 
 void BoxManager::grant(const EditBoxData& kind) {
   if (kind.isCoins()) {
-    coinWaitToAdd += kind.number;
+    // Checked tables pay far less, but a rest read back from the save may already be near the top.
+    const std::int64_t sum = std::int64_t{coinWaitToAdd} + kind.number;
+    coinWaitToAdd = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
   } else if (SkinManager* skins = SkinManager::Instance) {
     skins->AddItem(kind.type, 1);
   }

@@ -33,7 +33,8 @@ std::optional<BoxRollRest> ReadRollRest(std::string_view text) {
   std::size_t at = 0;
   if (NextWord(text, at) != "coins") return std::nullopt;
   const auto coins = Number(NextWord(text, at));
-  if (!coins || NextWord(text, at) != "cards") return std::nullopt;
+  // A rest owes coins; one that would take them is not one the game wrote.
+  if (!coins || *coins < 0 || NextWord(text, at) != "cards") return std::nullopt;
   BoxRollRest rest{*coins, {}};
   for (std::string_view word = NextWord(text, at); !word.empty(); word = NextWord(text, at)) {
     const auto id = Number(word);

@@ -35,7 +35,10 @@ std::vector<EditBoxData> ReadBoxTable(const TableText& text, std::size_t skinCou
   std::vector<EditBoxData> table;
   std::vector<int> lines;
   if (auto bad = ForEachTableRow(text.content, [&](std::string_view row, int line) {
-        table.push_back(ParseBoxRow(row));
+        const EditBoxData card = ParseBoxRow(row);
+        CheckTableNumber(row, 1, kFieldNames, card.weight, kBoxWeightRange);
+        CheckTableNumber(row, 4, kFieldNames, card.number, kBoxNumberRange);
+        table.push_back(card);
         lines.push_back(line);
       })) {
     throw BoxTableError(text.name, bad->line, bad->problem);
@@ -69,6 +72,13 @@ std::optional<BoxTableProblem> CheckBoxTable(const std::vector<EditBoxData>& tab
     }
     if (card.isCoins() && card.number < 0) {
       return BoxTableProblem{row, fmt::format("a coins card paying {} would take coins", card.number)};
+    }
+    if (card.weight > kBoxWeightRange.max) {
+      return BoxTableProblem{row, fmt::format("weight {} is above {}", card.weight, kBoxWeightRange.max)};
+    }
+    if (card.number < kBoxNumberRange.min || card.number > kBoxNumberRange.max) {
+      return BoxTableProblem{row, fmt::format("number {} is outside {} to {}", card.number, kBoxNumberRange.min,
+                                              kBoxNumberRange.max)};
     }
     total += card.weight;
   }

@@ -16,6 +16,11 @@
 
 namespace vt {
 
+/// A card's weight: up to a million keeps the single-precision draw intervals telling cards apart.
+inline constexpr TableNumberRange kBoxWeightRange{0, 1'000'000};
+/// What a card pays (coins, or the pieces it shows): a roll of nine stays far from 32 bits.
+inline constexpr TableNumberRange kBoxNumberRange{0, 100'000};
+
 /// A refused box table; what() reads "<file>:<line>: <problem>" (no line for whole-table rules).
 class BoxTableError : public std::runtime_error {
  public:
@@ -39,7 +44,8 @@ struct BoxTableProblem {
 
 /// Checks a table however it was filled: weights of 0 or more adding up to more than 0,
 /// configID k + 1 on row k, every replaceID a configID of the table, every type -1 or a skin
-/// index below `skinCount`, no coins card paying less than 0. The first broken rule, or nothing.
+/// index below `skinCount`, every weight and number inside kBoxWeightRange and kBoxNumberRange.
+/// The first broken rule, or nothing.
 std::optional<BoxTableProblem> CheckBoxTable(const std::vector<EditBoxData>& table, std::size_t skinCount);
 
 }  // namespace vt

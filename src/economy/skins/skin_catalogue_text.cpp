@@ -1,6 +1,9 @@
 #include "economy/skins/skin_catalogue_text.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <stdexcept>
 
 namespace vt {
 namespace {
@@ -27,9 +30,30 @@ EditSkinData ParseSkinRow(std::string_view row) {
   return skin;
 }
 
+namespace {
+
+void CheckSkinRow(std::string_view row, const EditSkinData& skin, const std::vector<EditSkinData>& before) {
+  CheckTableNumber(row, 2, kFieldNames, skin.unlockCost, kUnlockCostRange);
+  CheckTableNumber(row, 3, kFieldNames, skin.item01, kSkinPiecesRange);
+  CheckTableNumber(row, 4, kFieldNames, skin.item02, kSkinPiecesRange);
+  CheckTableNumber(row, 5, kFieldNames, skin.item03, kSkinPiecesRange);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (before[i].skinID == skin.skinID) {
+      throw std::invalid_argument(fmt::format("column 1: field 1 (skinID) \"{}\" is the skinID of skin {} already",
+                                              skin.skinID, i + 1));
+    }
+  }
+}
+
+}  // namespace
+
 SkinCatalogueParse ParseSkinCatalogue(std::string_view content) {
   SkinCatalogueParse parse;
-  if (auto bad = ForEachTableRow(content, [&](std::string_view row, int) { parse.skins.push_back(ParseSkinRow(row)); })) {
+  if (auto bad = ForEachTableRow(content, [&](std::string_view row, int) {
+        EditSkinData skin = ParseSkinRow(row);
+        CheckSkinRow(row, skin, parse.skins);
+        parse.skins.push_back(std::move(skin));
+      })) {
     parse.error = SkinCatalogueError{bad->line, std::move(bad->problem)};
   }
   return parse;

@@ -14,6 +14,11 @@
 
 namespace vt {
 
+/// A price a player can save up for; 0 is a skin owned from the start.
+inline constexpr TableNumberRange kUnlockCostRange{0, 10'000'000};
+/// Pieces a step needs: none would unlock or upgrade for free, a negative count would pay pieces.
+inline constexpr TableNumberRange kSkinPiecesRange{1, 100'000};
+
 /// A catalogue text and the file it came from, which error lines name.
 using SkinCatalogueText = TableText;
 
@@ -31,7 +36,9 @@ struct SkinCatalogueParse {
   std::optional<SkinCatalogueError> error;
 };
 
-/// Reads the rows of `content`; a bad row ends reading, the rows before it are kept.
+/// Reads the rows of `content`; a bad row ends reading, the rows before it are kept. Beyond the
+/// fields' form, a row is bad when a price or piece count leaves its range or its skinID is one
+/// an earlier row has (the two would share saved keys).
 SkinCatalogueParse ParseSkinCatalogue(std::string_view content);
 
 /// Parses one data row; throws std::invalid_argument naming the problem.

@@ -2,6 +2,8 @@
 
 #include "platform/base/log.hpp"
 
+#include <fmt/format.h>
+
 namespace vt {
 
 void SkinData::start() { PrepareCatalogue(); }
@@ -17,9 +19,10 @@ void SkinData::init() {
   EditSkinsDatas.clear();
   SkinCatalogueParse parse = ParseSkinCatalogue(SkinDataText->content);
   EditSkinsDatas = std::move(parse.skins);
+  Problem.reset();
   if (parse.error) {
-    log::error("skins: {}:{}: {}; loading stopped at this row, {} skins kept", SkinDataText->name,
-               parse.error->line, parse.error->problem, EditSkinsDatas.size());
+    Problem = fmt::format("{}:{}: {}", SkinDataText->name, parse.error->line, parse.error->problem);
+    log::error("skins: {}; loading stopped at this row, {} skins kept", *Problem, EditSkinsDatas.size());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/registered.hpp"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vt {
@@ -21,6 +22,9 @@ class SkinData : public Registered<SkinData> {
   bool DoReset = false;
   /// The catalogue, by skin index.
   std::vector<EditSkinData> EditSkinsDatas;
+  /// The bad row that stopped the last rebuild, as logged ("file:line: problem"); the game's
+  /// launch refuses to start on it.
+  std::optional<std::string> Problem;
 
   SkinData() : Registered(Instance, this) {}
   void start() override;

@@ -160,6 +160,7 @@ void SkinManager::finishUnlock(const EditSkinData& skin) {
 }
 
 void SkinManager::UnlockCoins() {
+  const auto action = SavedState::action();
   const auto& skins = SkinCatalogue();
   if (!validSkin(CenterNum, "UnlockCoins")) return;
   const EditSkinData& skin = skins[static_cast<std::size_t>(CenterNum)];
@@ -169,6 +170,7 @@ void SkinManager::UnlockCoins() {
 }
 
 void SkinManager::UnlockPuzzle() {
+  const auto action = SavedState::action();
   if (!validSkin(CenterNum, "UnlockPuzzle")) return;
   GetPlayerData();
   const auto index = static_cast<std::size_t>(CenterNum);
@@ -182,6 +184,7 @@ void SkinManager::UnlockPuzzle() {
 }
 
 void SkinManager::UpGradeButton() {
+  const auto action = SavedState::action();
   if (!validSkin(CenterNum, "UpGradeButton")) return;
   GetPlayerData();
   const auto index = static_cast<std::size_t>(CenterNum);
@@ -224,6 +227,7 @@ void SkinManager::ShowRewardVedio() {
 }
 
 void SkinManager::RewardItem() {
+  const auto action = SavedState::action();
   AddItem(CenterNum, 1);
   GetPlayerData();
   SetUIDetail();

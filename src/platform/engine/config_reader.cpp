@@ -1,5 +1,7 @@
 #include "platform/engine/config_reader.hpp"
 
+#include "platform/base/bounded_file.hpp"
+
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
@@ -58,11 +60,9 @@ ConfigReader::ConfigReader(std::shared_ptr<const Document> doc, std::string pref
     : doc_(std::move(doc)), prefix_(std::move(prefix)) {}
 
 ConfigReader ConfigReader::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ConfigError(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string());
+  const BoundedFile text = readBoundedFile(file);
+  if (!text.read()) throw ConfigError(fmt::format("{}: {}", file.string(), text.reason()));
+  return parse(text.content, file.string());
 }
 
 ConfigReader ConfigReader::parse(std::string_view text, std::string fileName) {

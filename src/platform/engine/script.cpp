@@ -1,5 +1,6 @@
 #include "platform/engine/script.hpp"
 
+#include "platform/base/bounded_file.hpp"
 #include "platform/base/decimal_text.hpp"
 #include "platform/engine/key_press.hpp"
 
@@ -133,11 +134,12 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError(fmt::format("{}: cannot read the script", file.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str(), file.string());
+  const BoundedFile text = readBoundedFile(file);
+  if (text.outcome == BoundedFile::Outcome::CannotOpen) {
+    throw ScriptError(fmt::format("{}: cannot read the script", file.string()));
+  }
+  if (!text.read()) throw ScriptError(fmt::format("{}: the script {}", file.string(), text.reason()));
+  return parseScript(text.content, file.string());
 }
 
 }  // namespace vt

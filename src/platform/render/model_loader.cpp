@@ -1,5 +1,6 @@
 #include "platform/render/model_loader.hpp"
 
+#include "platform/base/bounded_file.hpp"
 #include "platform/render/color.hpp"
 #include "platform/render/transform.hpp"
 
@@ -295,9 +296,11 @@ int ModelAsset::jointIndex(std::string_view name) const {
 
 ModelAsset loadModel(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path)) throw ModelError(fmt::format("{}: no such model file", path.string()));
+  const BoundedFile file = readBoundedFile(path);
+  if (!file.read()) throw ModelError(fmt::format("{}: {}", path.string(), file.reason()));
   toml::table root;
   try {
-    root = toml::parse_file(path.string());
+    root = toml::parse(file.content, path.string());
   } catch (const toml::parse_error& error) {
     const auto& where = error.source().begin;
     throw ModelError(fmt::format("{}:{}:{}: {}", path.string(), where.line, where.column, error.description()));

@@ -53,7 +53,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
   if (error) {
     log::error("store: cannot create {}: {}; progress of this session will not be saved",
                file.parent_path().string(), error.message());
-    return inMemory();
+    return notKept({}, file);
   }
 
   SaveFile::OpenResult opened = SaveFile::open(file);
@@ -66,7 +66,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     if (!movedTo) {
       log::error("store: {} is damaged ({}) and cannot be moved; progress of this session will not be saved",
                  file.string(), opened.reason);
-      return inMemory();
+      return notKept({}, file);
     }
     log::warn("store: {} is damaged ({}); moved it to {} and started a fresh save with its {} readable keys",
               file.string(), opened.reason, movedTo->string(), salvaged.size());
@@ -90,20 +90,26 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     if (read.read) {
       log::error("store: cannot write {} ({}); playing on with its {} keys, progress of this session will not be kept",
                  file.string(), opened.reason, read.values.size());
-      return std::unique_ptr<Store>(new Store(nullptr, std::move(read.values), file));
+      return notKept(std::move(read.values), file);
     }
     log::error("store: cannot use {} ({}); progress of this session will not be saved", file.string(),
                opened.reason);
-    return inMemory();
+    return notKept({}, file);
   }
   if (opened.needsRepair() && !repairSave(*opened.file, opened, file)) {
-    return std::unique_ptr<Store>(new Store(nullptr, std::move(opened.values), file));
+    return notKept(std::move(opened.values), file);
   }
   log::debug("store: opened {} with {} keys", file.string(), opened.values.size());
   return std::unique_ptr<Store>(new Store(std::move(opened.file), std::move(opened.values), file));
 }
 
 std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store(nullptr, {}, {})); }
+
+std::unique_ptr<Store> Store::notKept(StoreMap values, const std::filesystem::path& file) {
+  auto store = std::unique_ptr<Store>(new Store(nullptr, std::move(values), file));
+  store->notKept_ = true;
+  return store;
+}
 
 Store::Store(std::unique_ptr<SaveFile> file, StoreMap values, std::filesystem::path path)
     : file_(std::move(file)), path_(std::move(path)), values_(std::move(values)) {}
@@ -178,8 +184,12 @@ void Store::markDirty(std::string_view key) {
   if (!pendingSince_) pendingSince_ = lastTick_;
 }
 
+Store::Action::~Action() {
+  if (--store_->openActions_ == 0) store_->flush();
+}
+
 void Store::flush() {
-  if (!hasUnflushedChanges()) return;
+  if (openActions_ > 0 || !hasUnflushedChanges()) return;
   if (file_) {
     std::vector<StoreChange> changes;
     changes.reserve(dirty_.size());
@@ -210,7 +220,7 @@ void Store::flush() {
 
 void Store::tick(double realTimeSeconds) {
   lastTick_ = realTimeSeconds;
-  if (!hasUnflushedChanges()) return;
+  if (openActions_ > 0 || !hasUnflushedChanges()) return;
   if (!pendingSince_) pendingSince_ = realTimeSeconds;
   // Frame times are sums of rounded steps; sixty frames of 1/60 s must count as a full second.
   constexpr double kRoundingSlack = 1e-6;

@@ -87,8 +87,24 @@ class Store {
   /// Deletes every key.
   void removeAll();
 
+  /// Holds back every flush while it lives, then writes what changed in one commit: a player's
+  /// action that moves value (coins and what they paid for) opens one, so a crash at any moment
+  /// leaves the whole action on disk or none of it. Actions nest; the outermost one commits.
+  class Action {
+   public:
+    explicit Action(Store& store) : store_(&store) { ++store_->openActions_; }
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    Store* store_;
+  };
+  /// Opens an action on this store (see Action).
+  [[nodiscard]] Action action() { return Action(*this); }
+
   /// Writes the changed keys (deletions included) in one transaction. A failure is logged and the
-  /// changes are kept for the next try; it never throws.
+  /// changes are kept for the next try; it never throws. Inside an action it waits for its end.
   void flush();
   /// Called every frame with the current real time; flushes once the oldest unflushed write is
   /// kAutoFlushDelaySeconds old (and retries a failed flush at the same pace).
@@ -102,9 +118,14 @@ class Store {
   bool isPersistent() const { return file_ != nullptr; }
   /// The save's path; empty for a store that never had a file.
   const std::filesystem::path& path() const { return path_; }
+  /// True when the save was there to read but cannot be written: this session's progress stays
+  /// in memory, and the game tells the player so.
+  bool cannotBeKept() const { return notKept_; }
 
  private:
   Store(std::unique_ptr<SaveFile> file, StoreMap values, std::filesystem::path path);
+  /// A store in memory standing for the save at `file`, which could not be opened for writing.
+  static std::unique_ptr<Store> notKept(StoreMap values, const std::filesystem::path& file);
 
   template <typename T>
   void set(std::string_view key, T value);
@@ -126,6 +147,10 @@ class Store {
   /// Flushes that failed in a row, so a lasting problem is logged once rather than every second.
   int failedFlushes_ = 0;
   IntRangeOf rangeOf_;
+  /// Actions open now; while any is, flushes wait for the outermost one to end.
+  int openActions_ = 0;
+  /// Opened from a save it cannot write (see cannotBeKept).
+  bool notKept_ = false;
   /// Keys already logged for an out-of-range value.
   mutable std::set<std::string, std::less<>> outOfRangeLogged_;
 };

@@ -1,5 +1,7 @@
 #include "platform/text/string_table.hpp"
 
+#include "platform/base/bounded_file.hpp"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -124,11 +126,9 @@ StringTable parseStringTable(std::string_view content, const std::string& source
 }
 
 StringTable loadStringTable(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TableError(path.string(), 0, "cannot be read");
-  std::ostringstream content;
-  content << in.rdbuf();
-  return parseStringTable(content.str(), path.string());
+  const BoundedFile file = readBoundedFile(path);
+  if (!file.read()) throw TableError(path.string(), 0, file.reason());
+  return parseStringTable(file.content, path.string());
 }
 
 }  // namespace vt::text

@@ -38,6 +38,7 @@ void DailyRewardItem::SetGetRweward(E_Reward state) {
 void DailyRewardItem::OnPointerClick() {
   DialyReweardProxy& calendar = DialyReweardProxy::Instance();
   if (_result || calendar.RewardState(day) != E_Reward::has_reward) return;
+  const auto action = SavedState::action();
   SetGetRweward(E_Reward::already_reward);
   calendar.GetReward();
   PlayerManager::Instance().RewardCoins(reward_num);
@@ -63,6 +64,7 @@ void PanelDailyReward::start() {
 void PanelDailyReward::onDestroy() { DialyReweardProxy::EndRun(); }
 
 void PanelDailyReward::on_get_reward() {
+  const auto action = SavedState::action();
   std::int32_t d = DialyReweardProxy::Instance()._last_reward_day;
   DailyRewardItem* chosen = nullptr;
   if (d < 0) {

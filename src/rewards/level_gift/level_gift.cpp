@@ -68,6 +68,7 @@ void LevelGift::SetUIDetail() {
 }
 
 void LevelGift::GetReward() {
+  const auto action = SavedState::action();
   if (PuzzleID == kCoinGift) {
     if (CoinsManager* coins = CoinsManager::Instance) coins->AddCoins(kCoins);
   } else if (PuzzleID >= 0 && PuzzleID < skinCount()) {

@@ -1,6 +1,7 @@
 #include "rewards/missions/mission_item.hpp"
 
 #include "core/audio/sound.hpp"
+#include "core/saved_state.hpp"
 #include "economy/coins/coins_manager.hpp"
 #include "platform/base/log.hpp"
 #include "rewards/missions/mission_manager.hpp"
@@ -60,6 +61,7 @@ void MissionItem::SetMissionID(int i) {
 }
 
 void MissionItem::GetReward() {
+  const auto action = SavedState::action();
   SetShown(rewardBtn, false);
   if (Sound* sound = Sound::instance) sound->PlayGetcoinSound();
   setBadge(false);

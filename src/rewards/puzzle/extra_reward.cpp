@@ -72,6 +72,7 @@ void ExtraReward::SetUIDetail() {
 }
 
 void ExtraReward::GetReward() {
+  const auto action = SavedState::action();
   if (PuzzleID == kCoinReward) {
     if (CoinsManager* coins = CoinsManager::Instance) coins->AddCoins(kCoins);
   } else if (SkinManager* skins = SkinManager::Instance) {

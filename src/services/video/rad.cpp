@@ -92,6 +92,7 @@ void RAD::HandleRewardedAdClosed() { log::info("HandleRewardedAdClosed event rec
 
 void RAD::HandleUserEarnedReward() {
   log::info("========HandleRewardBasedVideoRewarded========");
+  const auto action = SavedState::action();
   // The reward comes before the events, so a failing analytics service never costs it.
   switch (mode) {
     case 0:

@@ -1,0 +1,54 @@
+#include "platform/store/data_dir_lock.hpp"
+
+#include "platform/base/build_target.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace vt {
+
+DataDirLock::Taken DataDirLock::take(const std::filesystem::path& dataDir) {
+  Taken taken;
+  // A page has its storage to itself; its file system knows no locks between processes.
+  if constexpr (kInBrowser) {
+    taken.lock.reset(new DataDirLock(-1));
+    return taken;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  const std::filesystem::path file = dataDir / kFileName;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // A folder that cannot even hold the lock file cannot hold a save being written either:
+    // the store finds that out itself and plays on in memory.
+    taken.lock.reset(new DataDirLock(-1));
+    taken.reason = file.string() + ": " + std::strerror(errno);
+    return taken;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd);
+    taken.inUse = why == EWOULDBLOCK;
+    taken.reason = taken.inUse ? inUseMessage(dataDir) : file.string() + ": " + std::strerror(why);
+    if (!taken.inUse) taken.lock.reset(new DataDirLock(-1));
+    return taken;
+  }
+  taken.lock.reset(new DataDirLock(fd));
+  return taken;
+}
+
+std::string DataDirLock::inUseMessage(const std::filesystem::path& dataDir) {
+  return "Another Voltrane is already playing from " + dataDir.string() +
+         "; close it first (one game at a time keeps the save whole).";
+}
+
+DataDirLock::~DataDirLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace vt
