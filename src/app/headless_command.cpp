@@ -64,6 +64,8 @@ int runHeadless(const RunOptions& options) {
 }  // namespace
 
 int runGame(const RunOptions& options) {
+  // A script that cannot run is refused before the folder is claimed (or made).
+  if (!options.script.empty()) loadScript(options.script);
   const DataDirLock::Taken taken = DataDirLock::take(options.dataDir);
   if (taken.inUse) {
     std::cerr << "voltrane: " << taken.reason << '\n';

@@ -103,6 +103,10 @@ TEST(HostileInput, TheProgramRefusesWhatNoRunCanServe) {
       {"--headless --seconds nan", "\"nan\" is not one"},
       {"--headless --data-dir '' --seconds 0.1", "an empty data dir names no folder"},
       {"prefs dump --data-dir ''", "an empty data dir names no folder"},
+      {"--headless --seed -1 --seconds 0.1", "a seed is a whole number from 0 to 18446744073709551615"},
+      {"--headless --seed 18446744073709551616 --seconds 0.1", "\"18446744073709551616\" is not one"},
+      {"tune --levels 1-99999999 --out /nonexistent", "go past 2200"},
+      {"--headless --script /dev/zero", "/dev/zero: the script is larger than 16 MiB; refused"},
   };
   for (const auto& [arguments, message] : cases) {
     const testkit::ProgramRun run = testkit::runProgram(env + voltrane(arguments));
@@ -124,6 +128,9 @@ void changedAssets(const std::filesystem::path& to, const std::string& file,
   const std::string changed = change(text);
   if (changed == "<gone>") {
     std::filesystem::remove(to / file);
+  } else if (changed == "<zero>") {
+    std::filesystem::remove(to / file);
+    std::filesystem::create_symlink("/dev/zero", to / file);
   } else {
     std::ofstream(to / file, std::ios::binary | std::ios::trunc) << changed;
   }
@@ -156,6 +163,16 @@ TEST(HostileInput, BadDesignDataStopsStartUpNamingFileAndProblem) {
        "must be a number above 0 and at most 100000 (found nan)"},
       {"scene.toml", [](std::string t) { return replacedOnce(t, "ballForce = 40.0", "ballForce = 1e300"); },
        "(found 1e+300)"},
+      {"tables/skins.tsv", [](std::string t) { return replacedOnce(t, "Blaze\t500\t", "Blaze\t-500\t"); },
+       "skins.tsv:3: column 13: field 3 (unlockCost) is -500; it must be from 0 to 10000000"},
+      {"tables/skins.tsv", [](std::string t) { return replacedOnce(t, "Blaze\t500\t10\t", "Blaze\t500\t-10\t"); },
+       "skins.tsv:3: column 17: field 4 (item01) is -10; it must be from 1 to 100000"},
+      {"tables/skins.tsv", [](std::string t) { return replacedOnce(t, "Ocean\tOcean\t", "Blaze\tOcean\t"); },
+       "skins.tsv:4: column 1: field 1 (skinID) \"Blaze\" is the skinID of skin 2 already"},
+      {"tables/box.tsv", [](std::string t) { return replacedOnce(t, "icon_Coin_300\t300\t", "icon_Coin_300\t2147483647\t"); },
+       "box.tsv:6: column 22: field 5 (number) is 2147483647; it must be from 0 to 100000"},
+      {"tables/skins.tsv", [](std::string) { return std::string("<zero>"); }, "skins.tsv is larger than 16 MiB; refused"},
+      {"tables/strings.tsv", [](std::string) { return std::string("<zero>"); }, "strings.tsv: is larger than 16 MiB"},
       {"models/Classic_01.toml", [](std::string t) { return replacedOnce(t, "size = [0.3795,", "size = [1e38,"); },
        "(found 1e+38)"},
   };

@@ -1,0 +1,110 @@
+// Two games on one save would each write over the other's keys from memory: the built game holds
+// its data folder, a second game and `prefs set` refuse it, `prefs get` still reads, and a game
+// that was killed leaves nothing that blocks the next launch. A save that cannot be written is
+// played from what it holds, with a notice, and nothing on disk is cut short.
+#include "platform/store/data_dir_lock.hpp"
+#include "platform/store/store.hpp"
+#include "testkit/run_program.hpp"
+#include "testkit/temp_dir.hpp"
+#include "testkit/unprivileged.hpp"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace vt {
+namespace {
+
+std::string voltrane(const std::string& arguments) { return std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments; }
+
+std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Waits until some game holds `dataDir`; false when none did within the time.
+bool heldByAGame(const std::filesystem::path& dataDir) {
+  for (int i = 0; i < 300; ++i) {
+    if (DataDirLock::take(dataDir).inUse) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST(OneGamePerSave, ASecondGameAndPrefsSetRefuseAFolderInUseAndAKilledGameBlocksNothing) {
+  testkit::TempDir dir;
+  const std::string data = " --data-dir " + (dir / "data").string();
+  Store::open(dir / "data" / Store::kSaveFileName)->setInt("Coins", 100);
+  std::ofstream(dir / "long.txt") << "wait 86400\n";
+  // The first game plays on in the background while the others try the same folder.
+  const testkit::ProgramRun started = testkit::runProgram(
+      voltrane("--headless --script " + (dir / "long.txt").string() + data) + " > " + (dir / "first.log").string() +
+      " 2>&1 & echo $!");
+  const pid_t first = static_cast<pid_t>(std::stol(started.output));
+  ASSERT_TRUE(heldByAGame(dir / "data")) << fileBytes(dir / "first.log");
+
+  const testkit::ProgramRun second = testkit::runProgram(voltrane("--headless --seconds 1" + data));
+  EXPECT_EQ(second.status, 3) << second.output;
+  EXPECT_NE(second.output.find("Another Voltrane is already playing from " + (dir / "data").string()),
+            std::string::npos)
+      << second.output;
+
+  const testkit::ProgramRun set = testkit::runProgram(voltrane("prefs set Coins 7777" + data));
+  EXPECT_EQ(set.status, 3) << set.output;
+  EXPECT_NE(set.output.find("Another Voltrane is already playing"), std::string::npos) << set.output;
+  const testkit::ProgramRun get = testkit::runProgram(voltrane("prefs get Coins" + data));
+  EXPECT_EQ(get.status, 0) << get.output;
+  EXPECT_EQ(get.output, "int\t100\n");
+
+  ASSERT_EQ(::kill(first, SIGKILL), 0);
+  for (int i = 0; i < 100 && ::kill(first, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The kernel let go of the killed game's lock with the game: the next launch and prefs go ahead.
+  const testkit::ProgramRun after = testkit::runProgram(voltrane("--headless --seconds 1" + data));
+  EXPECT_EQ(after.status, 0) << after.output;
+  EXPECT_EQ(testkit::runProgram(voltrane("prefs set Coins 7777" + data)).status, 0);
+  EXPECT_EQ(testkit::runProgram(voltrane("prefs get Coins" + data)).output, "int\t7777\n");
+}
+
+// Run as a user who may read the folder but not write it (root writes everywhere).
+TEST(OneGamePerSave, ASaveThatCannotBeWrittenIsPlayedWithANoticeAndKeptAsItIs) {
+  testkit::TempDir dir;
+  const std::filesystem::path data = dir / "data";
+  Store::open(data / Store::kSaveFileName)->setInt("Coins", 4321);
+  std::ofstream(data / "install_id") << "4f1c2d3e-0000-4000-8000-000000000001\n";
+  std::filesystem::create_directories(dir / "out");
+  ::chmod((dir / "out").c_str(), 0777);
+  ::chmod(dir.path().c_str(), 0755);
+  for (const auto& entry : std::filesystem::directory_iterator(data)) ::chmod(entry.path().c_str(), 0444);
+  ::chmod(data.c_str(), 0555);
+  const std::string saveBefore = fileBytes(data / Store::kSaveFileName);
+  const std::string idBefore = fileBytes(data / "install_id");
+  const std::filesystem::path dump = dir / "out" / "ui.jsonl";
+  std::ofstream(dir / "out" / "look.txt") << "wait 0.6\nui " << dump.string() << "\nquit\n";
+
+  const std::string problem = testkit::runUnprivileged([&]() -> std::string {
+    const testkit::ProgramRun run = testkit::runProgram(
+        voltrane("--headless --script " + (dir / "out" / "look.txt").string() + " --data-dir " + data.string()));
+    if (run.status != 0) return "the run failed: " + run.output;
+    const std::string widgets = fileBytes(dump);
+    if (widgets.find("Cannot save: progress will be lost on exit") == std::string::npos) {
+      return "no notice shown: " + widgets.substr(0, 2000);
+    }
+    if (widgets.find("\"text\":\"4321\"") == std::string::npos) return "the saved coins are not shown";
+    return {};
+  });
+  ::chmod(data.c_str(), 0755);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(fileBytes(data / Store::kSaveFileName), saveBefore);
+  EXPECT_EQ(fileBytes(data / "install_id"), idBefore);
+}
+
+}  // namespace
+}  // namespace vt
