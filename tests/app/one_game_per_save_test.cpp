@@ -106,5 +106,31 @@ TEST(OneGamePerSave, ASaveThatCannotBeWrittenIsPlayedWithANoticeAndKeptAsItIs) {
   EXPECT_EQ(fileBytes(data / "install_id"), idBefore);
 }
 
+// A disk that fills up after the last launch: the next one still shows the save it holds, says it
+// cannot keep progress, and cuts no file short. The disk is a small tmpfs in a mount namespace of
+// the test's own, filled to the last byte.
+TEST(OneGamePerSave, AFullDiskAtStartShowsTheSaveAsItIsWithANotice) {
+  if (testkit::runProgram("unshare -rm true").status != 0) GTEST_SKIP() << "no mount namespace for a small disk";
+  testkit::TempDir dir;
+  const std::filesystem::path disk = dir / "disk";
+  const std::filesystem::path data = disk / "data";
+  std::filesystem::create_directories(disk);
+  const std::filesystem::path dump = dir / "ui.jsonl";
+  std::ofstream(dir / "look.txt") << "wait 0.6\nui " << dump.string() << "\nquit\n";
+  const std::string game = voltrane("--data-dir " + data.string());
+  const std::string steps =
+      "mount -t tmpfs -o size=1m none " + disk.string() + " && " + game + " --headless --seconds 0.2 >/dev/null && " +
+      game + " prefs set Coins 5555 && cd " + data.string() + " && md5sum save.db install_id > " +
+      (dir / "before.txt").string() + " && (dd if=/dev/zero of=" + (disk / "fill").string() +
+      " bs=4k 2>/dev/null; true) && " + game + " --headless --script " + (dir / "look.txt").string() +
+      " && md5sum -c --quiet " + (dir / "before.txt").string();
+  const testkit::ProgramRun run = testkit::runProgram("unshare -rm sh -c '" + steps + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("playing on with its"), std::string::npos) << run.output;
+  const std::string widgets = fileBytes(dump);
+  EXPECT_NE(widgets.find("\"text\":\"5555\""), std::string::npos) << "the coins of the save are shown";
+  EXPECT_NE(widgets.find("Cannot save: progress will be lost on exit"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vt

@@ -36,8 +36,9 @@ std::vector<EditBoxData> ReadBoxTable(const TableText& text, std::size_t skinCou
   std::vector<int> lines;
   if (auto bad = ForEachTableRow(text.content, [&](std::string_view row, int line) {
         const EditBoxData card = ParseBoxRow(row);
-        CheckTableNumber(row, 1, kFieldNames, card.weight, kBoxWeightRange);
-        CheckTableNumber(row, 4, kFieldNames, card.number, kBoxNumberRange);
+        // Too large is told here, with its column; below 0 the table's own rules word it better.
+        if (card.weight > kBoxWeightRange.max) CheckTableNumber(row, 1, kFieldNames, card.weight, kBoxWeightRange);
+        if (card.number > kBoxNumberRange.max) CheckTableNumber(row, 4, kFieldNames, card.number, kBoxNumberRange);
         table.push_back(card);
         lines.push_back(line);
       })) {

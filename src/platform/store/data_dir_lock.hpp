@@ -2,7 +2,7 @@
 // One game per save: a running game holds this lock on its data folder, so a second game (or a
 // `prefs set`) cannot write over what the first one keeps in memory. The lock is the kernel's
 // (flock on a file in the folder): it goes with the process, so a killed game never leaves one
-// that blocks the next launch.
+// that blocks the next launch. A game that ends removes the file.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,8 +34,9 @@ class DataDirLock {
   DataDirLock& operator=(const DataDirLock&) = delete;
 
  private:
-  explicit DataDirLock(int fd) : fd_(fd) {}
+  DataDirLock(int fd, std::filesystem::path file) : fd_(fd), file_(std::move(file)) {}
   int fd_;
+  std::filesystem::path file_;
 };
 
 }  // namespace vt

@@ -155,20 +155,42 @@ SaveFile::OpenResult SaveFile::open(const std::filesystem::path& path) {
   return result;
 }
 
+namespace {
+
+void readInto(const std::filesystem::path& path, Access access, SaveFile::OpenResult& result) {
+  Database db(path, access);
+  db.setBusyTimeout(100);
+  db.exec("PRAGMA trusted_schema = OFF;");
+  checkIntegrity(db);
+  if (!checkLayout(db)) load(db, result);
+  result.read = true;
+}
+
+}  // namespace
+
 SaveFile::OpenResult SaveFile::inspect(const std::filesystem::path& path) {
   OpenResult result;
+  std::error_code ignored;
+  // Without a log to replay, an immutable read creates no companion files and takes no lock.
+  const std::filesystem::path log = path.string() + "-wal";
+  const bool hasLog = std::filesystem::exists(log, ignored);
   try {
-    std::error_code ignored;
-    // Without a log to replay, an immutable read creates no companion files and takes no lock.
-    const bool hasLog = std::filesystem::exists(path.string() + "-wal", ignored);
-    Database db(path, hasLog ? Access::ReadOnly : Access::Immutable);
-    db.setBusyTimeout(100);
-    db.exec("PRAGMA trusted_schema = OFF;");
-    checkIntegrity(db);
-    if (!checkLayout(db)) load(db, result);
-    result.read = true;
+    readInto(path, hasLog ? Access::ReadOnly : Access::Immutable, result);
   } catch (const SqliteError& error) {
     failed(result, error);
+    // A write refused on a full disk leaves an empty log (and a short index) behind, and a read
+    // that would replay it fails on the index it cannot write; with nothing logged, the file
+    // alone is the save. A save held by another game stays refused (busy, not this).
+    const std::uintmax_t logged = std::filesystem::file_size(log, ignored);
+    const bool busy = error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED;
+    if (hasLog && !ignored && logged == 0 && !busy && !error.meansDamaged()) {
+      try {
+        result = OpenResult{};
+        readInto(path, Access::Immutable, result);
+      } catch (const SqliteError& again) {
+        failed(result, again);
+      }
+    }
   }
   return result;
 }

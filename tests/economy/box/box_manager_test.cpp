@@ -261,7 +261,8 @@ TEST(BoxRollRest, WrittenAndReadBackOrRefused) {
   EXPECT_EQ(WriteRollRest(rest), "coins 60 cards 3 1 1 7");
   EXPECT_EQ(ReadRollRest(WriteRollRest(rest)), rest);
   EXPECT_EQ(ReadRollRest("coins 0 cards "), (BoxRollRest{0, {}}));
-  for (const char* bad : {"", "coins", "coins x cards 1", "coins 5 cards 1 two", "cards 1 2", "coins 5 1 2"}) {
+  for (const char* bad : {"", "coins", "coins x cards 1", "coins 5 cards 1 two", "cards 1 2", "coins 5 1 2",
+                          "coins -200 cards 1"}) {
     EXPECT_FALSE(ReadRollRest(bad)) << bad;
   }
 }

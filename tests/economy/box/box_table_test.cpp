@@ -46,6 +46,10 @@ TEST(BoxTableText, EveryBrokenRuleStopsTheTableWithFileLineAndProblem) {
       {"type below -1", ok + "2\t10\t-2\ticon_A\t1\t1\n", 3, "type -2"},
       {"negative weight", ok + "2\t-1\t0\ticon_A\t1\t1\n", 3, "weight -1"},
       {"coins card that takes", ok + "2\t10\t-1\ticon_Coin_5\t-5\t1\n", 3, "paying -5"},
+      {"coins card near 32 bits", ok + "2\t10\t-1\ticon_Coin_5\t2147483647\t1\n", 3,
+       "column 21: field 5 (number) is 2147483647; it must be from 0 to 100000"},
+      {"weight past a million", ok + "2\t1000001\t0\ticon_A\t1\t1\n", 3,
+       "column 3: field 2 (weight) is 1000001; it must be from 0 to 1000000"},
       {"weights adding up to 0", "1\t0\t-1\ticon_Coin_10\t10\t1\n2\t0\t0\ticon_A\t1\t1\n", 0, "add up to 0"},
       {"no rows", "", 0, "add up to 0"},
   };

@@ -53,6 +53,13 @@ TEST(SkinCatalogueText, ABadRowStopsReadingAtItsLine) {
       {"space around digits", "C\tGamma\t1\t2\t 3\t4\tC_01\tC_02\tC_03\ticon_C", "item02"},
       {"empty number", "C\tGamma\t1\t2\t3\t\tC_01\tC_02\tC_03\ticon_C", "item03"},
       {"beyond 32 bits", "C\tGamma\t4294967296\t2\t3\t4\tC_01\tC_02\tC_03\ticon_C", "32-bit"},
+      // Values that parse but would pay the player.
+      {"price that pays", "C\tGamma\t-100\t2\t3\t4\tC_01\tC_02\tC_03\ticon_C",
+       "column 9: field 3 (unlockCost) is -100; it must be from 0 to 10000000"},
+      {"pieces that pay", "C\tGamma\t1\t2\t-3\t4\tC_01\tC_02\tC_03\ticon_C", "field 5 (item02) is -3"},
+      {"a free step", "C\tGamma\t1\t2\t3\t0\tC_01\tC_02\tC_03\ticon_C", "field 6 (item03) is 0"},
+      {"a skinID already taken", "A\tGamma\t1\t2\t3\t4\tC_01\tC_02\tC_03\ticon_C",
+       "field 1 (skinID) \"A\" is the skinID of skin 1 already"},
   };
   for (const auto& c : cases) {
     // Rows: header on line 1, A on 2, a blank line 3, the bad row on 4, B after it.
