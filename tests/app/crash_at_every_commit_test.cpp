@@ -25,17 +25,22 @@ std::string voltrane(const std::string& arguments) { return std::string(VT_BINAR
 const std::vector<std::string> kActions = {
     "click on_get_reward\nwait 0.5\n",                                        // the daily reward
     "click OpenSkinUI\nwait 0.5\nclick CarNumUp\nclick UnlockCoins\nwait 1\n",  // a purchase
-    "click ShowRewardVedio\nwait 2\nclick SkinManager.UIHide\nwait 0.5\n",     // a video's piece
+    "click ShowRewardVedio\nwait 2\n",                                          // a video's piece
+    "click CarNumUp\nwait 0.5\nclick UnlockPuzzle\nwait 1\n",                    // an unlock by pieces
+    "click UpGradeButton\nwait 1\nclick SkinManager.UIHide\nwait 0.5\n",          // an upgrade
     "click OpenBoxUI\nwait 0.5\nclick RollCardButton\nwait 8\nclick BoxManager.UIHide\nwait 0.5\n",
-    "click OpenPuzzleUI\nwait 0.5\nclick ExtraReward.GetReward\nwait 0.5\nclick ExtraReward.UIHide\nwait 0.5\n",
+    "click OpenPuzzleUI\nwait 0.5\nclick ExtraReward.GetReward\nwait 0.5\n",
+    "click ShowVedio\nwait 2\nclick ExtraReward.UIHide\nwait 0.5\n",  // a video's puzzle points
     "click GameStart\nwait 1\nclick OpenMissionUI\nwait 0.5\nclick MissionItem0.GetReward\nwait 0.5\n"
     "click MissionManager.UIHide\nwait 0.5\n",
     "click OpenLevelGiftUI\nwait 0.5\nclick LevelGift.GetReward\nwait 0.5\n",
 };
 
-// A save that can pay for everything, with a puzzle, a mission tier and a level gift due.
+// A save that can pay for everything, with a puzzle, a mission tier and a level gift due, and the
+// pieces for an upgrade and an unlock.
 const std::map<std::string, int> kStart = {{"Coins", 100000}, {"missionNum0", 1000}, {"NowPoint", 100},
-                                           {"GoalPoint", 100}, {"LEVEL", 10},         {"LEVEL_PLAYED", 10}};
+                                           {"GoalPoint", 100}, {"LEVEL", 10},         {"LEVEL_PLAYED", 10},
+                                           {"Ocean_Item", 40}};
 
 // The keys that hold value or record a payment; the rest (hints shown, language) may differ.
 bool holdsValue(const std::string& key) {
