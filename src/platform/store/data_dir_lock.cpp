@@ -57,8 +57,7 @@ DataDirLock::Taken DataDirLock::take(const std::filesystem::path& dataDir) {
 }
 
 std::string DataDirLock::inUseMessage(const std::filesystem::path& dataDir) {
-  return "Another Voltrane is already playing from " + dataDir.string() +
-         "; close it first (one game at a time keeps the save whole).";
+  return "Another Voltrane is already playing from " + dataDir.string() + "; close it first.";
 }
 
 DataDirLock::~DataDirLock() {
