@@ -123,10 +123,14 @@ TEST(OneGamePerSave, AFullDiskAtStartShowsTheSaveAsItIsWithANotice) {
       game + " prefs set Coins 5555 && cd " + data.string() + " && md5sum save.db install_id > " +
       (dir / "before.txt").string() + " && (dd if=/dev/zero of=" + (disk / "fill").string() +
       " bs=4k 2>/dev/null; true) && " + game + " --headless --script " + (dir / "look.txt").string() +
-      " && md5sum -c --quiet " + (dir / "before.txt").string();
+      " && md5sum -c --quiet " + (dir / "before.txt").string() +
+      // A first launch on a full disk makes no install id of nothing.
+      " && rm install_id && (dd if=/dev/zero of=" + (disk / "more").string() + " bs=1k 2>/dev/null; true) && " +
+      game + " --headless --seconds 0.2 >/dev/null && { [ ! -e install_id ] || [ -s install_id ]; } && echo ids-fine";
   const testkit::ProgramRun run = testkit::runProgram("unshare -rm sh -c '" + steps + "'");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("playing on with its"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ids-fine"), std::string::npos) << run.output;
   const std::string widgets = fileBytes(dump);
   EXPECT_NE(widgets.find("\"text\":\"5555\""), std::string::npos) << "the coins of the save are shown";
   EXPECT_NE(widgets.find("Cannot save: progress will be lost on exit"), std::string::npos);

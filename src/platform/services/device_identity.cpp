@@ -32,7 +32,14 @@ bool WriteId(const std::filesystem::path& file, const std::string& id) {
   const std::filesystem::path part = file.string() + ".part";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!(out << id << '\n')) return false;
+    out << id << '\n';
+    // The bytes reach the disk only as the file closes: on a full disk that is where it fails,
+    // and renaming the empty part over the name would leave an id of nothing.
+    out.close();
+    if (!out) {
+      std::filesystem::remove(part, error);
+      return false;
+    }
   }
   std::filesystem::rename(part, file, error);
   if (error) std::filesystem::remove(part, error);
