@@ -57,6 +57,12 @@ TEST(OneGamePerSave, ASecondGameAndPrefsSetRefuseAFolderInUseAndAKilledGameBlock
             std::string::npos)
       << second.output;
 
+  // A window run says so in a dialog; where none can open (no display) the message still goes out.
+  const testkit::ProgramRun window =
+      testkit::runProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy " + voltrane(data.substr(1)));
+  EXPECT_EQ(window.status, 3) << window.output;
+  EXPECT_NE(window.output.find("Another Voltrane is already playing"), std::string::npos) << window.output;
+
   const testkit::ProgramRun set = testkit::runProgram(voltrane("prefs set Coins 7777" + data));
   EXPECT_EQ(set.status, 3) << set.output;
   EXPECT_NE(set.output.find("Another Voltrane is already playing"), std::string::npos) << set.output;
