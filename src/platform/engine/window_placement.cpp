@@ -1,5 +1,7 @@
 #include "platform/engine/window_placement.hpp"
 
+#include "platform/base/bounded_file.hpp"
+
 #include <toml++/toml.h>
 
 #include <cstdlib>
@@ -42,9 +44,11 @@ std::optional<WindowPlacement> readWindowPlacement(const std::filesystem::path& 
     if (why != nullptr) *why = std::move(reason);
     return std::nullopt;
   };
+  const BoundedFile text = readBoundedFile(file);
+  if (!text.read()) return fail(text.reason());
   toml::table table;
   try {
-    table = toml::parse_file(file.string());
+    table = toml::parse(text.content, file.string());
   } catch (const toml::parse_error& e) {
     return fail("line " + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
   }

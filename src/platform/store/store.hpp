@@ -118,8 +118,8 @@ class Store {
   bool isPersistent() const { return file_ != nullptr; }
   /// The save's path; empty for a store that never had a file.
   const std::filesystem::path& path() const { return path_; }
-  /// True when the save was there to read but cannot be written: this session's progress stays
-  /// in memory, and the game tells the player so.
+  /// True when the save's file could not be opened for writing (full disk, read-only folder, held
+  /// elsewhere): this session's progress stays in memory, and the game tells the player so.
   bool cannotBeKept() const { return notKept_; }
 
  private:
