@@ -24,6 +24,7 @@
 #include "rewards/missions/mission_layout.hpp"
 #include "rewards/rewards_layouts.hpp"
 #include "screens/game_over_ui.hpp"
+#include "screens/game_pause.hpp"
 #include "screens/focus/player_keys.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
@@ -37,6 +38,21 @@
 
 namespace vt {
 namespace {
+
+constexpr float kToastGapBelowTitle = 16;
+
+bool endsWith(std::string_view s, std::string_view end) { return s.size() >= end.size() && s.substr(s.size() - end.size()) == end; }
+
+// The bottom of the lowest window title or result ribbon shown, in canvas units; the main screen's
+// own title is the game's name, not a window's, and toasts may cross it.
+float lowestTitleBottom(const ui::Widget& widget, float lowest) {
+  if (!widget.activeSelf() || widget.name() == "MainUI") return lowest;
+  if (endsWith(widget.name(), "Title") || endsWith(widget.name(), "Ribbon")) {
+    if (ui::isVisible(widget)) lowest = std::max(lowest, widget.worldRect().y + widget.worldRect().h);
+  }
+  for (const auto& child : widget.children()) lowest = lowestTitleBottom(*child, lowest);
+  return lowest;
+}
 
 ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
   return ui::CanvasDef{.referenceResolution = sheet.referenceResolution(), .match = 0, .screenSize = screen};
@@ -62,6 +78,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   hud_ = &scene.createObject("GameUI").addComponent<GameUI>();
   result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
   main_ = &scene.createObject("MainUI").addComponent<MainUI>();
+  auto& pause = scene.createObject("GamePause").addComponent<GamePause>();
   tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
   auto& coins = scene.createObject("CoinsManager").addComponent<CoinsManager>();
   auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
@@ -104,6 +121,8 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildLanguageWindow(root, sheet, *language_, strings_->languages());
   BuildRateWindow(root, sheet, rate);
   BuildPromotion(root, sheet, apps, link);
+  // Over every window a match may have open, as it stops them all.
+  BuildGamePause(root, sheet, pause);
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);
@@ -111,7 +130,13 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
+  tips_->clearOfTitles = [this](const ui::Widget& box) {
+    canvas_.update();
+    const float bottom = lowestTitleBottom(canvas_.root(), -1.f);
+    return bottom < 0 ? 0.f : bottom + kToastGapBelowTitle - box.worldRect().y;
+  };
 }
+
 
 GameScreens::~GameScreens() {
   if (text::registeredLocalization() == strings_.get()) text::registerLocalization(nullptr);

@@ -37,7 +37,9 @@ class MainUI : public Registered<MainUI> {
   /// The badge on the skin button.
   ui::WidgetRef SkinRedObj;
   /// Buttons of windows that may not exist yet: shown at start only if their window does.
-  ui::WidgetRef settingBtn, skinBtn, boxBtn, ballBtn, puzzleBtn;
+  ui::WidgetRef settingBtn, skinBtn, boxBtn, ballBtn, puzzleBtn, missionBtn;
+  /// The level gift's button and badge, as on the HUD; the level gift shows and hides them.
+  ui::WidgetRef LevelGiftBtn, LevelGiftRed;
 
   MainUI() : Registered(Instance, this) {}
   /// Creates "LEVEL_PLAYED" and "LEVEL" when absent, hides the rate button for good
@@ -69,6 +71,9 @@ class MainUI : public Registered<MainUI> {
   void OpenBoxUI();
   void OpenBallUI();
   void OpenPuzzleUI();
+  /// The mission window and the level gift, as the HUD opens them.
+  void OpenMissionUI();
+  void OpenLevelGiftUI();
 
   /// The two badges.
   void ShowPuzzleRed();

@@ -117,6 +117,8 @@ class SkinManager : public Registered<SkinManager> {
   void UseButton();
   /// Plays the skin-piece video.
   void ShowRewardVedio();
+  /// A video has loaded: an open skin screen offers it at once.
+  void VideoLoaded();
   /// The video's reward: one piece of the skin shown when it arrives.
   void RewardItem();
   /// Closes the window and opens the card box.

@@ -234,4 +234,8 @@ void SkinManager::BuyItem() {
   if (BoxManager* box = BoxManager::Instance) box->UIShow();
 }
 
+void SkinManager::VideoLoaded() {
+  if (SkinUI.IsShown()) SetUIDetail();
+}
+
 }  // namespace vt
