@@ -43,14 +43,20 @@ constexpr float kToastGapBelowTitle = 16;
 
 bool endsWith(std::string_view s, std::string_view end) { return s.size() >= end.size() && s.substr(s.size() - end.size()) == end; }
 
-// The bottom of the lowest window title or result ribbon shown, in canvas units; the main screen's
-// own title is the game's name, not a window's, and toasts may cross it.
-float lowestTitleBottom(const ui::Widget& widget, float lowest) {
+bool overlaps(const ui::Rect& a, const ui::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The bottom of the lowest window title or result ribbon shown that `box` would cover, in canvas
+// units, or `lowest` when it covers none. The main screen's own title is the game's name, not a
+// window's, and toasts may cross it.
+float lowestCoveredTitle(const ui::Widget& widget, const ui::Rect& box, float lowest) {
   if (!widget.activeSelf() || widget.name() == "MainUI") return lowest;
-  if (endsWith(widget.name(), "Title") || endsWith(widget.name(), "Ribbon")) {
-    if (ui::isVisible(widget)) lowest = std::max(lowest, widget.worldRect().y + widget.worldRect().h);
+  if ((endsWith(widget.name(), "Title") || endsWith(widget.name(), "Ribbon")) && ui::isVisible(widget) &&
+      overlaps(widget.worldRect(), box)) {
+    lowest = std::max(lowest, widget.worldRect().y + widget.worldRect().h);
   }
-  for (const auto& child : widget.children()) lowest = lowestTitleBottom(*child, lowest);
+  for (const auto& child : widget.children()) lowest = lowestCoveredTitle(*child, box, lowest);
   return lowest;
 }
 
@@ -132,8 +138,15 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
   tips_->clearOfTitles = [this](const ui::Widget& box) {
     canvas_.update();
-    const float bottom = lowestTitleBottom(canvas_.root(), -1.f);
-    return bottom < 0 ? 0.f : bottom + kToastGapBelowTitle - box.worldRect().y;
+    // Moved below one title, the box may meet the next one down.
+    ui::Rect at = box.worldRect();
+    const float top = at.y;
+    for (int i = 0; i < 4; ++i) {
+      const float bottom = lowestCoveredTitle(canvas_.root(), at, -1.f);
+      if (bottom < 0) break;
+      at.y = bottom + kToastGapBelowTitle;
+    }
+    return at.y - top;
   };
 }
 

@@ -99,6 +99,7 @@ UiBox readBox(std::vector<ConfigReader> tables) {
 
   out.font = box.get("font", 48.f, [](const ConfigReader& t, std::string_view k) { return t.getPositive(k); });
   out.bold = box.get("bold", true, [](const ConfigReader& t, std::string_view k) { return t.getBool(k); });
+  out.wrap = box.get("wrap", false, [](const ConfigReader& t, std::string_view k) { return t.getBool(k); });
   out.textShadow = box.get("text_shadow", ui::Color{0, 0, 0, 0}, kColor);
   out.textShadowOffset = box.get("text_shadow_offset", glm::vec2(0, 6), kVec2);
   const auto text = [](const ConfigReader& t, std::string_view k) { return t.getString(k); };
@@ -167,6 +168,7 @@ ui::LabelDef UiBox::textLabel(std::string name, std::string text) const {
                       .fontSize = font,
                       .bold = bold,
                       .minFontSize = std::min(font, std::max(font / 2.5f, readableFont)),
+                      .wrap = wrap,
                       .shadowColor = textShadow,
                       .shadowOffset = textShadowOffset};
 }

@@ -46,6 +46,8 @@ struct UiBox {
   float font = 48;
   /// Bold face for labels.
   bool bold = true;
+  /// Labels break long lines at spaces to fit their width.
+  bool wrap = false;
   /// Drop shadow of labels (alpha 0: none).
   ui::Color textShadow{0, 0, 0, 0};
   /// Offset of the labels' drop shadow.

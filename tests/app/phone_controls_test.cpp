@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vt::app {
@@ -62,7 +63,8 @@ class PhoneControls : public ::testing::Test {
  protected:
   /// Runs `script` on the built program, headless at 390x844 with seed 7; every `ui NAME` line of
   /// the script writes NAME.jsonl in the test's folder. `extra` adds options.
-  testkit::ProgramRun play(const std::string& script, const std::string& extra = "--ads instant") {
+  testkit::ProgramRun play(const std::string& script, const std::string& extra = "--ads instant",
+                           const std::string& size = "390x844") {
     // The first launch opens the daily reward: it is collected first, as a player would.
     std::string text = "wait 0.2\nclick on_get_reward\nwait 0.6\n";
     std::istringstream lines(script);
@@ -72,16 +74,16 @@ class PhoneControls : public ::testing::Test {
     }
     std::ofstream(dir / "script.txt") << text << "quit\n";
     return testkit::runProgram(fmt::format("HOME={} XDG_CONFIG_HOME= timeout 120 {}", dir.path().string(),
-                                           voltrane("--headless --seed 7 --size 390x844 --lang English --data-dir " +
+                                           voltrane("--headless --seed 7 --size " + size + " --lang English --data-dir " +
                                                     (dir / "data").string() + " --script " +
                                                     (dir / "script.txt").string() + " " + extra)));
   }
   std::vector<Shown> ui(const std::string& name) { return readUi(dir / (name + ".jsonl")); }
   std::string pref(const std::string& key) {
     const testkit::ProgramRun run = testkit::runProgram(voltrane("prefs get " + key + " --data-dir " + (dir / "data").string()));
-    std::string out = run.output;
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
+    // "TYPE<tab>VALUE", and a note after another tab for a key never written
+    std::string out = run.output.substr(run.output.find('\t') + 1);
+    return out.substr(0, out.find_first_of("\t\r\n"));
   }
   void setPref(const std::string& key, const std::string& value) {
     ASSERT_EQ(testkit::runProgram(voltrane("prefs set " + key + " " + value + " --data-dir " + (dir / "data").string())).status, 0);
@@ -115,7 +117,9 @@ TEST_F(PhoneControls, ThePauseStopsTheMatchAndLeadsBackIntoItOrHome) {
   EXPECT_FALSE(find(resumed, "GamePause"));
   const bool scored = find(resumed, "ballNumTxt") && find(resumed, "ballNumTxt")->text != ballsBefore;
   EXPECT_TRUE(scored || find(resumed, "GameOverUI")) << "the ball in the air came down";
-  if (scored) EXPECT_EQ(std::stoi(find(resumed, "ballNumTxt")->text), std::stoi(ballsBefore) - 1);
+  if (scored) {
+    EXPECT_EQ(std::stoi(find(resumed, "ballNumTxt")->text), std::stoi(ballsBefore) - 1);
+  }
 
   const std::vector<Shown> home = ui("home");
   EXPECT_TRUE(find(home, "GameStart")) << "home is the main screen";
@@ -167,6 +171,7 @@ TEST_F(PhoneControls, ButtonsSayWhatTheyDoAndOneIconHasOneMeaning) {
     if (const auto dot = click.find('.'); dot != std::string::npos) click = click.substr(dot + 1);
     if (click == "HideTour") return std::string("UIHide");
     if (click == "BtnHomeFail") return std::string("BtnHomeWin");
+    if (click == "OpenRate") return std::string("OpenRateUI");  // the settings' way to the same prompt
     return click;
   };
   std::map<std::string, std::set<std::string>> meanings;
@@ -204,13 +209,76 @@ TEST_F(PhoneControls, ClosingTheCardBoxMidRevealPaysAllAndShowsTheNewBalanceAtOn
       play("wait 0.3\nclick OpenBoxUI\nwait 0.6\nclick RollCardButton\nwait 0.3\nui reveal\nclick BoxManager.UIHide\n"
            "wait 0.05\nui closed\nwait 5\nui later");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_FALSE(find(ui("reveal"), "CoinsText")) << "the reveal takes the coin panel away";
+  EXPECT_FALSE(find(ui("reveal"), "CoinNumTxt")) << "the reveal takes the coin panel away";
   const std::vector<Shown> closed = ui("closed");
-  ASSERT_TRUE(find(closed, "CoinsText")) << "back the moment the box closes";
-  const std::string balance = find(closed, "CoinsText")->text;
+  ASSERT_TRUE(find(closed, "CoinNumTxt")) << "back the moment the box closes";
+  const std::string balance = find(closed, "CoinNumTxt")->text;
   EXPECT_EQ(pref("Coins"), balance) << "the panel shows the balance with every card paid";
   EXPECT_EQ(pref("BoxRollRest"), "") << "nothing is owed any more";
-  EXPECT_EQ(find(ui("later"), "CoinsText")->text, balance) << "nothing was paid twice";
+  EXPECT_EQ(find(ui("later"), "CoinNumTxt")->text, balance) << "nothing was paid twice";
+}
+
+// A finger is about 44 px across on a phone of 390x844 CSS pixels: no control of any screen is
+// smaller. Each screen is listed the way a player reaches it.
+TEST_F(PhoneControls, EveryControlIsAtLeastAFingerWide) {
+  struct Visit {
+    const char* screen;
+    const char* steps;  // clicks and waits that lead there; `ui` follows
+  };
+  const Visit visits[] = {
+      {"main", ""},
+      {"settings", "click OpenSettingUI\nwait 0.6"},
+      {"language", "click OpenTrans\nwait 0.6"},
+      {"settings_again", "click TransManager.UIHide\nwait 0.6"},
+      {"main_again", "click SettingManager.UIHide\nwait 0.6"},
+      {"rate", "click OpenRateUI\nwait 0.6"},
+      {"skins", "click RateUsManger.UIHide\nwait 0.6\nclick OpenSkinUI\nwait 0.6"},
+      {"skins_locked", "click CarNumUp\nwait 0.6"},
+      {"box", "click SkinManager.UIHide\nwait 0.6\nclick OpenBoxUI\nwait 0.6"},
+      {"puzzle", "click BoxManager.UIHide\nwait 0.6\nclick OpenPuzzleUI\nwait 0.6"},
+      {"missions", "click ExtraReward.UIHide\nwait 0.6\nclick OpenMissionUI\nwait 0.6"},
+      {"gift", "click MissionManager.UIHide\nwait 0.6\nclick OpenLevelGiftUI\nwait 0.6"},
+      {"hud", "click LevelGift.UIHide\nwait 0.6\nclick GameStart\nwait 0.5"},
+      {"pause", "click PauseGame\nwait 0.2"},
+      {"result", "click UIHide\nwait 0.2\ntap 195 600\nwait 0.3\ntap 195 600\nwait 0.3\ntap 195 600\nwait 0.3\n"
+                 "tap 195 600\nwait 0.3\ntap 195 600\nwait 0.3\ntap 195 600\nwait 3"},
+  };
+  std::string script;
+  for (const Visit& v : visits) script += std::string(v.steps) + (*v.steps ? "\n" : "") + "ui " + v.screen + "\n";
+  const testkit::ProgramRun run = play(script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  constexpr float kFinger = 44;
+  for (const Visit& v : visits) {
+    const std::vector<Shown> shown = ui(v.screen);
+    EXPECT_FALSE(shown.empty()) << v.screen;
+    for (const Shown& s : shown) {
+      if (!s.pressable) continue;
+      EXPECT_TRUE(s.w >= kFinger - 0.01f && s.h >= kFinger - 0.01f)
+          << v.screen << ": " << s.click << " is " << s.w << "x" << s.h << " px";
+    }
+  }
+  EXPECT_TRUE(find(ui("result"), "GameOverUI")) << "the taps ended the match";
+}
+
+// A toast never lies over a window's title: one already up when a window opens moves out of its
+// way, and one shown under a title (the price of a skin paid) comes below it.
+TEST_F(PhoneControls, AToastNeverCoversAWindowsTitle) {
+  setPref("Coins", "5000");
+  // The daily reward's coins toast is still up when the settings open.
+  const testkit::ProgramRun run =
+      play("click OpenSettingUI\nwait 0.6\nui opened_under\nclick SettingManager.UIHide\nwait 3\n"
+           "click OpenSkinUI\nwait 0.6\nclick CarNumUp\nwait 0.3\nclick UnlockCoins\nwait 0.6\nui shown_over",
+           "--ads instant", "540x960");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const auto& [moment, window, message] :
+       {std::tuple{"opened_under", "SettingManagerTitle", "+50 Coins"}, std::tuple{"shown_over", "SkinManagerTitle", "-500 Coins"}}) {
+    const std::vector<Shown> shown = ui(moment);
+    const Shown* toast = find(shown, "TipsBG");
+    const Shown* title = find(shown, window);
+    ASSERT_TRUE(toast && title) << moment;
+    EXPECT_EQ(find(shown, "TipsText")->text, message);
+    EXPECT_GE(toast->y, title->y + title->h) << moment << ": the toast starts below the title";
+  }
 }
 
 }  // namespace

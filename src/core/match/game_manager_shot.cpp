@@ -72,6 +72,7 @@ void GameManager::ShootDot(DotManager& dm) {
   setBallShare(dm, 1.f);
   dm.Shoot();
   if (dm.trailFX) dm.trailFX->setActive(true);
+  if (auto* ui = GameUI::Instance) ui->HintsShotDone(isSuperBall);
 
   if (!BallsList.empty()) {
     GameObject* next = &BallsList.front()->gameObject();

@@ -72,6 +72,8 @@ class SkinManager : public Registered<SkinManager> {
   ui::Ref<ui::Button> useBtn;
   ui::Ref<ui::Button> addBtn;
   ui::Ref<ui::Button> rewardBtn;
+  /// Under the video button: the piece it gives.
+  ui::Ref<ui::Label> rewardText;
 
   SkinManager() : Registered(Instance, this) {}
   /// Reads the chosen skin, sets up a new player, mirrors the saved data, builds the carousel.

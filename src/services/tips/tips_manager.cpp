@@ -8,6 +8,16 @@ namespace vt {
 
 float TipsManager::now() const { return static_cast<float>(scene().clock().gameTime()); }
 
+void TipsManager::update() {
+  if (!isShowing || !show_ || !clearOfTitles || scene().tweens().activeCount(slides_) > 0) return;
+  ui::Widget* root = TipsUI.get();
+  if (!root) return;
+  const float down = clearOfTitles(*root);
+  if (down <= 0.5f) return;
+  shownY_ += down;
+  root->rect().offset.y = shownY_;
+}
+
 void TipsManager::ShowMessage(std::string msg, float duration) {
   queue.push(ATip{std::move(msg), duration, now()});
   ShowOldestToast();

@@ -59,6 +59,8 @@ class TipsManager : public Registered<TipsManager> {
   std::function<float(const ui::Widget& box)> clearOfTitles;
 
   TipsManager() : Registered(instance, this) {}
+  /// A toast at rest moves down out of the way of a window that opened under it.
+  void update() override;
 
   /// Queues `msg` for `duration` seconds, then shows the oldest fresh request if the box is free.
   void ShowMessage(std::string msg, float duration);

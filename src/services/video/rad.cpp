@@ -4,6 +4,7 @@
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "economy/coins/coins_manager.hpp"
+#include "economy/coins/coins_notice.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
@@ -18,6 +19,7 @@ namespace vt {
 namespace {
 
 constexpr float kNotReadySeconds = 2.f;
+constexpr float kRewardToastSeconds = 2.f;
 
 }  // namespace
 RAD::RAD(RADDef def)
@@ -95,6 +97,7 @@ void RAD::HandleRewardedAdLoaded() {
   if (GameOverUI* result = GameOverUI::Instance) result->VideoLoaded();
   if (ExtraReward* puzzle = ExtraReward::Instance) puzzle->VideoLoaded();
   if (SkinManager* skins = SkinManager::Instance) skins->VideoLoaded();
+  if (CoinsNotice* notice = CoinsNotice::Instance) notice->VideoLoaded();
 }
 
 void RAD::HandleRewardedAdClosed() { log::info("HandleRewardedAdClosed event received"); }
@@ -114,6 +117,8 @@ void RAD::HandleUserEarnedReward() {
       break;
     case 3:
       if (GameManager* game = GameManager::Instance()) game->isSuperBall = true;
+      // Nothing on the result screen shows the super ball the next match will start with.
+      ShowTip(R3::strings::TipSuperBall, kRewardToastSeconds);
       break;
     default:
       break;
