@@ -95,12 +95,6 @@ void GameUI::HideTour() {
   SetShown(tourobj3, false);
 }
 
-void GameUI::HintsShotDone(bool superShot) {
-  SetShown(tourobj1, false);
-  SetShown(tourobj2, false);
-  if (superShot) SetShown(tourobj3, false);
-}
-
 void GameUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
 void GameUI::OpenMissionUI() { OpenWindow(MissionManager::Instance, &MissionManager::UIShow, "OpenMissionUI"); }
 void GameUI::PauseGame() {

@@ -81,8 +81,6 @@ class GameUI : public Registered<GameUI> {
   void UIHide();
   /// Hides all three hints.
   void HideTour();
-  /// A ball was shot: the hints that asked for a shot go, and the super one with a super shot.
-  void HintsShotDone(bool superShot);
 
   /// The window buttons; each plays the button sound after opening its window.
   void OpenSettingUI();
