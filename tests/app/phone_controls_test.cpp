@@ -290,5 +290,34 @@ TEST_F(PhoneControls, AToastNeverCoversAWindowsTitle) {
   }
 }
 
+// A player short of coins is offered the coin video where one is loaded; one watched pays.
+TEST_F(PhoneControls, NotEnoughCoinsOffersTheCoinVideo) {
+  setPref("Coins", "10");
+  const testkit::ProgramRun run = play(
+      "click OpenBoxUI\nwait 0.6\nclick RollCardButton\nwait 0.6\nui notice\nclick PlayRewardAds\nwait 2\nui after");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<Shown> notice = ui("notice");
+  ASSERT_TRUE(find(notice, "CoinsNoticeText"));
+  EXPECT_EQ(find(notice, "CoinsNoticeText")->text, "Not enough coins!");
+  ASSERT_TRUE(find(notice, "PlayRewardAdsText"));
+  EXPECT_EQ(find(notice, "PlayRewardAdsText")->text, "Watch: +50");
+  EXPECT_FALSE(find(ui("after"), "CoinsNoticeText")) << "the notice closed for the video";
+  EXPECT_EQ(pref("Coins"), "110") << "the daily reward's 50, the video's 50";
+}
+
+// The skin screen's video says which piece it gives, and the piece shows itself when it comes.
+TEST_F(PhoneControls, TheSkinVideoSaysWhatItGivesAndThePieceShowsItself) {
+  const testkit::ProgramRun run =
+      play("wait 2\nclick OpenSkinUI\nwait 0.6\nui skins\nclick ShowRewardVedio\nwait 1\nui after");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<Shown> skins = ui("skins");
+  ASSERT_TRUE(find(skins, "ShowRewardVedioText"));
+  EXPECT_EQ(find(skins, "ShowRewardVedioText")->text, "Watch: +1 piece of Classic");
+  const std::vector<Shown> after = ui("after");
+  ASSERT_TRUE(find(after, "TipsText"));
+  EXPECT_EQ(find(after, "TipsText")->text, "+1 piece of Classic!");
+  EXPECT_EQ(find(after, "itemNum")->text, "1/20");
+}
+
 }  // namespace
 }  // namespace vt::app
