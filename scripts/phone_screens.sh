@@ -4,14 +4,16 @@
 #
 #   bash scripts/phone_screens.sh [BUILD_DIR] [OUT_DIR]
 #
-# BUILD_DIR holds the built program (default build/ci); needs ImageMagick's montage.
+# BUILD_DIR holds the built program (default build/ci); needs ImageMagick (montage, convert).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/ci}"
 out="${2:-$root/docs/screenshots/phone}"
 game="$build/src/voltrane"
-command -v montage >/dev/null || { echo "phone_screens: needs montage (Debian: imagemagick)" >&2; exit 1; }
+command -v montage >/dev/null || { echo "phone_screens: needs montage and convert (Debian: imagemagick)" >&2; exit 1; }
 [[ -x "$game" ]] || { echo "phone_screens: no program at $game" >&2; exit 1; }
+# ImageMagick's own convert, beside its montage (another program of that name may come first).
+convert="$(dirname "$(command -v montage)")/convert"
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -30,7 +32,7 @@ steps=(
   "level gift|click MissionManager.UIHide;wait 0.6;click OpenLevelGiftUI;wait 0.6"
   "HUD|click LevelGift.UIHide;wait 0.6;click GameStart;wait 0.5"
   "pause|click PauseGame;wait 0.2"
-  "result|click UIHide;wait 0.2;tap 195 600;wait 0.3;tap 195 600;wait 0.3;tap 195 600;wait 0.3;tap 195 600;wait 0.3;tap 195 600;wait 3"
+  "result|click UIHide;wait 0.2;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;tap 195 600;wait 0.25;wait 2.5"
 )
 
 for size in 390x844 540x960; do
@@ -68,7 +70,9 @@ for size in 390x844 540x960; do
       i=$((i + 1))
     done
     montage "${args[@]}" -tile 7x -geometry "+6+6" -pointsize 18 -background '#e8eef6' \
-      -title "$size $language" "$out/$size-$language.png"
+      -title "$size $language" "$work/sheet.png"
+    # 256 colours keep the text sharp at a fraction of the size.
+    "$convert" "$work/sheet.png" +dither -colors 256 "PNG8:$out/$size-$language.png"
     echo "phone_screens: $out/$size-$language.png"
   done
 done

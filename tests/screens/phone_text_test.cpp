@@ -3,7 +3,10 @@
 // shrinking out of reach.
 #include <functional>
 
+#include "economy/coins/coins_notice.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "platform/text/localization.hpp"
+#include "rewards/puzzle/extra_reward.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/ui_renderer.hpp"
 #include "screens_test_support.hpp"
@@ -78,8 +81,19 @@ TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
         continue;
       }
       seconds(0.5);
+      // The video offers too, as where a video is loaded.
+      if (auto* puzzle = ExtraReward::Instance) SetShown(puzzle->rewardUI, true);
+      if (ui::Widget* watch = SkinManager::Instance ? SkinManager::Instance->rewardBtn.get() : nullptr) watch->setActive(true);
       add(faults(language + " " + open));
       click(close);
+      seconds(0.5);
+    }
+    if (auto* notice = CoinsNotice::Instance) {
+      notice->UIShow();
+      SetShown(notice->watchBtn, true);
+      seconds(0.5);
+      add(faults(language + " coin notice"));
+      notice->UIHide();
       seconds(0.5);
     }
     ASSERT_TRUE(click("GameStart"));
