@@ -114,6 +114,19 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   // Later widgets lie on top: the windows over the screens, the coin notice over the windows
   // that open it, the coin panel over the windows that show it, the toasts over everything.
   ui::Widget& root = canvas_.root();
+  // First, so every screen lies over them: they dim the field beside the play area.
+  playAspect_ = ConfigReader::load(def.assetDir / "scene.toml").section("camera").getFloat("widest_play_aspect", 0.3f, 1.f);
+  for (float side : {0.f, 1.f}) {
+    ui::RectDef rect;
+    rect.anchorMin = {side, 0.f};
+    rect.anchorMax = {side, 1.f};
+    rect.pivot = {side, 0.5f};
+    ui::Image& bar = root.add<ui::Image>(ui::ImageDef{
+        .widget = {.name = side == 0.f ? "PlayAreaBarLeft" : "PlayAreaBarRight", .rect = rect, .active = false},
+        .style = {}});
+    bar.setColor(sheet.color("bars", "color"));
+    bars_.push_back(bar.ref());
+  }
   BuildGameUI(root, sheet, *hud_, GameManager::Instance());
   BuildGameOverUI(root, sheet, *result_);
   BuildMainUI(root, sheet, *main_);
@@ -136,6 +149,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
+  refitBars();
   tips_->clearOfTitles = [this](const ui::Widget& box) {
     canvas_.update();
     // Moved below one title, the box may meet the next one down.
@@ -150,6 +164,18 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   };
 }
 
+
+void GameScreens::refitBars() {
+  canvas_.update();
+  const glm::vec2 size = canvas_.size();
+  const float side = std::max(0.f, (size.x - size.y * playAspect_) / 2.f);
+  for (const ui::WidgetRef& ref : bars_) {
+    if (ui::Widget* bar = ref.get()) {
+      bar->rect().size = {side, 0.f};
+      bar->setActive(side > 0.5f);
+    }
+  }
+}
 
 GameScreens::~GameScreens() {
   if (text::registeredLocalization() == strings_.get()) text::registerLocalization(nullptr);

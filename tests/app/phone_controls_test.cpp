@@ -319,5 +319,26 @@ TEST_F(PhoneControls, TheSkinVideoSaysWhatItGivesAndThePieceShowsItself) {
   EXPECT_EQ(find(after, "itemNum")->text, "1/20");
 }
 
+// Turned wide (a landscape phone, a fullscreen desktop), the match keeps its portrait play area
+// with bars beside it, refitted at every resize.
+TEST_F(PhoneControls, AWideWindowShowsBarsBesideThePortraitPlayArea) {
+  const testkit::ProgramRun run =
+      play("click GameStart\nwait 0.5\nresize 844 390\nwait 0.1\nui wide\nresize 1280 720\nwait 0.1\nui wider\n"
+           "resize 390 844\nwait 0.1\nui tall");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const auto& [moment, w, h] : {std::tuple{"wide", 844.f, 390.f}, std::tuple{"wider", 1280.f, 720.f}}) {
+    const std::vector<Shown> shown = ui(moment);
+    const Shown* left = find(shown, "PlayAreaBarLeft");
+    const Shown* right = find(shown, "PlayAreaBarRight");
+    ASSERT_TRUE(left && right) << moment;
+    const float side = (w - h * 9.f / 16.f) / 2.f;
+    EXPECT_NEAR(left->x, 0.f, 1.f) << moment;
+    EXPECT_NEAR(left->w, side, 2.f) << moment;
+    EXPECT_NEAR(right->x + right->w, w, 1.f) << moment;
+    EXPECT_NEAR(left->h, h, 1.f) << moment;
+  }
+  EXPECT_FALSE(find(ui("tall"), "PlayAreaBarLeft")) << "a portrait window is all play area";
+}
+
 }  // namespace
 }  // namespace vt::app
