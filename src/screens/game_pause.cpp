@@ -1,6 +1,5 @@
 #include "screens/game_pause.hpp"
 
-#include "core/match/game_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "screens/main_ui.hpp"
@@ -40,14 +39,7 @@ void GamePause::BtnHome() {
   if (!isShown()) return;
   log::info("GamePause: home");
   release();
-  MainUI* main = MainUI::Instance;
-  if (!main) return;
-  // As the result screen's home after a loss: the level not passed is built behind the main screen.
-  if (GameManager* game = GameManager::Instance()) {
-    game->StartMatch({.level = main->lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore});
-  }
-  main->UIShow();
-  PlayButtonSound();
+  if (MainUI* main = MainUI::Instance) main->LeaveMatch();
 }
 
 }  // namespace vt

@@ -76,6 +76,14 @@ void MainUI::UIHide() {
   if (auto* coins = CoinsManager::Instance) coins->CoinsUIHide();
 }
 
+void MainUI::LeaveMatch() {
+  if (GameManager* game = GameManager::Instance()) {
+    game->StartMatch({.level = lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore});
+  }
+  UIShow();
+  PlayButtonSound();
+}
+
 void MainUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
 void MainUI::OpenRateUI() { OpenWindow(RateUsManger::instance, &RateUsManger::RateUIShow, "OpenRateUI"); }
 void MainUI::ShareString() { OpenWindow(ShareManager::Instance, &ShareManager::ShareString, "ShareString"); }

@@ -61,6 +61,9 @@ class MainUI : public Registered<MainUI> {
   void UIShow();
   /// Takes the main screen away.
   void UIHide();
+  /// Leaves a match for the main screen: the level not passed is built behind it (as the result
+  /// screen's home after a loss does), then the button sound.
+  void LeaveMatch();
 
   /// The window buttons; each plays the button sound after opening its window.
   void OpenSettingUI();
