@@ -153,8 +153,8 @@ TEST_F(PhoneControls, MissionsAndTheLevelGiftOpenFromTheMainScreenAndCloseBackTo
 TEST_F(PhoneControls, ButtonsSayWhatTheyDoAndOneIconHasOneMeaning) {
   const testkit::ProgramRun run = play(
       "wait 0.3\nui main\nclick OpenSettingUI\nwait 0.6\nui settings\nclick SettingManager.UIHide\nwait 0.6\n"
-      "click OpenPuzzleUI\nwait 0.6\nui puzzle\nclick ExtraReward.UIHide\nwait 0.6\nclick GameStart\nwait 0.5\nui hud\n"
-      "click PauseGame\nwait 0.2\nui pause");
+      "click OpenPuzzleUI\nwait 0.6\nui puzzle\nclick ExtraReward.UIHide\nwait 0.6\nclick OpenSkinUI\nwait 0.6\n"
+      "ui skins\nclick SkinManager.UIHide\nwait 0.6\nclick GameStart\nwait 0.5\nui hud\nclick PauseGame\nwait 0.2\nui pause");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::vector<Shown> main = ui("main"), settings = ui("settings"), puzzle = ui("puzzle");
   ASSERT_TRUE(find(main, "OpenBoxUIText") && find(main, "OpenBallUIText"));
@@ -176,7 +176,7 @@ TEST_F(PhoneControls, ButtonsSayWhatTheyDoAndOneIconHasOneMeaning) {
     return click;
   };
   std::map<std::string, std::set<std::string>> meanings;
-  for (const std::string screen : {"main", "settings", "puzzle", "hud", "pause"}) {
+  for (const std::string screen : {"main", "settings", "puzzle", "skins", "hud", "pause"}) {
     const std::vector<Shown> shown = ui(screen);
     for (const Shown& s : shown) {
       if (!s.pressable || s.click.empty()) continue;
@@ -338,6 +338,16 @@ TEST_F(PhoneControls, AWideWindowShowsBarsBesideThePortraitPlayArea) {
     EXPECT_NEAR(left->h, h, 1.f) << moment;
   }
   EXPECT_FALSE(find(ui("tall"), "PlayAreaBarLeft")) << "a portrait window is all play area";
+}
+
+// A hint goes once its action is done: the first shot takes the first match's hint away.
+TEST_F(PhoneControls, AHintGoesOnceItsShotIsTaken) {
+  const testkit::ProgramRun run = play("click GameStart\nwait 0.5\nui before\ntap 195 600\nwait 0.1\nui after");
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(find(ui("before"), "tourobj1Text"));
+  EXPECT_EQ(find(ui("before"), "tourobj1Text")->text, "Tap to shoot the ball!");
+  EXPECT_FALSE(find(ui("after"), "tourobj1Text"));
+  EXPECT_FALSE(find(ui("after"), "HideTour"));
 }
 
 }  // namespace
