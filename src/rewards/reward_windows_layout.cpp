@@ -16,7 +16,7 @@ void BuildLevelGift(ui::Widget& root, const UiSheet& sheet, LevelGift& gift) {
                                        RewardWindowDef{.className = "LevelGift",
                                                        .table = "level_gift",
                                                        .titleKey = std::string(S::TitleLevelGift.key()),
-                                                       .gate = WindowGate::ClosedWhileOpen,
+                                                       .gate = WindowGate::ClosedWhileOpenUnlessMainScreen,
                                                        .onClose = [&gift] { gift.UIHide(); },
                                                        .onCollect = [&gift] { gift.GetReward(); }});
 }
@@ -34,7 +34,7 @@ void BuildExtraReward(ui::Widget& root, const UiSheet& sheet, ExtraReward& puzzl
   ui::Group& offer = AddGroup(panel, sheet.box(kTable, "video"), "rewardUI", false);
   AddKeyLabel(offer, sheet.box(kTable, "video_text"), "VideoOfferText", std::string(S::TxtPuzzleRewardVedioDetail.key()));
   ui::Button& watch = AddButton(offer, sheet.box(kTable, "video_button"), "ShowVedio", [&puzzle] { puzzle.ShowVedio(); });
-  AddKeyLabel(watch, sheet.box(kTable, "video_button_text"), "ShowVedioText", std::string(S::BtnWatch.key()));
+  puzzle.watchText = AddTextLabel(watch, sheet.box(kTable, "video_button_text"), "ShowVedioText");
   puzzle.rewardUI = offer.ref();
 }
 

@@ -61,6 +61,8 @@ int GameOverUI::NextLevel(int level) {
 
 void GameOverUI::SetUI() {
   setLabel(LevelTitle, R3::strings::TxtLevelNum.Format(thisLevel));
+  setLabel(rewardTxtWin, R3::strings::BtnWatchCoins.Format(RAD::kVideoCoins));
+  setLabel(rewardTxtFail, R3::strings::BtnWatchSuperBall);
   Store& store = SavedState::store();
   if (pass) {
     SetShown(winUI, true);
@@ -77,11 +79,24 @@ void GameOverUI::SetUI() {
     SetShown(failTips, true);
     store.setInt(MainUI::kLevelPlayed, thisLevel);
     animation.play(kFailClip);
-    const GameManager* game = GameManager::Instance();
-    const bool superBall = game && game->isSuperBall;
     // Once offered, the failure video stays offered: nothing here hides it.
-    if (store.getInt(GameUI::kTour03, 0) == 1 && !superBall && videoLoaded(3)) SetShown(rewardBtnFail, true);
+    if (failVideoOffered()) SetShown(rewardBtnFail, true);
   }
+}
+
+void GameOverUI::VideoLoaded() {
+  if (!IsShown(gameOverUI)) return;
+  if (pass) {
+    if (videoLoaded(0)) SetShown(rewardBtnWin, true);
+  } else if (failVideoOffered()) {
+    SetShown(rewardBtnFail, true);
+  }
+}
+
+bool GameOverUI::failVideoOffered() const {
+  const GameManager* game = GameManager::Instance();
+  const bool superBall = game && game->isSuperBall;
+  return SavedState::store().getInt(GameUI::kTour03, 0) == 1 && !superBall && videoLoaded(3);
 }
 
 void GameOverUI::stopCountdown() {

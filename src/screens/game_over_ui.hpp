@@ -40,6 +40,8 @@ class GameOverUI : public Registered<GameOverUI> {
   ui::Ref<ui::Label> LevelTitle;
   /// The video buttons; they stay hidden while no video is loaded.
   ui::WidgetRef rewardBtnWin, rewardBtnFail;
+  /// Their captions, which say what each video gives.
+  ui::Ref<ui::Label> rewardTxtWin, rewardTxtFail;
   /// The countdown labels of the two panels.
   ui::Ref<ui::Label> winTips, failTips;
   /// Plays "WinUIAni" and "FailUIAni" and runs their events.
@@ -68,6 +70,8 @@ class GameOverUI : public Registered<GameOverUI> {
   /// The video buttons: stop the countdown and ask for the video of mode 0 or 3.
   void PlayRewardAdsWin();
   void PlayRewardAdsFail();
+  /// A video has loaded: the shown panel offers it at once, by the same rule as when it opened.
+  void VideoLoaded();
 
   /// The countdown steps the clips call.
   void winAni01();
@@ -82,6 +86,8 @@ class GameOverUI : public Registered<GameOverUI> {
  private:
   /// Hides both countdown labels and stops the clip where it is.
   void stopCountdown();
+  /// The failure video's rule: the super-ball hint seen, the super ball off, the video loaded.
+  bool failVideoOffered() const;
   /// The prelude, then builds `level` (with shots allowed unless going home).
   void leave(int level, bool toMainScreen);
   void showWinCount(int n);

@@ -38,10 +38,11 @@ ui::Button& smallButton(ui::Widget& parent, const UiSheet& sheet, const char* pl
   return button;
 }
 
+// Its caption says what the video gives; the screen writes it when it fills.
 ui::Button& videoButton(ui::Widget& parent, const UiSheet& sheet, const std::string& name,
-                        std::function<void()> onClick) {
+                        std::function<void()> onClick, ui::Ref<ui::Label>& caption) {
   ui::Button& button = AddButton(parent, sheet.box(kScreen, "video"), name, std::move(onClick), false);
-  AddKeyLabel(button, sheet.box(kScreen, "video_text"), name + "Text", std::string(S::BtnWatch.key()));
+  caption = AddTextLabel(button, sheet.box(kScreen, "video_text"), name + "Text");
   return button;
 }
 
@@ -68,7 +69,7 @@ Panel winPanel(ui::Widget& card, const UiSheet& sheet, GameOverUI& result) {
   bigButton(*p.root, sheet, "next", "PlayNext", S::BtnNext, [&result] { result.PlayNext(); });
   smallButton(*p.root, sheet, "home", "BtnHomeWin", "⌂", [&result] { result.BtnHomeWin(); });
   smallButton(*p.root, sheet, "replay_small", "RePlay", "↻", [&result] { result.RePlay(); });
-  result.rewardBtnWin = videoButton(*p.root, sheet, "PlayRewardAdsWin", [&result] { result.PlayRewardAdsWin(); }).ref();
+  result.rewardBtnWin = videoButton(*p.root, sheet, "PlayRewardAdsWin", [&result] { result.PlayRewardAdsWin(); }, result.rewardTxtWin).ref();
   return p;
 }
 
@@ -83,20 +84,24 @@ Panel failPanel(ui::Widget& card, const UiSheet& sheet, GameOverUI& result) {
   bigButton(*p.root, sheet, "replay_big", "RePlay", S::BtnReplay, [&result] { result.RePlay(); });
   smallButton(*p.root, sheet, "home", "BtnHomeFail", "⌂", [&result] { result.BtnHomeFail(); });
   result.rewardBtnFail =
-      videoButton(*p.root, sheet, "PlayRewardAdsFail", [&result] { result.PlayRewardAdsFail(); }).ref();
+      videoButton(*p.root, sheet, "PlayRewardAdsFail", [&result] { result.PlayRewardAdsFail(); }, result.rewardTxtFail)
+          .ref();
   return p;
 }
 
-// The card pops in, its decorations follow, and the countdown bounces on each step.
-ui::UiClip countdownClip(std::string_view name, ui::Widget& card, const Panel& panel, const std::vector<float>& steps,
-                         float pop, const char* stepStem) {
+// The screen stays clear for `hold` seconds, so the player sees the goal or the hit that ended the
+// match; then the card pops in, its decorations follow, and the countdown bounces on each step.
+ui::UiClip countdownClip(std::string_view name, ui::Widget& veil, ui::Widget& card, const Panel& panel,
+                         std::vector<float> steps, float pop, float hold, const char* stepStem) {
   using ui::ClipEase;
   using ui::ClipProperty;
+  for (float& step : steps) step += hold;
   ui::UiClip clip({.name = std::string(name), .duration = steps.back() + 0.2f});
-  clip.track(card, ClipProperty::Scale, {{0, 0.6f}, {pop, 1.f, ClipEase::OutBack}});
-  clip.track(card, ClipProperty::Alpha, {{0, 0.f}, {pop * 0.5f, 1.f, ClipEase::EaseOut}});
+  clip.track(veil, ClipProperty::Alpha, {{0, 0.f}, {hold, 0.f}, {hold + pop * 0.5f, 1.f, ClipEase::EaseOut}});
+  clip.track(card, ClipProperty::Scale, {{0, 0.6f}, {hold, 0.6f}, {hold + pop, 1.f, ClipEase::OutBack}});
+  clip.track(card, ClipProperty::Alpha, {{0, 0.f}, {hold, 0.f}, {hold + pop * 0.5f, 1.f, ClipEase::EaseOut}});
   for (std::size_t i = 0; i < panel.pops.size(); ++i) {
-    const float at = pop * (0.6f + 0.35f * static_cast<float>(i));
+    const float at = hold + pop * (0.6f + 0.35f * static_cast<float>(i));
     clip.track(*panel.pops[i], ClipProperty::Scale, {{at, 0.f}, {at + pop, 1.f, ClipEase::OutBack}});
   }
   std::vector<ui::Keyframe> bounce;
@@ -136,8 +141,10 @@ void BuildGameOverUI(ui::Widget& root, const UiSheet& sheet, GameOverUI& result)
 
   const std::vector<float> steps = stepTimes(sheet);
   const float pop = sheet.number(kScreen, "clip_pop_seconds");
-  result.animation.addClip(countdownClip(GameOverUI::kWinClip, card, win, steps, pop, "winAni"));
-  result.animation.addClip(countdownClip(GameOverUI::kFailClip, card, fail, steps, pop, "failAni"));
+  result.animation.addClip(countdownClip(GameOverUI::kWinClip, backdrop, card, win, steps, pop,
+                                         sheet.table(kScreen).getFloat("goal_hold_seconds", 0.f, 5.f), "winAni"));
+  result.animation.addClip(countdownClip(GameOverUI::kFailClip, backdrop, card, fail, steps, pop,
+                                         sheet.table(kScreen).getFloat("hit_hold_seconds", 0.f, 5.f), "failAni"));
 }
 
 }  // namespace vt

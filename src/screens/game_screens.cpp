@@ -24,6 +24,7 @@
 #include "rewards/missions/mission_layout.hpp"
 #include "rewards/rewards_layouts.hpp"
 #include "screens/game_over_ui.hpp"
+#include "screens/game_pause.hpp"
 #include "screens/focus/player_keys.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
@@ -38,6 +39,27 @@
 
 namespace vt {
 namespace {
+
+constexpr float kToastGapBelowTitle = 16;
+
+bool endsWith(std::string_view s, std::string_view end) { return s.size() >= end.size() && s.substr(s.size() - end.size()) == end; }
+
+bool overlaps(const ui::Rect& a, const ui::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The bottom of the lowest window title or result ribbon shown that `box` would cover, in canvas
+// units, or `lowest` when it covers none. The main screen's own title is the game's name, not a
+// window's, and toasts may cross it.
+float lowestCoveredTitle(const ui::Widget& widget, const ui::Rect& box, float lowest) {
+  if (!widget.activeSelf() || widget.name() == "MainUI") return lowest;
+  if ((endsWith(widget.name(), "Title") || endsWith(widget.name(), "Ribbon")) && ui::isVisible(widget) &&
+      overlaps(widget.worldRect(), box)) {
+    lowest = std::max(lowest, widget.worldRect().y + widget.worldRect().h);
+  }
+  for (const auto& child : widget.children()) lowest = lowestCoveredTitle(*child, box, lowest);
+  return lowest;
+}
 
 ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
   return ui::CanvasDef{.referenceResolution = sheet.referenceResolution(), .match = 0, .screenSize = screen};
@@ -63,6 +85,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   hud_ = &scene.createObject("GameUI").addComponent<GameUI>();
   result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
   main_ = &scene.createObject("MainUI").addComponent<MainUI>();
+  auto& pause = scene.createObject("GamePause").addComponent<GamePause>();
   tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
   scene.createObject("SaveNotice").addComponent<SaveNotice>();
   auto& coins = scene.createObject("CoinsManager").addComponent<CoinsManager>();
@@ -93,6 +116,19 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   // Later widgets lie on top: the windows over the screens, the coin notice over the windows
   // that open it, the coin panel over the windows that show it, the toasts over everything.
   ui::Widget& root = canvas_.root();
+  // First, so every screen lies over them: they dim the field beside the play area.
+  playAspect_ = ConfigReader::load(def.assetDir / "scene.toml").section("camera").getFloat("widest_play_aspect", 0.3f, 1.f);
+  for (float side : {0.f, 1.f}) {
+    ui::RectDef rect;
+    rect.anchorMin = {side, 0.f};
+    rect.anchorMax = {side, 1.f};
+    rect.pivot = {side, 0.5f};
+    ui::Image& bar = root.add<ui::Image>(ui::ImageDef{
+        .widget = {.name = side == 0.f ? "PlayAreaBarLeft" : "PlayAreaBarRight", .rect = rect, .active = false},
+        .style = {}});
+    bar.setColor(sheet.color("bars", "color"));
+    bars_.push_back(bar.ref());
+  }
   BuildGameUI(root, sheet, *hud_, GameManager::Instance());
   BuildGameOverUI(root, sheet, *result_);
   BuildMainUI(root, sheet, *main_);
@@ -106,6 +142,8 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildLanguageWindow(root, sheet, *language_, strings_->languages());
   BuildRateWindow(root, sheet, rate);
   BuildPromotion(root, sheet, apps, link);
+  // Over every window a match may have open, as it stops them all.
+  BuildGamePause(root, sheet, pause);
   BuildCoinsNotice(root, sheet, coinsNotice);
   BuildCoinPanel(root, sheet, coins);
   BuildToast(root, sheet, *tips_);
@@ -113,6 +151,32 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
+  refitBars();
+  tips_->clearOfTitles = [this](const ui::Widget& box) {
+    canvas_.update();
+    // Moved below one title, the box may meet the next one down.
+    ui::Rect at = box.worldRect();
+    const float top = at.y;
+    for (int i = 0; i < 4; ++i) {
+      const float bottom = lowestCoveredTitle(canvas_.root(), at, -1.f);
+      if (bottom < 0) break;
+      at.y = bottom + kToastGapBelowTitle;
+    }
+    return at.y - top;
+  };
+}
+
+
+void GameScreens::refitBars() {
+  canvas_.update();
+  const glm::vec2 size = canvas_.size();
+  const float side = std::max(0.f, (size.x - size.y * playAspect_) / 2.f);
+  for (const ui::WidgetRef& ref : bars_) {
+    if (ui::Widget* bar = ref.get()) {
+      bar->rect().size = {side, 0.f};
+      bar->setActive(side > 0.5f);
+    }
+  }
 }
 
 GameScreens::~GameScreens() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
@@ -89,6 +90,7 @@ class GameScreens {
   void resize(glm::ivec2 pixels) {
     canvas_.setScreenSize(pixels);
     fit_.Refit(pixels.x, pixels.y);
+    refitBars();
   }
 
   /// Preferred width of labels for the toast box, in canvas units; the app wires it to its UI
@@ -99,6 +101,8 @@ class GameScreens {
 
  private:
   GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet& sheet);
+  /// The bars beside the play area take the width a window wider than it leaves.
+  void refitBars();
 
   // The text service outlives the labels that read it.
   std::unique_ptr<text::Localization> strings_;
@@ -110,6 +114,8 @@ class GameScreens {
   TipsManager* tips_ = nullptr;
   TransManager* language_ = nullptr;
   float windowAnimeDuration_ = 0.35f;
+  float playAspect_ = 9.f / 16.f;
+  std::vector<ui::WidgetRef> bars_;
   // Its ring is a widget of the canvas: it goes first.
   std::unique_ptr<PlayerKeys> keys_;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/label.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/missions/mission_manager.hpp"
+#include "screens/game_pause.hpp"
 #include "services/settings/setting_manager.hpp"
 #include "screens/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
@@ -96,6 +97,9 @@ void GameUI::HideTour() {
 
 void GameUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
 void GameUI::OpenMissionUI() { OpenWindow(MissionManager::Instance, &MissionManager::UIShow, "OpenMissionUI"); }
+void GameUI::PauseGame() {
+  if (GamePause* pause = GamePause::Instance) pause->UIShow();
+}
 void GameUI::OpenLevelGiftUI() { OpenWindow(LevelGift::Instance, &LevelGift::UIShow, "OpenLevelGiftUI"); }
 
 }  // namespace vt

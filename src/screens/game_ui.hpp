@@ -86,6 +86,8 @@ class GameUI : public Registered<GameUI> {
   void OpenSettingUI();
   void OpenMissionUI();
   void OpenLevelGiftUI();
+  /// The pause button: stops the match under the pause card.
+  void PauseGame();
 
  private:
   /// Seconds since the counter last popped; negative when it is at rest.

@@ -1,6 +1,6 @@
 // The HUD: level and ball counter in pills at the bottom corners, the power bar between them, the
-// three hints as speech bubbles with a close button, and window buttons in the top tenth (hidden until
-// their windows exist), where taps never shoot.
+// three hints as speech bubbles with a close button, and the pause and window buttons in the top
+// tenth (a window's hidden until it exists), where taps never shoot.
 #include "core/match/game_manager.hpp"
 #include "core/match/match_juice.hpp"
 #include "platform/scene/game_object.hpp"
@@ -78,11 +78,13 @@ void BuildGameUI(ui::Widget& root, const UiSheet& sheet, GameUI& hud, GameManage
   hud.tourobj3 = hint(screen, sheet, hud, "hint_super", "tourobj3", S::TxtTour03).ref();
 
   hud.settingBtn = cornerButton(screen, sheet, "settings", "OpenSettingUI", "⚙", [&hud] { hud.OpenSettingUI(); }).ref();
-  hud.missionBtn = cornerButton(screen, sheet, "missions", "OpenMissionUI", "⚑", [&hud] { hud.OpenMissionUI(); }).ref();
+  hud.missionBtn = cornerButton(screen, sheet, "missions", "OpenMissionUI", "☑", [&hud] { hud.OpenMissionUI(); }).ref();
   ui::Button& gift =
       cornerButton(screen, sheet, "level_gift", "OpenLevelGiftUI", "♛", [&hud] { hud.OpenLevelGiftUI(); });
   hud.LevelGiftBtn = gift.ref();
   hud.LevelGiftRed = AddImage(gift, sheet.box(kScreen, "badge"), "LevelGiftRed", false).ref();
+  ui::Button& pause = cornerButton(screen, sheet, "pause", "PauseGame", "❚❚", [&hud] { hud.PauseGame(); });
+  pause.setActive(true);
 }
 
 void BuildHitFlash(ui::Widget& root, const UiSheet& sheet) {

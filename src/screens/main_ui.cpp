@@ -9,6 +9,8 @@
 #include "economy/coins/coins_manager.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "services/share/share_manager.hpp"
+#include "rewards/level_gift/level_gift.hpp"
+#include "rewards/missions/mission_manager.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
 #include "services/promo/random_apps_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
@@ -39,6 +41,8 @@ void MainUI::start() {
   SetShown(boxBtn, BoxManager::Instance != nullptr);
   SetShown(ballBtn, BoxManager::Instance != nullptr);
   SetShown(puzzleBtn, ExtraReward::Instance != nullptr);
+  SetShown(missionBtn, MissionManager::Instance != nullptr);
+  if (!LevelGift::Instance) SetShown(LevelGiftBtn, false);
 }
 
 int MainUI::lastLevel() const { return SavedState::store().getInt(kLevelPlayed, keys::LEVEL_PLAYED.defaultInt); }
@@ -72,6 +76,14 @@ void MainUI::UIHide() {
   if (auto* coins = CoinsManager::Instance) coins->CoinsUIHide();
 }
 
+void MainUI::LeaveMatch() {
+  if (GameManager* game = GameManager::Instance()) {
+    game->StartMatch({.level = lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore});
+  }
+  UIShow();
+  PlayButtonSound();
+}
+
 void MainUI::OpenSettingUI() { OpenWindow(SettingManager::Instance, &SettingManager::UIShow, "OpenSettingUI"); }
 void MainUI::OpenRateUI() { OpenWindow(RateUsManger::instance, &RateUsManger::RateUIShow, "OpenRateUI"); }
 void MainUI::ShareString() { OpenWindow(ShareManager::Instance, &ShareManager::ShareString, "ShareString"); }
@@ -83,6 +95,9 @@ void MainUI::OpenSkinUI() {
 void MainUI::OpenBoxUI() { OpenWindow(BoxManager::Instance, &BoxManager::UIShow, "OpenBoxUI"); }
 void MainUI::OpenBallUI() { OpenWindow(BoxManager::Instance, &BoxManager::UIShow, "OpenBallUI"); }
 void MainUI::OpenPuzzleUI() { OpenWindow(ExtraReward::Instance, &ExtraReward::UIShow, "OpenPuzzleUI"); }
+
+void MainUI::OpenMissionUI() { OpenWindow(MissionManager::Instance, &MissionManager::UIShow, "OpenMissionUI"); }
+void MainUI::OpenLevelGiftUI() { OpenWindow(LevelGift::Instance, &LevelGift::UIShow, "OpenLevelGiftUI"); }
 
 void MainUI::ShowPuzzleRed() { SetShown(PuzzleRedObj, true); }
 void MainUI::HidePuzzleRed() { SetShown(PuzzleRedObj, false); }

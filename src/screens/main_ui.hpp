@@ -37,7 +37,9 @@ class MainUI : public Registered<MainUI> {
   /// The badge on the skin button.
   ui::WidgetRef SkinRedObj;
   /// Buttons of windows that may not exist yet: shown at start only if their window does.
-  ui::WidgetRef settingBtn, skinBtn, boxBtn, ballBtn, puzzleBtn;
+  ui::WidgetRef settingBtn, skinBtn, boxBtn, ballBtn, puzzleBtn, missionBtn;
+  /// The level gift's button and badge, as on the HUD; the level gift shows and hides them.
+  ui::WidgetRef LevelGiftBtn, LevelGiftRed;
 
   MainUI() : Registered(Instance, this) {}
   /// Creates "LEVEL_PLAYED" and "LEVEL" when absent, hides the rate button for good
@@ -59,6 +61,9 @@ class MainUI : public Registered<MainUI> {
   void UIShow();
   /// Takes the main screen away.
   void UIHide();
+  /// Leaves a match for the main screen: the level not passed is built behind it (as the result
+  /// screen's home after a loss does), then the button sound.
+  void LeaveMatch();
 
   /// The window buttons; each plays the button sound after opening its window.
   void OpenSettingUI();
@@ -69,6 +74,9 @@ class MainUI : public Registered<MainUI> {
   void OpenBoxUI();
   void OpenBallUI();
   void OpenPuzzleUI();
+  /// The mission window and the level gift, as the HUD opens them.
+  void OpenMissionUI();
+  void OpenLevelGiftUI();
 
   /// The two badges.
   void ShowPuzzleRed();

@@ -1,5 +1,5 @@
 // The main screen: a bold title over the dimmed pitch, the level to play, a big breathing start
-// button, and the buttons of windows to come (hidden until those windows exist).
+// button, and the buttons of the windows (each hidden while its window does not exist).
 #include "platform/scene/game_object.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "screens/main_ui.hpp"
@@ -63,8 +63,8 @@ void BuildMainUI(ui::Widget& root, const UiSheet& sheet, MainUI& main) {
       .direction = ui::LayoutDirection::Horizontal,
       .spacing = {sheet.number(kScreen, "menu_spacing"), 0}});
   ui::Button& skins = roundButton(row, sheet, "OpenSkinUI", "☺", S::TxtSkins, [&main] { main.OpenSkinUI(); });
-  ui::Button& box = roundButton(row, sheet, "OpenBoxUI", "♛", S::TitleBOX, [&main] { main.OpenBoxUI(); });
-  ui::Button& ball = roundButton(row, sheet, "OpenBallUI", "⬟", S::TitleBOX, [&main] { main.OpenBallUI(); });
+  ui::Button& box = roundButton(row, sheet, "OpenBoxUI", "▣", S::TitleBOX, [&main] { main.OpenBoxUI(); });
+  ui::Button& ball = roundButton(row, sheet, "OpenBallUI", "⬟", S::TxtBalls, [&main] { main.OpenBallUI(); });
   ui::Button& puzzle =
       roundButton(row, sheet, "OpenPuzzleUI", "✚", S::TitlePuzzleReward, [&main] { main.OpenPuzzleUI(); });
   main.skinBtn = skins.ref();
@@ -76,7 +76,13 @@ void BuildMainUI(ui::Widget& root, const UiSheet& sheet, MainUI& main) {
 
   main.settingBtn = cornerButton(screen, sheet, "settings", "OpenSettingUI", "⚙", [&main] { main.OpenSettingUI(); }).ref();
   main.rateBtn = cornerButton(screen, sheet, "rate", "OpenRateUI", "★", [&main] { main.OpenRateUI(); }).ref();
-  main.shareBtn = cornerButton(screen, sheet, "share", "ShareString", "♥", [&main] { main.ShareString(); }).ref();
+  main.shareBtn = cornerButton(screen, sheet, "share", "ShareString", "➦", [&main] { main.ShareString(); }).ref();
+  // The same windows the HUD opens, so a player need not start a match to reach them.
+  main.missionBtn = cornerButton(screen, sheet, "missions", "OpenMissionUI", "☑", [&main] { main.OpenMissionUI(); }).ref();
+  ui::Button& gift =
+      cornerButton(screen, sheet, "level_gift", "OpenLevelGiftUI", "♛", [&main] { main.OpenLevelGiftUI(); });
+  main.LevelGiftBtn = gift.ref();
+  main.LevelGiftRed = AddImage(gift, sheet.box(kScreen, "badge"), "LevelGiftRed", false).ref();
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@ namespace vt {
 
 class GameManager;
 class GameOverUI;
+class GamePause;
 class GameUI;
 class MainUI;
 class TipsManager;
@@ -22,6 +23,8 @@ void BuildGameUI(ui::Widget& root, const UiSheet& sheet, GameUI& hud, GameManage
 void BuildHitFlash(ui::Widget& root, const UiSheet& sheet);
 /// The result screen under `root`, hidden, with its two countdown clips.
 void BuildGameOverUI(ui::Widget& root, const UiSheet& sheet, GameOverUI& result);
+/// The pause card under `root`, hidden.
+void BuildGamePause(ui::Widget& root, const UiSheet& sheet, GamePause& pause);
 /// The toast box under `root`, hidden.
 void BuildToast(ui::Widget& root, const UiSheet& sheet, TipsManager& tips);
 

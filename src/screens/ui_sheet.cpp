@@ -1,5 +1,6 @@
 #include "screens/ui_sheet.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -98,6 +99,7 @@ UiBox readBox(std::vector<ConfigReader> tables) {
 
   out.font = box.get("font", 48.f, [](const ConfigReader& t, std::string_view k) { return t.getPositive(k); });
   out.bold = box.get("bold", true, [](const ConfigReader& t, std::string_view k) { return t.getBool(k); });
+  out.wrap = box.get("wrap", false, [](const ConfigReader& t, std::string_view k) { return t.getBool(k); });
   out.textShadow = box.get("text_shadow", ui::Color{0, 0, 0, 0}, kColor);
   out.textShadowOffset = box.get("text_shadow_offset", glm::vec2(0, 6), kVec2);
   const auto text = [](const ConfigReader& t, std::string_view k) { return t.getString(k); };
@@ -112,22 +114,28 @@ std::vector<ConfigReader> UiSheet::layers(const ConfigReader& box) const {
   return tables;
 }
 
+UiBox UiSheet::readable(UiBox box) const {
+  // A sheet without it (a test's small one) lets labels shrink as far as their own font allows.
+  if (ui_.has("readable_font")) box.readableFont = ui_.getFloat("readable_font", 1.f, 200.f);
+  return box;
+}
+
 UiBox UiSheet::box(std::string_view screen, std::string_view key) const {
-  return readBox(layers(ui_.section(screen).section(key)));
+  return readable(readBox(layers(ui_.section(screen).section(key))));
 }
 
 UiBox UiSheet::box(std::string_view screen, std::string_view key, std::string_view look) const {
   const ConfigReader table = ui_.section(screen);
   std::vector<ConfigReader> tables = layers(table.section(key));
   for (ConfigReader& shared : layers(table.section(look))) tables.push_back(std::move(shared));
-  return readBox(std::move(tables));
+  return readable(readBox(std::move(tables)));
 }
 
 UiBox UiSheet::boxOrLook(std::string_view screen, std::string_view key, std::string_view look) const {
   const ConfigReader table = ui_.section(screen);
   std::vector<ConfigReader> tables = table.has(key) ? layers(table.section(key)) : std::vector<ConfigReader>{};
   tables.push_back(ui_.section("look").section(look));
-  return readBox(std::move(tables));
+  return readable(readBox(std::move(tables)));
 }
 
 float UiSheet::number(std::string_view screen, std::string_view key) const { return ui_.section(screen).getFloat(key); }
@@ -159,7 +167,8 @@ ui::LabelDef UiBox::textLabel(std::string name, std::string text) const {
                       .text = text.empty() ? this->text : std::move(text),
                       .fontSize = font,
                       .bold = bold,
-                      .minFontSize = font / 2.5f,
+                      .minFontSize = std::min(font, std::max(font / 2.5f, readableFont)),
+                      .wrap = wrap,
                       .shadowColor = textShadow,
                       .shadowOffset = textShadowOffset};
 }

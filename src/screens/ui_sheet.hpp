@@ -46,12 +46,16 @@ struct UiBox {
   float font = 48;
   /// Bold face for labels.
   bool bold = true;
+  /// Labels break long lines at spaces to fit their width.
+  bool wrap = false;
   /// Drop shadow of labels (alpha 0: none).
   ui::Color textShadow{0, 0, 0, 0};
   /// Offset of the labels' drop shadow.
   glm::vec2 textShadowOffset{0, 6};
   /// Fixed text of a label (icons drawn as glyphs); empty for text from keys or code.
   std::string text{};
+  /// The smallest font a label may shrink to when its text is long ([ui] readable_font).
+  float readableFont = 0;
 
   /// A widget definition named `name` with this placement and colour.
   ui::WidgetDef widget(std::string name, bool active = true) const;
@@ -91,6 +95,8 @@ class UiSheet {
   glm::vec2 referenceResolution() const { return ui_.getVec2("reference"); }
 
  private:
+  /// `box` with the sheet's readable font.
+  UiBox readable(UiBox box) const;
   /// `box` followed by the shared look it names, if any.
   std::vector<ConfigReader> layers(const ConfigReader& box) const;
 

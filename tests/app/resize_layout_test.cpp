@@ -171,5 +171,36 @@ TEST_F(ResizedLayout, AResizedWindowLooksAsOneOpenedAtThatSize) {
   }
 }
 
+// A wide window plays the portrait play area with bars beside it: a level built wide has the ring
+// of one built in portrait, kept when the window goes back, and the bars follow every resize.
+TEST_F(ResizedLayout, AWideWindowKeepsThePortraitPlayAreaWithBarsBesideIt) {
+  launch({540, 960});
+  session->click("GameStart");
+  frames(10);
+  const float portraitRing = gm().positionTouchBorder;
+
+  for (const glm::ivec2 wide : {glm::ivec2(960, 540), glm::ivec2(1920, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", wide.x, wide.y));
+    launch({540, 960});
+    session->resize(wide);
+    session->click("GameStart");
+    frames(10);
+    EXPECT_FLOAT_EQ(gm().positionTouchBorder, portraitRing) << "built wide, the ring has its portrait size";
+    ui::Canvas& canvas = *session->canvas();
+    canvas.update();
+    const ui::Rect left = canvas.toPixels(canvas.find("PlayAreaBarLeft")->worldRect());
+    const ui::Rect right = canvas.toPixels(canvas.find("PlayAreaBarRight")->worldRect());
+    const float play = static_cast<float>(wide.y) * 9.f / 16.f;
+    EXPECT_NEAR(left.x, 0, 1);
+    EXPECT_NEAR(left.w, (static_cast<float>(wide.x) - play) / 2, 2);
+    EXPECT_NEAR(right.x + right.w, static_cast<float>(wide.x), 1);
+    EXPECT_NEAR(right.w, left.w, 1);
+    session->resize({540, 960});
+    frames(1);
+    EXPECT_FLOAT_EQ(gm().positionTouchBorder, portraitRing) << "back in portrait, the same ring";
+    EXPECT_FALSE(canvas.find("PlayAreaBarLeft")->activeInHierarchy()) << "no bars where the play area fills the window";
+  }
+}
+
 }  // namespace
 }  // namespace vt::app

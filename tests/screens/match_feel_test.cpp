@@ -75,7 +75,7 @@ TEST_F(MatchFeelTest, ALateTapAfterReplayFromTheFailedPanelShootsNothingEither) 
   EXPECT_EQ(ballsShot(), 0);
 }
 
-// All three hints at once, on a tall and a wide screen.
+// All three hints at once, on a tall and a wide screen: apart, off the ring's centre and the lane.
 class HintLayoutTest : public MatchFeelTest, public ::testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(HintLayoutTest, NoTwoHintsOverlapAndNoneCoversTheRingsCentre) {
@@ -92,6 +92,9 @@ TEST_P(HintLayoutTest, NoTwoHintsOverlapAndNoneCoversTheRingsCentre) {
   for (const char* name : {"tourobj1Bubble", "tourobj2Bubble", "tourobj3Bubble"}) {
     const ui::Rect r = canvas.find(name)->worldRect();
     EXPECT_FALSE(r.contains(centre)) << name;
+    // Nor the lane the balls fly up, a ball's width about the middle.
+    const float lane = 0.05f * canvas.size().x;
+    EXPECT_TRUE(r.x + r.w <= centre.x - lane || r.x >= centre.x + lane) << name << " lies on the lane";
     bubbles.push_back(r);
   }
   for (std::size_t i = 0; i < bubbles.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "platform/audio/clip_library.hpp"
 #include "platform/audio/recording_device.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/config_reader.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/render/model_library.hpp"
@@ -113,7 +114,15 @@ class ScreensTest : public ::testing::Test {
     return n;
   }
 
-  /// Ends the live match the way the match does: every queued ball scores, or the first hits.
+  /// Seconds the result screen holds the field in view before its card shows (the scene's).
+  static float resultHold(bool pass) {
+    const ConfigReader result =
+        ConfigReader::load(std::filesystem::path(VT_ASSET_DIR) / "scene.toml").section("ui").section("result");
+    return result.getFloat(pass ? "goal_hold_seconds" : "hit_hold_seconds");
+  }
+
+  /// Ends the live match the way the match does: every queued ball scores, or the first hits;
+  /// then waits out the hold, so the result's buttons can be pressed.
   void passLevel() {
     while (!gm().BallsList.empty() && !gm().isGameOver) {
       DotManager* ball = gm().BallsList.front().get();
@@ -121,10 +130,12 @@ class ScreensTest : public ::testing::Test {
       gm().OnDespawnedDotOnTarget(*ball);
     }
     frames(1);
+    seconds(resultHold(true));
   }
   void failLevel() {
     gm().GameOver();
     frames(1);
+    seconds(resultHold(false));
   }
 
   /// Draws the current frame into the software target.

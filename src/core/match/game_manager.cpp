@@ -128,7 +128,9 @@ void GameManager::CreateGame(int level, bool /*lastWasSuccess*/) {
   float aspect = 9.f / 16.f;
   if (Camera* camera = mainCamera()) {
     s = camera->orthographicSize;
-    aspect = camera->aspect;
+    // A wide window gets the portrait play area, so a ring built there has the size it keeps
+    // when the window goes back to portrait.
+    aspect = std::min(camera->aspect, widestPlayAspect);
     camera->gameObject().setPosition(cameraDefaultPosition);
   }
   countDespawner = 0;

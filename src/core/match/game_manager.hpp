@@ -126,6 +126,8 @@ class GameManager : public Singleton<GameManager> {
   TweenHandle sequence;
   /// Test override of the table entry; normally 0.
   int tmp_level = 0;
+  /// The widest width-to-height the field is laid out for (set in the scene).
+  float widestPlayAspect = 9.f / 16.f;
 
   // ---- Bindings to the platform ----
   /// Captures the screen into a PNG; empty while nothing draws.

@@ -72,6 +72,9 @@ void GameManager::ShootDot(DotManager& dm) {
   setBallShare(dm, 1.f);
   dm.Shoot();
   if (dm.trailFX) dm.trailFX->setActive(true);
+  // Every hint asks for a shot (the super one shows as the bar fills and turns super balls on, so
+  // the next shot is a super one): a shot has done what a shown hint asked.
+  if (auto* ui = GameUI::Instance) ui->HideTour();
 
   if (!BallsList.empty()) {
     GameObject* next = &BallsList.front()->gameObject();

@@ -116,6 +116,7 @@ MatchConfig ReadMatchConfig(const ConfigReader& root) {
   const ConfigReader camera = root.section("camera");
   m.cameraHalfHeight = camera.getPositive("orthographicSize");
   m.cameraPosition = camera.getVec3("position");
+  m.widestPlayAspect = camera.getFloat("widest_play_aspect", 0.3f, 1.f);
 
   const ConfigReader goal = root.section("goal");
   m.goalName = goal.getName("name");

@@ -79,6 +79,8 @@ struct MatchConfig {
 
   float cameraHalfHeight = 10.f;
   glm::vec3 cameraPosition{0.f, 0.f, -10.f};
+  /// The widest width-to-height a match is laid out for; a wider window shows the field beside it.
+  float widestPlayAspect = 9.f / 16.f;
 
   std::string goalName = "Goal";
   glm::vec3 goalPosition{0.f};

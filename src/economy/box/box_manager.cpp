@@ -105,8 +105,25 @@ void BoxManager::UIShow() {
 }
 
 void BoxManager::UIHide() {
+  if (revealing_) {
+    // Closed mid-reveal: everything the roll owes is paid now, and the coin panel, which the
+    // reveal had taken away, comes back with the balance that includes it.
+    grantRest(rest(), "the box was closed during a reveal");
+    retireShownCards();
+    SetShown(RollBtnUI, true);
+    SetShown(aniHolder, false);
+    if (CoinsManager* coins = CoinsManager::Instance) coins->CoinsUIShow();
+  }
   window.Hide();
   PlayButtonSound();
+}
+
+void BoxManager::retireShownCards() {
+  for (auto& card : shown_) {
+    if (ui::Widget* widget = card->card.get()) widget->parent()->destroyChild(*widget);
+    retired_.push_back(std::move(card));
+  }
+  shown_.clear();
 }
 
 void BoxManager::RollCardButton() {
@@ -125,11 +142,7 @@ void BoxManager::RollCardButton() {
 void BoxManager::RollCard() {
   // Mend: a reveal still running (the window was closed and opened again) is owed in full.
   if (revealing_) grantRest(rest(), "a new roll began during a reveal");
-  for (auto& card : shown_) {
-    if (ui::Widget* widget = card->card.get()) widget->parent()->destroyChild(*widget);
-    retired_.push_back(std::move(card));
-  }
-  shown_.clear();
+  retireShownCards();
 
   coinWaitToAdd = 0;
   cardWaitToShow = cardRollNum;

@@ -126,6 +126,8 @@ class BoxManager : public Registered<BoxManager> {
   void grant(const EditBoxData& kind);
   /// Grants every card of `rest` and its coins in one credit; the reveal is over.
   void grantRest(const BoxRollRest& rest, const char* why);
+  /// Takes the reveal cards away; their clips end with them.
+  void retireShownCards();
   /// Keeps what the reveal still owes in the save (or forgets it once nothing is owed).
   void saveRest(bool owed);
   /// The caption under a card's picture.

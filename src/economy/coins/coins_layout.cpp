@@ -31,6 +31,9 @@ void BuildCoinsNotice(ui::Widget& root, const UiSheet& sheet, CoinsNotice& notic
   ui::Image& panel = *notice.UI.content();
   AddImage(panel, sheet.box(kTable, "icon"), "CoinsNoticeIcon");
   AddKeyLabel(panel, sheet.box(kTable, "message"), "CoinsNoticeText", std::string(S::TxtNeedMoreGold.key()));
+  ui::Button& watch = AddButton(panel, sheet.box(kTable, "watch"), "PlayRewardAds", [&notice] { notice.PlayRewardAds(); }, false);
+  notice.watchBtn = watch.ref();
+  notice.watchText = AddTextLabel(watch, sheet.box(kTable, "watch_text"), "PlayRewardAdsText");
 }
 
 }  // namespace vt

@@ -72,6 +72,8 @@ class SkinManager : public Registered<SkinManager> {
   ui::Ref<ui::Button> useBtn;
   ui::Ref<ui::Button> addBtn;
   ui::Ref<ui::Button> rewardBtn;
+  /// Under the video button: the piece it gives.
+  ui::Ref<ui::Label> rewardText;
 
   SkinManager() : Registered(Instance, this) {}
   /// Reads the chosen skin, sets up a new player, mirrors the saved data, builds the carousel.
@@ -117,6 +119,8 @@ class SkinManager : public Registered<SkinManager> {
   void UseButton();
   /// Plays the skin-piece video.
   void ShowRewardVedio();
+  /// A video has loaded: an open skin screen offers it at once.
+  void VideoLoaded();
   /// The video's reward: one piece of the skin shown when it arrives.
   void RewardItem();
   /// Closes the window and opens the card box.

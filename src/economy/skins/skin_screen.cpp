@@ -143,6 +143,7 @@ void SkinManager::SetUIDetail() {
   show(itemicon, !top);
   show(addBtn, !locked && !top && !enough);
   show(upGradeBtn, !locked && !top && enough);
+  setText(rewardText, R3::strings::BtnWatchPiece.Format(skin.skinName));
   if (top) {
     show(rewardBtn, false);
   } else if (!locked && pieceVideoReady()) {
@@ -155,6 +156,7 @@ void SkinManager::finishUnlock(const EditSkinData& skin) {
   GetPlayerData();
   SetUIDetail();
   playSound(&Sound::PlaySkinUnlockSound);
+  toast(R3::strings::TipSkinUnlocked.Format(skin.skinName));
   countMission(2);
   LogAnalyticsEvent(analytics::Uplock(CenterNum));
 }
@@ -229,6 +231,9 @@ void SkinManager::ShowRewardVedio() {
 void SkinManager::RewardItem() {
   const auto action = SavedState::action();
   AddItem(CenterNum, 1);
+  if (CenterNum >= 0 && static_cast<std::size_t>(CenterNum) < SkinCatalogue().size()) {
+    toast(R3::strings::TipSkinPiece.Format(SkinCatalogue()[static_cast<std::size_t>(CenterNum)].skinName));
+  }
   GetPlayerData();
   SetUIDetail();
 }
@@ -236,6 +241,10 @@ void SkinManager::RewardItem() {
 void SkinManager::BuyItem() {
   UIHide();
   if (BoxManager* box = BoxManager::Instance) box->UIShow();
+}
+
+void SkinManager::VideoLoaded() {
+  if (SkinUI.IsShown()) SetUIDetail();
 }
 
 }  // namespace vt

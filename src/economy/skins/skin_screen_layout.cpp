@@ -74,6 +74,7 @@ void BuildSkinScreen(ui::Widget& root, const UiSheet& sheet, SkinManager& skins)
   skins.itemicon = AddImage(panel, sheet.box(kTable, "item_icon"), "itemicon", false);
   skins.addBtn = iconButton(panel, sheet, "add", "BuyItem", [&skins] { skins.BuyItem(); }, false);
   skins.rewardBtn = iconButton(panel, sheet, "reward", "ShowRewardVedio", [&skins] { skins.ShowRewardVedio(); }, false);
+  skins.rewardText = AddTextLabel(*skins.rewardBtn.get(), sheet.box(kTable, "reward_text"), "ShowRewardVedioText");
 
   ui::Button& coinUnlock =
       actionButton(panel, sheet, "unlock_coin", "UnlockCoins", S::BtnUnlock, [&skins] { skins.UnlockCoins(); });

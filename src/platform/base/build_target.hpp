@@ -12,4 +12,13 @@ constexpr bool kInBrowser =
     false;
 #endif
 
+/// Built for a phone, whose rate button leads to its store. Linux and the web page are not: their
+/// rate button opens the game's own page.
+constexpr bool kOnPhone =
+#if defined(__ANDROID__)
+    true;
+#else
+    false;
+#endif
+
 }  // namespace vt

@@ -112,7 +112,10 @@ bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WIND
 
 void Window::setFullscreen(bool fullscreen) {
   if (fullscreen == this->fullscreen()) return;
-  if (fullscreen) windowed_ = placement();
+  if (fullscreen) {
+    windowed_ = placement();
+    windowedBorders_ = borders();
+  }
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log::warn("window: cannot {} fullscreen: {}", fullscreen ? "enter" : "leave", SDL_GetError());
     return;
@@ -120,7 +123,10 @@ void Window::setFullscreen(bool fullscreen) {
   if (!fullscreen && windowedSize_.x > 0) {
     // A window opened fullscreen was made at the desktop's size; out of it, it takes the asked-for one.
     SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
-    const glm::ivec2 at = windowed_.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED));
+    // SDL moves a window by its inside; windowed_ keeps where its frame was.
+    const glm::ivec2 at =
+        windowed_.position ? *windowed_.position + glm::ivec2(windowedBorders_.left, windowedBorders_.top)
+                           : glm::ivec2(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_SetWindowPosition(window_, at.x, at.y);
     windowedSize_ = glm::ivec2(0);
   }
@@ -128,9 +134,15 @@ void Window::setFullscreen(bool fullscreen) {
 
 WindowPlacement Window::placement() const {
   if (fullscreen()) return {windowed_.size, windowed_.position, true};
-  WindowPlacement now{windowSize(), glm::ivec2(0), false};
-  SDL_GetWindowPosition(window_, &now.position->x, &now.position->y);
-  return now;
+  glm::ivec2 inside{0};
+  SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+  return {windowSize(), frameOrigin(inside, borders()), false};
+}
+
+FrameBorders Window::borders() const {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return {};
+  return {left, top};
 }
 
 std::vector<DisplayArea> Window::displayAreas() {

@@ -71,6 +71,8 @@ class Window {
   /// Size, place and fullscreen to open at next time: in fullscreen, the windowed size and place
   /// it will go back to.
   WindowPlacement placement() const;
+  /// The window manager's frame round the window now (nothing where none is told).
+  FrameBorders borders() const;
   /// The usable area of every display.
   static std::vector<DisplayArea> displayAreas();
 
@@ -87,8 +89,9 @@ class Window {
   std::string driverName_;
   /// The size to take when leaving a fullscreen the window was opened in; 0 once taken.
   glm::ivec2 windowedSize_{0};
-  /// Where the window was before it went fullscreen, for placement().
+  /// Where the window was before it went fullscreen, for placement(), and its frame then.
   WindowPlacement windowed_;
+  FrameBorders windowedBorders_;
 };
 
 }  // namespace vt

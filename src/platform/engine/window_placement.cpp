@@ -90,6 +90,8 @@ bool writeWindowPlacement(const std::filesystem::path& file, const WindowPlaceme
   return !error;
 }
 
+glm::ivec2 frameOrigin(glm::ivec2 inside, FrameBorders borders) { return inside - glm::ivec2(borders.left, borders.top); }
+
 WindowPlacement fitToDisplays(WindowPlacement placement, const std::vector<DisplayArea>& displays,
                               glm::ivec2 fallbackSize) {
   if (displays.empty()) return placement;

@@ -43,6 +43,18 @@ std::optional<WindowPlacement> readWindowPlacement(const std::filesystem::path& 
 /// Writes `placement` to `file`, making its folder; false when it cannot be written.
 bool writeWindowPlacement(const std::filesystem::path& file, const WindowPlacement& placement);
 
+/// The window manager's frame round a window: its left and top edges, in window units.
+struct FrameBorders {
+  int left = 0;
+  int top = 0;
+};
+
+/// Where the frame of a window whose inside is at `inside` starts. A window is opened at the
+/// place of its frame (the window manager puts the frame there and the inside below its title
+/// bar), so this is the place to keep; keeping the inside's own would move the window down by
+/// the title bar at every launch.
+glm::ivec2 frameOrigin(glm::ivec2 inside, FrameBorders borders);
+
 /// `placement` as it can be opened on `displays`: a size that fits inside no display becomes
 /// `fallbackSize` (and loses its position), a position that leaves the window outside every
 /// display is dropped. With no displays known, the placement is taken as it is.

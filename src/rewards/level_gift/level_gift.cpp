@@ -24,12 +24,15 @@ std::int32_t skinCount() { return static_cast<std::int32_t>(SkinCatalogue().size
 
 std::int32_t piecesOf(std::int32_t skin) { return SkinCatalogue()[static_cast<std::size_t>(skin)].item01; }
 
+// The gift's button and badge are on the HUD and on the main screen alike.
 void showHudButton(bool shown) {
   if (GameUI* hud = GameUI::Instance) SetShown(hud->LevelGiftBtn, shown);
+  if (MainUI* main = MainUI::Instance) SetShown(main->LevelGiftBtn, shown);
 }
 
 void showHudBadge(bool shown) {
   if (GameUI* hud = GameUI::Instance) SetShown(hud->LevelGiftRed, shown);
+  if (MainUI* main = MainUI::Instance) SetShown(main->LevelGiftRed, shown);
 }
 
 }  // namespace

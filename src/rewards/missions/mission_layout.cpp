@@ -88,7 +88,7 @@ MissionManager& CreateMissions(Scene& scene, ui::Widget& root, const UiSheet& sh
                                  ModalWindowDef{.className = "MissionManager",
                                                 .table = kTable,
                                                 .titleKey = std::string(S::TxtMission.key()),
-                                                .gate = WindowGate::ClosedWhileOpen,
+                                                .gate = WindowGate::ClosedWhileOpenUnlessMainScreen,
                                                 .onClose = [&missions] { missions.UIHide(); },
                                                 .cellPanel = false});
   const UiBox list = sheet.box(kTable, "list");

@@ -57,6 +57,13 @@ void ExtraReward::ShowVedio() {
   if (RAD* videos = RAD::RADs) videos->PlayMode1Video();
 }
 
+void ExtraReward::VideoLoaded() {
+  const bool reached = NowPoint >= GoalPoint;
+  if (extraRewardUI.window.IsShown() && !reached && RAD::RADs && RAD::RADs->IsLoaded(kPuzzleVideoMode)) {
+    SetShown(rewardUI, true);
+  }
+}
+
 void ExtraReward::SetUIDetail() {
   RewardWindowParts& ui = extraRewardUI;
   const bool reached = NowPoint >= GoalPoint;
@@ -65,6 +72,7 @@ void ExtraReward::SetUIDetail() {
   ShowRewardPicture(ui.icon, PuzzleID);
   ShowProgress(ui.slider, ui.numbers, NowPoint, GoalPoint);
   if (ui::Label* detail = ui.detail.get()) detail->setText(R3::strings::TxtPuzzleRewardDetail.Format(GoalPoint));
+  if (ui::Label* watch = watchText.get()) watch->setText(R3::strings::BtnWatchPoints.Format(kVideoPoints));
   SetShown(ui.slider, !reached);
   SetShown(ui.detail, !reached);
   SetShown(ui.collect, reached);

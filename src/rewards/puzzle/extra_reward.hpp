@@ -18,6 +18,8 @@ class ExtraReward : public Registered<ExtraReward> {
   RewardWindowParts extraRewardUI;
   /// The video offer (its button calls ShowVedio).
   ui::WidgetRef rewardUI;
+  /// The video button's caption, which says what it gives.
+  ui::Ref<ui::Label> watchText;
   /// The reward: a skin index, or -1 for 100 coins.
   std::int32_t PuzzleID = 1;
   /// The points and the points needed.
@@ -36,6 +38,8 @@ class ExtraReward : public Registered<ExtraReward> {
   void Add100Point();
   /// Plays the puzzle video (mode 1).
   void ShowVedio();
+  /// A video has loaded: an open window offers it at once.
+  void VideoLoaded();
   /// Opens the window.
   virtual void UIShow();
   /// Closes the window.

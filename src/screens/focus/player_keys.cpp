@@ -127,13 +127,7 @@ bool PlayerKeys::gateOpen() const {
 }
 
 void PlayerKeys::leaveMatch() {
-  MainUI* main = MainUI::Instance;
-  if (!main) return;
-  if (GameManager* game = GameManager::Instance()) {
-    game->StartMatch({.level = main->lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore});
-  }
-  main->UIShow();
-  PlayButtonSound();
+  if (MainUI* main = MainUI::Instance) main->LeaveMatch();
 }
 
 }  // namespace vt

@@ -1,5 +1,6 @@
 // The rate prompt: five stars, the plea, the rate button and, when the prompt opened by itself,
 // the never-again button under it.
+#include "platform/base/build_target.hpp"
 #include "platform/engine/config_reader.hpp"
 #include "platform/services/address_opener.hpp"
 #include "screens/ui_sheet.hpp"
@@ -10,17 +11,24 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace vt {
 
 void BuildRateWindow(ui::Widget& root, const UiSheet& sheet, RateUsManger& rate) {
   namespace S = R3::strings;
   constexpr const char* kTable = "rate";
   const ConfigReader table = sheet.table(kTable);
-  rate.Link = RateUsManger::StoreLink(table.getString("store_page"));
-  if (!services::IsWebAddress(rate.Link)) {
-    throw ConfigError(fmt::format("{}: ui.{}.store_page: \"{}\" is not an http or https address", table.fileName(),
-                                  kTable, table.getString("store_page")));
+  // Both are checked on every build, so a bad one is caught before the build that would use it.
+  const std::string storeLink = RateUsManger::StoreLink(table.getString("store_page"));
+  const std::string gamePage = table.getString("desktop_page");
+  for (const auto& [key, address] : {std::pair{"store_page", storeLink}, std::pair{"desktop_page", gamePage}}) {
+    if (!services::IsWebAddress(address)) {
+      throw ConfigError(fmt::format("{}: ui.{}.{}: \"{}\" is not an http or https address", table.fileName(), kTable,
+                                    key, table.getString(key)));
+    }
   }
+  rate.Link = kOnPhone ? storeLink : gamePage;
   rate.RateUI = BuildModalWindow(root, sheet, rate,
                                  ModalWindowDef{.className = "RateUsManger",
                                                 .table = kTable,

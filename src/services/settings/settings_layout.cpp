@@ -20,12 +20,13 @@ namespace {
 namespace S = R3::strings;
 constexpr const char* kTable = "settings";
 
-// A row with its icon and a toggle whose children are the looks for on (0) and off (1).
+// A row with its icon, its caption and a toggle whose children are the looks for on (0) and off (1).
 ui::WidgetRef buildToggleRow(ui::Widget& panel, const UiSheet& sheet, const std::string& row, const std::string& name,
-                             std::function<void()> onClick) {
+                             const text::TextKey& caption, std::function<void()> onClick) {
   ui::Image& back = AddImage(panel, sheet.box(kTable, row, "row"), name + "Row");
   ui::Image& icon = AddImage(back, sheet.box(kTable, "row_icon"), name + "Icon");
   AddTextLabel(icon, sheet.box(kTable, row + "_glyph", "row_glyph"), name + "Glyph");
+  AddKeyLabel(back, sheet.box(kTable, "row_text"), name + "Text", std::string(caption.key()));
   ui::Button& toggle = AddButton(back, sheet.box(kTable, "toggle"), name, std::move(onClick));
   for (const std::string look : {"on", "off"}) {
     ui::Image& face = AddImage(toggle, sheet.box(kTable, "toggle_" + look), name + (look == "on" ? "On" : "Off"));
@@ -93,8 +94,8 @@ void BuildSettingsWindow(ui::Widget& root, const UiSheet& sheet, SettingManager&
                                                 .onClose = [&settings] { settings.UIHide(); },
                                                 .cellPanel = false});
   ui::Image& panel = *settings.UI.content();
-  settings.buttonSound = buildToggleRow(panel, sheet, "sound", "TurnSound", [&settings] { settings.TurnSound(); });
-  settings.buttonMusic = buildToggleRow(panel, sheet, "music", "TurnMusic", [&settings] { settings.TurnMusic(); });
+  settings.buttonSound = buildToggleRow(panel, sheet, "sound", "TurnSound", S::TxtSound, [&settings] { settings.TurnSound(); });
+  settings.buttonMusic = buildToggleRow(panel, sheet, "music", "TurnMusic", S::TxtMusic, [&settings] { settings.TurnMusic(); });
   buildWideButton(panel, sheet, "language", "OpenTrans", S::TxtLanguage, [&settings] { settings.OpenTrans(); });
   buildWideButton(panel, sheet, "rate", "OpenRate", S::TxtRateUs, [&settings] { settings.OpenRate(); });
   buildPages(panel, sheet, settings);

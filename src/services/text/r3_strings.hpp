@@ -89,9 +89,21 @@ inline const TextKey BtnUpgrade{"BtnUpgrade"};
 inline const TextKey TipShared{"TipShared"};
 inline const TextKey TipScreenshot{"TipScreenshot"};
 inline const TextKey TipSaveNotKept{"TipSaveNotKept"};
+inline const TextKey TxtBalls{"TxtBalls"};
+inline const TextKey BtnWatchCoins{"BtnWatchCoins"};
+inline const TextKey BtnWatchSuperBall{"BtnWatchSuperBall"};
+inline const TextKey BtnWatchPoints{"BtnWatchPoints"};
+inline const TextKey BtnWatchPiece{"BtnWatchPiece"};
+inline const TextKey TxtSound{"TxtSound"};
+inline const TextKey TxtMusic{"TxtMusic"};
+inline const TextKey TxtPause{"TxtPause"};
+inline const TextKey BtnResume{"BtnResume"};
+inline const TextKey TipSuperBall{"TipSuperBall"};
+inline const TextKey TipSkinPiece{"TipSkinPiece"};
+inline const TextKey TipSkinUnlocked{"TipSkinUnlocked"};
 
 /// Every key constant above, in table order.
-inline const std::array<const TextKey*, 79> allKeys{
+inline const std::array<const TextKey*, 91> allKeys{
     &AppName, &BtnChose, &BtnClose, &BtnDownload, &BtnFollow, &BtnHome, &BtnLater, &BtnNever,
     &BtnNext, &BtnNow, &BtnOk, &BtnOpen, &BtnReceive, &BtnReplay, &BtnShare, &BtnStart, &BtnUnlock,
     &BtnYes, &Notice01, &Notice02, &Notice03, &Notice04, &NoticeTitle, &RateUsTxt, &ShareMsg,
@@ -104,6 +116,7 @@ inline const std::array<const TextKey*, 79> allKeys{
     &TxtPuzzleRewardDetail, &TxtPuzzleRewardVedioDetail, &BtnWatch, &BtnFree, &TxtPuzzleRewarded,
     &TxtPassTips, &TxtFailTips, &TitleLevelGift, &TxtLevelGiftDetail, &TipLevelGift, &BtnUpgrade, &TipShared, &TipScreenshot,
     &TipSaveNotKept,
+    &TxtBalls, &BtnWatchCoins, &BtnWatchSuperBall, &BtnWatchPoints, &BtnWatchPiece, &TxtSound, &TxtMusic, &TxtPause, &BtnResume, &TipSuperBall, &TipSkinPiece, &TipSkinUnlocked,
 };
 
 }  // namespace R3::strings

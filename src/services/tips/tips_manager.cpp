@@ -8,6 +8,16 @@ namespace vt {
 
 float TipsManager::now() const { return static_cast<float>(scene().clock().gameTime()); }
 
+void TipsManager::update() {
+  if (!isShowing || !show_ || !clearOfTitles || scene().tweens().activeCount(slides_) > 0) return;
+  ui::Widget* root = TipsUI.get();
+  if (!root) return;
+  const float down = clearOfTitles(*root);
+  if (down <= 0.5f) return;
+  shownY_ += down;
+  root->rect().offset.y = shownY_;
+}
+
 void TipsManager::ShowMessage(std::string msg, float duration) {
   queue.push(ATip{std::move(msg), duration, now()});
   ShowOldestToast();
@@ -90,13 +100,15 @@ void TipsManager::setShowParameter(bool show) {
   };
   tweens.killAll(slides_);
   if (show) {
-    root->rect().offset.y = restY_ - slideDistance;
+    root->rect().offset.y = restY_;
+    shownY_ = restY_ + (clearOfTitles ? std::max(0.f, clearOfTitles(*root)) : 0.f);
+    root->rect().offset.y = shownY_ - slideDistance;
     root->setAlpha(0);
-    tweens.to(slides_, getY, setY, restY_, slideInSeconds, eased(Ease::OutBack));
+    tweens.to(slides_, getY, setY, shownY_, slideInSeconds, eased(Ease::OutBack));
     tweens.to(slides_, getAlpha, setAlpha, 1.f, slideInSeconds * 0.6f);
   } else {
     const float seconds = std::min(slideOutSeconds, kSlideOutSeconds);
-    tweens.to(slides_, getY, setY, restY_ - slideDistance, seconds, eased(Ease::InBack));
+    tweens.to(slides_, getY, setY, shownY_ - slideDistance, seconds, eased(Ease::InBack));
     tweens.to(slides_, getAlpha, setAlpha, 0.f, seconds, eased(Ease::InQuad));
   }
 }

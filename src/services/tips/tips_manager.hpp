@@ -54,8 +54,13 @@ class TipsManager : public Registered<TipsManager> {
   float slideDistance = 160;
   /// Preferred width of a label's text in canvas units; the app wires it to the UI renderer.
   std::function<float(const ui::Label&)> measureText;
+  /// How far down the box must move, in canvas units, so that it covers no window's title when
+  /// shown where it is; the screens wire it. Unset: it stays where it was built.
+  std::function<float(const ui::Widget& box)> clearOfTitles;
 
   TipsManager() : Registered(instance, this) {}
+  /// A toast at rest moves down out of the way of a window that opened under it.
+  void update() override;
 
   /// Queues `msg` for `duration` seconds, then shows the oldest fresh request if the box is free.
   void ShowMessage(std::string msg, float duration);
@@ -81,6 +86,8 @@ class TipsManager : public Registered<TipsManager> {
   bool show_ = false;
   bool restKnown_ = false;
   float restY_ = 0;
+  // Where the toast on screen rests: below the titles it would cover.
+  float shownY_ = 0;
   // The scheduled hide and complete steps, and the box's slide tweens, each under their own owner.
   std::shared_ptr<int> tweens_ = std::make_shared<int>(0);
   std::shared_ptr<int> slides_ = std::make_shared<int>(0);

@@ -4,20 +4,24 @@
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "economy/coins/coins_manager.hpp"
+#include "economy/coins/coins_notice.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
 #include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
+#include "services/text/r3_strings.hpp"
+#include "services/tips/tips_manager.hpp"
+#include "screens/game_over_ui.hpp"
 
 namespace vt {
 namespace {
 
-constexpr std::int32_t kVideoCoins = 50;
+constexpr float kNotReadySeconds = 2.f;
+constexpr float kRewardToastSeconds = 2.f;
 
 }  // namespace
-
 RAD::RAD(RADDef def)
     : Registered(RADs, this), adUnitId(std::move(def.adUnitId)), service_(def.service),
       applicationId_(std::move(def.applicationId)) {
@@ -55,6 +59,7 @@ void RAD::ShowRewardBasedVideo(std::size_t slot) {
     ad->show();
   } else {
     log::info("Reward based video ad is not ready yet");
+    ShowTip(R3::strings::TipsAds, kNotReadySeconds);
   }
   NewAnAds();
 }
@@ -86,7 +91,14 @@ void RAD::NewEvent() {
   SavedState::store().setInt(keys::Adstimes.name, Adstimes);
 }
 
-void RAD::HandleRewardedAdLoaded() { log::info("HandleRewardedAdLoaded event received"); }
+void RAD::HandleRewardedAdLoaded() {
+  log::info("HandleRewardedAdLoaded event received");
+  // A window already open offers the video the moment it can be watched.
+  if (GameOverUI* result = GameOverUI::Instance) result->VideoLoaded();
+  if (ExtraReward* puzzle = ExtraReward::Instance) puzzle->VideoLoaded();
+  if (SkinManager* skins = SkinManager::Instance) skins->VideoLoaded();
+  if (CoinsNotice* notice = CoinsNotice::Instance) notice->VideoLoaded();
+}
 
 void RAD::HandleRewardedAdClosed() { log::info("HandleRewardedAdClosed event received"); }
 
@@ -106,6 +118,8 @@ void RAD::HandleUserEarnedReward() {
       break;
     case 3:
       if (GameManager* game = GameManager::Instance()) game->isSuperBall = true;
+      // Nothing on the result screen shows the super ball the next match will start with.
+      ShowTip(R3::strings::TipSuperBall, kRewardToastSeconds);
       break;
     default:
       break;

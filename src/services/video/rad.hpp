@@ -24,6 +24,8 @@ class RAD : public Registered<RAD> {
  public:
   /// The live RAD, or null while the scene has none.
   static inline RAD* RADs = nullptr;
+  /// Coins the result screen's video pays.
+  static constexpr std::int32_t kVideoCoins = 50;
 
   /// The slots of modes 0 to 3; a slot is replaced on every show request of its mode.
   std::array<std::shared_ptr<services::RewardedAd>, 4> rads;

@@ -19,10 +19,11 @@ float angleAbout(const glm::vec3& p, const glm::vec3& centre) {
   return a < 0 ? a + 360.f : a;
 }
 
-// The ring radius follows the smaller side of the visible field, whatever the window's shape.
+// The ring radius follows the smaller side of the play area: the visible field, or in a window
+// wider than the portrait screen ([camera] widest_play_aspect) the portrait part of it.
 struct WindowCase {
   glm::ivec2 size;
-  float ringRadius;  // 0.3 * min(w, h) with h = 20
+  float ringRadius;  // 0.3 * min(w, h) with h = 20 and w at most h * 9 / 16
 };
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.size.x << "x" << c.size.y; }
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, FieldSizeTest,
                          ::testing::Values(WindowCase{{540, 960}, 0.3f * 20.f * 540.f / 960.f},
                                            WindowCase{{720, 1280}, 0.3f * 20.f * 0.5625f},
                                            WindowCase{{600, 1200}, 0.3f * 10.f},
-                                           WindowCase{{1200, 900}, 0.3f * 20.f}));
+                                           WindowCase{{1200, 900}, 0.3f * 20.f * 0.5625f},
+                                           WindowCase{{1920, 1080}, 0.3f * 20.f * 0.5625f}));
 
 TEST_F(MatchTest, DefendersAreEvenlySpacedWithTheLastAtTheBottom) {
   world->StartLevel(4);  // 5 defenders

@@ -100,5 +100,24 @@ TEST(WindowPlacementTest, TheFileLivesInTheDesktopsConfigFolder) {
   }
 }
 
+// Launch after launch through a window manager that puts the frame where the window is opened
+// and the inside below its title bar: the window comes back exactly where it was left, with or
+// without a frame.
+TEST(WindowPlacementTest, AWindowReopensWhereItWasLaunchAfterLaunch) {
+  const fs::path file = fs::path(testing::TempDir()) / "reopen" / "window.toml";
+  for (const FrameBorders frame : {FrameBorders{}, FrameBorders{.left = 2, .top = 20}, FrameBorders{.left = 0, .top = 37}}) {
+    SCOPED_TRACE(frame.top);
+    const glm::ivec2 left{300, 120};  // where the player left the window's frame
+    ASSERT_TRUE(writeWindowPlacement(file, {.size = {540, 960}, .position = left, .fullscreen = false}));
+    for (int launch = 0; launch < 4; ++launch) {
+      const std::optional<WindowPlacement> stored = readWindowPlacement(file);
+      ASSERT_TRUE(stored && stored->position);
+      const glm::ivec2 inside = *stored->position + glm::ivec2(frame.left, frame.top);
+      ASSERT_TRUE(writeWindowPlacement(file, {.size = stored->size, .position = frameOrigin(inside, frame), .fullscreen = false}));
+    }
+    EXPECT_EQ(readWindowPlacement(file)->position, std::optional<glm::ivec2>(left));
+  }
+}
+
 }  // namespace
 }  // namespace vt

@@ -1,6 +1,7 @@
 // The rate prompt in the real screens: opened by hand it offers only the rate button; the pass
 // counter opens it on the 16th counted pass with the never-again button; rating or "never" ends
 // the automatic opening for good.
+#include "platform/base/build_target.hpp"
 #include "services/rate/rate_us_manger.hpp"
 
 #include "platform/services/recording_address_opener.hpp"
@@ -33,8 +34,17 @@ class RatePromptTest : public ScreensTest {
   services::RecordingAddressOpener opener;
 };
 
-TEST_F(RatePromptTest, TheStorePageIsTheAppPageOfThePackage) {
-  EXPECT_EQ(rate().Link, "https://play.google.com/store/apps/details?id=com.velmo.voltrane");
+// A phone build leads to its store's page of the package; the desktop and the web, whose players
+// that store does not serve, to the game's own page.
+TEST_F(RatePromptTest, TheRateButtonLeadsToThePageOfThePlatformItRunsOn) {
+  EXPECT_EQ(RateUsManger::StoreLink("https://play.google.com/store/apps/details"),
+            "https://play.google.com/store/apps/details?id=com.velmo.voltrane");
+  EXPECT_EQ(rate().Link, kOnPhone ? "https://play.google.com/store/apps/details?id=com.velmo.voltrane"
+                                  : "https://voltrane.org/");
+  ASSERT_TRUE(click("OpenRateUI"));
+  seconds(0.5);
+  ASSERT_TRUE(click("OpenUrl"));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{rate().Link});
 }
 
 TEST_F(RatePromptTest, OpenedByHandOffersNoNeverButtonAndCountsNothing) {

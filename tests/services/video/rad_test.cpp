@@ -7,10 +7,15 @@
 #include "platform/services/house_ads.hpp"
 #include "platform/services/recording_analytics.hpp"
 #include "platform/store/store.hpp"
+#include "platform/text/localization.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
 #include "services/analytics/analytics_manager.hpp"
+#include "services/tips/tips_manager.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,6 +122,40 @@ TEST_F(RadTest, NoneNeverLoadsAndAVideoClosedEarlyPaysNothing) {
   EXPECT_TRUE(capture.contains("HandleRewardedAdClosed event received"));
   EXPECT_EQ(store->getInt("Coins", 0), 0);
   EXPECT_TRUE(events().empty());
+}
+
+// What a video request leads to, told to the player by a toast: a video asked for before it has
+// loaded says it is not ready; the super ball, which nothing else on screen shows, says it is on.
+TEST_F(RadTest, AVideoNotReadyAndTheSuperBallEachShowAToast) {
+  text::Localization strings{std::filesystem::path(VT_ASSET_DIR) / "tables" / "strings.tsv"};
+  text::registerLocalization(&strings);
+  strings.changeLanguage("English");
+  struct Case {
+    HouseAdMode mode;
+    void (RAD::*play)();
+    const char* toast;
+  };
+  const Case cases[] = {
+      {HouseAdMode::Normal, &RAD::PlayMode2Video, "Video not ready. Try again later."},
+      {HouseAdMode::None, &RAD::PlayMode0Video, "Video not ready. Try again later."},
+      {HouseAdMode::Instant, &RAD::PlayMode3Video, "Super ball on for the next level!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toast);
+    RAD& rad = launch(c.mode);
+    ui::Group root;
+    ui::Group& box = root.add<ui::Group>(ui::WidgetDef{.name = "TipsUI", .active = false});
+    ui::Label& label = box.add<ui::Label>(ui::LabelDef{.widget = {.name = "TipsText"}});
+    auto& tips = scene->createObject("Tips").addComponent<TipsManager>();
+    tips.TipsUI = box.ref();
+    tips.messageTransform = label.ref();
+    (rad.*c.play)();
+    frames(2);
+    EXPECT_TRUE(tips.isShowing);
+    EXPECT_EQ(label.text(), c.toast);
+    scene.reset();
+  }
+  text::registerLocalization(nullptr);
 }
 
 TEST_F(RadTest, ALateRewardPaysTheModeOfTheLatestRequest) {

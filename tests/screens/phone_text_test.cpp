@@ -1,0 +1,125 @@
+// On a phone's 390x844 screen every text of every screen and window is drawn at 12 px or more and
+// fits its widget, in every language: a long translation gets room from the layout instead of
+// shrinking out of reach.
+#include <functional>
+
+#include "economy/coins/coins_notice.hpp"
+#include "economy/skins/skin_manager.hpp"
+#include "platform/text/localization.hpp"
+#include "rewards/puzzle/extra_reward.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/ui_renderer.hpp"
+#include "screens_test_support.hpp"
+#include "screens/screen_support.hpp"
+#include "services/language/trans_manager.hpp"
+
+#include <fmt/format.h>
+
+namespace vt::test {
+namespace {
+
+constexpr glm::ivec2 kPhone{390, 844};
+constexpr int kSmallestPixels = 12;
+
+class PhoneTextTest : public ScreensTest {
+ protected:
+  PhoneTextTest() {
+    draw();  // makes the renderer that measures
+    screens->resize(kPhone);
+  }
+
+  /// Every shown label with text that is drawn under 12 px or does not fit its rect.
+  std::vector<std::string> faults(const std::string& moment) {
+    ui::UiRenderer& renderer = *view->uiRenderer(target->renderer());
+    ui::Canvas& canvas = screens->canvas();
+    canvas.update();
+    std::vector<std::string> out;
+    std::function<void(ui::Widget&)> visit = [&](ui::Widget& w) {
+      if (!w.activeSelf()) return;
+      if (w.kind() == ui::WidgetKind::Label && ui::isVisible(w)) {
+        const auto& label = static_cast<ui::Label&>(w);
+        if (!label.text().empty()) {
+          const ui::LabelMetrics m = renderer.measure(label, canvas);
+          const ui::Rect px = canvas.toPixels(label.worldRect());
+          if (m.pixelSize < kSmallestPixels) {
+            out.push_back(fmt::format("{}: {} \"{}\" at {} px", moment, label.name(), label.text(), m.pixelSize));
+          } else if (m.width > px.w + 1 || m.height > px.h + 1) {
+            out.push_back(fmt::format("{}: {} \"{}\" is {}x{} in {:.0f}x{:.0f}", moment, label.name(), label.text(),
+                                      m.width, m.height, px.w, px.h));
+          }
+        }
+      }
+      for (auto& child : w.children()) visit(*child);
+    };
+    visit(canvas.root());
+    return out;
+  }
+};
+
+TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
+  // Each window, opened from the main screen and closed again.
+  const std::pair<const char*, const char*> windows[] = {
+      {"OpenSettingUI", "SettingManager.UIHide"}, {"OpenRateUI", "RateUsManger.UIHide"},
+      {"OpenSkinUI", "SkinManager.UIHide"},       {"OpenBoxUI", "BoxManager.UIHide"},
+      {"OpenPuzzleUI", "ExtraReward.UIHide"},     {"OpenMissionUI", "MissionManager.UIHide"},
+      {"OpenLevelGiftUI", "LevelGift.UIHide"},
+  };
+  std::vector<std::string> found;
+  auto add = [&found](std::vector<std::string> more) { found.insert(found.end(), more.begin(), more.end()); };
+  text::Localization& strings = screens->strings();
+  for (const std::string& language : strings.languages()) {
+    screens->language().Changelanguage(language);
+    MainUI& main = screens->mainUI();
+    for (ui::WidgetRef* later : {&main.settingBtn, &main.rateBtn, &main.skinBtn, &main.boxBtn, &main.ballBtn,
+                                 &main.puzzleBtn, &main.missionBtn, &main.LevelGiftBtn}) {
+      later->get()->setActive(true);
+    }
+    add(faults(language + " main screen"));
+    for (const auto& [open, close] : windows) {
+      if (!click(open)) {
+        ADD_FAILURE() << open << " is not shown";
+        continue;
+      }
+      seconds(0.5);
+      // The video offers too, as where a video is loaded.
+      if (auto* puzzle = ExtraReward::Instance) SetShown(puzzle->rewardUI, true);
+      if (ui::Widget* watch = SkinManager::Instance ? SkinManager::Instance->rewardBtn.get() : nullptr) watch->setActive(true);
+      add(faults(language + " " + open));
+      click(close);
+      seconds(0.5);
+    }
+    if (auto* notice = CoinsNotice::Instance) {
+      notice->UIShow();
+      SetShown(notice->watchBtn, true);
+      seconds(0.5);
+      add(faults(language + " coin notice"));
+      notice->UIHide();
+      seconds(0.5);
+    }
+    ASSERT_TRUE(click("GameStart"));
+    seconds(0.3);
+    screens->gameUI().ShowTour03();
+    add(faults(language + " HUD"));
+    screens->gameUI().HideTour();
+    ASSERT_TRUE(click("PauseGame"));
+    add(faults(language + " pause"));
+    ASSERT_TRUE(click("GamePause.UIHide"));
+    auto& result = screens->gameOverUI();
+    for (bool pass : {true, false}) {
+      result.thisLevel = 1200;
+      result.pass = pass;
+      result.UIShow();
+      seconds(2);  // past the hold and the pop-in, mid countdown
+      SetShown(result.rewardBtnWin, true);
+      SetShown(result.rewardBtnFail, true);
+      add(faults(language + (pass ? " passed" : " failed")));
+      result.animation.stop();
+      result.UIHide();
+    }
+    screens->mainUI().UIShow();
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vt::test
