@@ -88,9 +88,10 @@ inline const TextKey TipLevelGift{"TipLevelGift"};
 inline const TextKey BtnUpgrade{"BtnUpgrade"};
 inline const TextKey TipShared{"TipShared"};
 inline const TextKey TipScreenshot{"TipScreenshot"};
+inline const TextKey TxtMaxLevel{"TxtMaxLevel"};
 
 /// Every key constant above, in table order.
-inline const std::array<const TextKey*, 78> allKeys{
+inline const std::array<const TextKey*, 79> allKeys{
     &AppName, &BtnChose, &BtnClose, &BtnDownload, &BtnFollow, &BtnHome, &BtnLater, &BtnNever,
     &BtnNext, &BtnNow, &BtnOk, &BtnOpen, &BtnReceive, &BtnReplay, &BtnShare, &BtnStart, &BtnUnlock,
     &BtnYes, &Notice01, &Notice02, &Notice03, &Notice04, &NoticeTitle, &RateUsTxt, &ShareMsg,
@@ -102,6 +103,7 @@ inline const std::array<const TextKey*, 78> allKeys{
     &TxtYouWin, &BtnAgain, &TitleCoin, &TxtNeedMorePuzzle, &TitlePuzzleReward,
     &TxtPuzzleRewardDetail, &TxtPuzzleRewardVedioDetail, &BtnWatch, &BtnFree, &TxtPuzzleRewarded,
     &TxtPassTips, &TxtFailTips, &TitleLevelGift, &TxtLevelGiftDetail, &TipLevelGift, &BtnUpgrade, &TipShared, &TipScreenshot,
+    &TxtMaxLevel,
 };
 
 }  // namespace R3::strings
