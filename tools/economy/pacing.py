@@ -6,7 +6,7 @@ and pieces an hour from each source, and the day each skin is reached.
     python3 tools/economy/pacing.py TUNE_TSV [--minutes 20] [--days 720] [--videos 0]
 
 TUNE_TSV is the `tune.tsv` of `voltrane tune --levels 1-N` (pass rate, median seconds to pass
-and mean shots of every level); levels past its last one play like its last fifty. The rules
+and mean shots of every level); levels past its last one play like levels 101 to N in turn. The rules
 are the game's: the daily reward of [ui.daily] in assets/scene.toml, the level gift (the next
 skin's unlock pieces every ten passed levels from level 5, or 100 coins), the puzzle reward (a
 piece of a random skin, or 100 coins, per 100 and then 50 to 95 scored balls), the mission tiers,
@@ -15,7 +15,8 @@ balance. Expected values, not draws: each day is the mean of many such players.
 
 The player: takes every reward when it is due, unlocks a skin with pieces or upgrades one as soon
 as the pieces are there, buys the cheapest locked skin with coins when the balance is above its
-price, and once every skin is owned spends the coins above a roll's price on the card box.
+price, and once every skin is owned (or at once, with --spender) spends the coins above a roll's
+price on the card box.
 """
 import argparse
 import csv
@@ -28,7 +29,6 @@ ASSETS = os.path.join(HERE, "..", "..", "assets")
 
 # Seconds an attempt spends outside play: the result panel popping in and its 3-2-1-0 countdown.
 RESULT_SECONDS = 4.5
-# Coins of a passed level; the wallet swallows credits of 3 or less.
 MISSION_TARGETS = {
     "pass": [15, 50, 100, 200, 350],
     "goals": [50, 500, 1000, 2000, 5000],
@@ -98,7 +98,8 @@ class Levels:
     def row(self, level):
         if level in self.rows:
             return self.rows[level]
-        return self.rows[self.last - 49 + (level - self.last - 1) % 50]
+        span = self.last - 100
+        return self.rows[101 + (level - self.last - 1) % span]
 
     def cost(self, level):
         """Expected seconds and goals to pass `level` once, failed attempts included."""
@@ -110,8 +111,9 @@ class Levels:
 
 
 class Player:
-    def __init__(self, skins, box, chance, daily, videos):
+    def __init__(self, skins, box, chance, daily, videos, spender):
         self.skins, self.box, self.chance, self.daily, self.videos = skins, box, chance, daily, videos
+        self.spender = spender
         n = len(skins)
         self.level = [0] * n
         self.pieces = [0.0] * n
@@ -161,10 +163,10 @@ class Player:
             self.level[i] = 1
             self.counters["unlocks"] += 1
             self.reached[i] = (day, "coins")
-        if not locked and any(lv < 3 for lv in self.level):
+        if (self.spender or not locked) and any(lv < 3 for lv in self.level):
             roll = 200
             while self.coins > roll:
-                self.coins -= roll
+                self.earn("card box", coins=-roll)
                 self.counters["boxes"] += 1
                 for card, p in zip(self.box, self.chance):
                     shown = card
@@ -234,13 +236,15 @@ def main():
     parser.add_argument("--minutes", type=float, default=20)
     parser.add_argument("--days", type=int, default=720)
     parser.add_argument("--videos", type=int, default=0, help="coin videos watched a day")
+    parser.add_argument("--spender", action="store_true",
+                        help="roll the box whenever no locked skin is affordable, instead of saving for one")
     args = parser.parse_args()
 
     skins = [dict(r, unlockCost=int(r["unlockCost"]), item01=int(r["item01"]), item02=int(r["item02"]),
                   item03=int(r["item03"])) for r in read_tsv(os.path.join(ASSETS, "tables", "skins.tsv"))]
     box, chance = read_box()
     levels = Levels(args.tune)
-    player = Player(skins, box, chance, read_daily(), args.videos)
+    player = Player(skins, box, chance, read_daily(), args.videos, args.spender)
     checkpoints = {}
     done_day = None
     for day in range(1, args.days + 1):
@@ -251,7 +255,8 @@ def main():
             done_day = day
 
     hours = args.minutes / 60.0
-    print(f"# {args.minutes:g} minutes a day, {args.videos} coin videos a day\n")
+    print(f"# {args.minutes:g} minutes a day, {args.videos} coin videos a day"
+          f"{', coins into the box' if args.spender else ', coins saved for skins'}\n")
     print("| day | levels passed | " + " | ".join(sorted({s for _, inc in checkpoints.values() for s in inc})) + " |")
     sources = sorted({s for _, inc in checkpoints.values() for s in inc})
     print("|---|---|" + "---|" * len(sources))
@@ -265,7 +270,8 @@ def main():
             cells.append(f"{(c - pc) / span:.0f} c, {(p - pp) / span:.1f} p")
         print(f"| {prev_day + 1}-{day} | {passed} | " + " | ".join(cells) + " |")
         prev_day, prev = day, inc
-    print("\n(coins and pieces an hour of play over the days of the row)\n")
+    print("\n(coins and pieces an hour of play over the days of the row; the card box's coins are what")
+    print("its rolls paid back less their price)\n")
     print("| skin | unlock coins | pieces 1/2/3 | day reached | by | level 2 | level 3 |")
     print("|---|---|---|---|---|---|---|")
     for i, s in enumerate(skins):
