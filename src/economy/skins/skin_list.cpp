@@ -4,11 +4,13 @@
 #include "screens/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace vt {
 
 void SkinManager::ShowSkinList() {
+  listIconsShown_ = 0;
   SetSkinList();
   SetShown(skinList, true);
   PlayButtonSound();
@@ -39,6 +41,7 @@ void SkinManager::SetSkinList() {
       icon->style().texture = i < iconTextureList.size() ? iconTextureList[i] : skin.icon;
       icon->setColor(level == 0 ? ui::kLockedTint : ui::Color{1, 1, 1, 1});
     }
+    SetShown(cell.icon, i < listIconsShown_);
     // A locked skin shows what it costs, a finished one that nothing is left to do.
     if (ui::Label* caption = cell.caption.get()) {
       caption->setText(level == 0 ? std::to_string(skin.unlockCost)
@@ -48,6 +51,12 @@ void SkinManager::SetSkinList() {
     SetShown(cell.priceIcon, level == 0);
     SetShown(cell.mark, static_cast<std::int32_t>(i) == CenterNum);
   }
+}
+
+void SkinManager::update() {
+  if (listIconsShown_ >= skinListCells.size() || !IsShown(skinList)) return;
+  const std::size_t next = std::min(skinListCells.size(), listIconsShown_ + static_cast<std::size_t>(std::max(listIconsPerFrame, 1)));
+  for (; listIconsShown_ < next; ++listIconsShown_) SetShown(skinListCells[listIconsShown_].icon, true);
 }
 
 }  // namespace vt

@@ -27,6 +27,7 @@ void BuildSkinList(ui::Widget& panel, const UiSheet& sheet, SkinManager& skins) 
   const float gapX = sheet.number(kTable, "list_gap_x");
   const float gapY = sheet.number(kTable, "list_gap_y");
   const float top = sheet.number(kTable, "list_top");
+  skins.listIconsPerFrame = std::max(1, static_cast<int>(sheet.number(kTable, "list_icons_per_frame")));
   const glm::vec2 size = cellBox.rect.size;
   const auto& catalogue = SkinCatalogue();
   skins.skinListCells.clear();

@@ -86,10 +86,15 @@ class SkinManager : public Registered<SkinManager> {
   /// Every skin at once over the carousel, so any is one tap away; hidden until asked for.
   ui::WidgetRef skinList;
   std::vector<SkinListCell> skinListCells;
+  /// Icons the list shows a frame more, from the first cell on: each is drawn from its model the
+  /// first time, so a whole catalogue at once would hold one frame up for a tenth of a second.
+  int listIconsPerFrame = 3;
 
   SkinManager() : Registered(Instance, this) {}
   /// Reads the chosen skin, sets up a new player, mirrors the saved data, builds the carousel.
   void start() override;
+  /// Shows the skin list's next icons while it is open.
+  void update() override;
 
   /// Rebuilds chrLevel and chrItem from the saved state, in catalogue order.
   void GetPlayerData();
@@ -151,6 +156,8 @@ class SkinManager : public Registered<SkinManager> {
 
  private:
   bool validSkin(std::int32_t index, const char* operation) const;
+  /// Cells of the open list whose icon is shown.
+  std::size_t listIconsShown_ = 0;
   /// What both unlocks do once paid: level 1 stored, the screen, the sound, mission 2, "Uplock".
   void finishUnlock(const EditSkinData& skin);
 };

@@ -122,6 +122,15 @@ TEST_F(SkinScreenTest, TheSkinListJumpsStraightToAnySkinAndShowsWhatEachCosts) {
   ASSERT_TRUE(click("ShowSkinList"));
   ASSERT_TRUE(shown(skins().skinList));
   ASSERT_EQ(skins().skinListCells.size(), catalogue.size()) << "a cell for every skin";
+  // The icons come a few a frame, so the frame that opens the list does not draw them all (the
+  // press above ran that frame).
+  const auto iconsShown = [&] {
+    return std::ranges::count_if(skins().skinListCells, [](const auto& cell) { return shown(cell.icon); });
+  };
+  EXPECT_EQ(iconsShown(), skins().listIconsPerFrame);
+  EXPECT_TRUE(shown(skins().skinListCells.front().icon)) << "from the first cell on";
+  seconds(0.5);
+  EXPECT_EQ(iconsShown(), static_cast<long>(catalogue.size()));
 
   struct Case {
     int index;
