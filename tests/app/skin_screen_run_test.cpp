@@ -1,30 +1,18 @@
 // The skin screen played through the program as a player would: the list jumps to a skin far down
 // the catalogue, which is bought with coins and chosen, and the save holds the outcome.
+#include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-RunResult runVoltrane(const std::string& arguments) {
-  const std::string command = std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
-  result.status = pclose(pipe);
-  return result;
+vt::testkit::ProgramRun runVoltrane(const std::string& arguments) {
+  return vt::testkit::runProgram(std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments);
 }
 
 TEST(SkinScreenRun, TheListJumpsToAFarSkinWhichIsBoughtAndChosen) {
@@ -39,17 +27,20 @@ TEST(SkinScreenRun, TheListJumpsToAFarSkinWhichIsBoughtAndChosen) {
               "click UnlockCoins\nwait 0.2\nclick UseButton\nwait 0.2\n"
               "click ShowSkinList\nwait 0.2\nclick HideSkinList\nwait 0.2\nquit\n";
   }
-  const RunResult run = runVoltrane("--headless --seed 24 --script " + (dir / "script.txt").string() + data);
-  ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(run.out.find("[warn] click:"), std::string::npos) << "every press found its button\n" << run.out;
+  const vt::testkit::ProgramRun run = runVoltrane("--headless --seed 24 --script " + (dir / "script.txt").string() + data);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("[warn] click:"), std::string::npos) << "every press found its button\n" << run.output;
 
   // Lava, the twelfth skin, costs 3450 coins.
   const std::pair<const char*, const char*> saved[] = {
       {"Lava_Level", "int\t1\n"}, {"SkinTheme", "int\t11\n"}, {"Coins", "int\t1600\n"}, {"Classic_Level", "int\t1\n"}};
   for (const auto& [key, value] : saved) {
-    const RunResult get = runVoltrane(std::string("prefs get ") + key + data);
-    EXPECT_EQ(get.out, value) << key;
+    const vt::testkit::ProgramRun get = runVoltrane(std::string("prefs get ") + key + data);
+    EXPECT_EQ(get.output, value) << key;
   }
+  std::ifstream events(dir / "data" / "analytics.jsonl");
+  const std::string all((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find(R"({"event": "Uplock", "param": "11", "value": 1})"), std::string::npos) << all;
 }
 
 }  // namespace
