@@ -4,6 +4,8 @@
 #include "core/match/chara_manager.hpp"
 #include "economy/skins/chr_model_cell.hpp"
 #include "economy/skins/skin_manager.hpp"
+#include "platform/engine/key_press.hpp"
+#include "screens/focus/player_keys.hpp"
 #include "economy/economy_test_support.hpp"
 #include "testkit/later_managers.hpp"
 
@@ -166,6 +168,13 @@ TEST_F(SkinScreenTest, TheSkinListJumpsStraightToAnySkinAndShowsWhatEachCosts) {
   ASSERT_TRUE(click("HideSkinList"));
   EXPECT_FALSE(shown(skins().skinList));
   EXPECT_EQ(skins().CenterNum, last) << "closing the list leaves the carousel where it was";
+
+  // Back (Escape, B) takes the list away first and leaves the window open.
+  ASSERT_TRUE(click("ShowSkinList"));
+  screens->keys().press(*parseKeyPress("escape"));
+  frames(1);
+  EXPECT_FALSE(shown(skins().skinList));
+  EXPECT_TRUE(skins().SkinUI.IsShown());
 
   // The list closes with the window and does not come back with it.
   ASSERT_TRUE(click("ShowSkinList"));
