@@ -52,23 +52,29 @@ void collectedToday(vt::Store& save) {
   save.setString("daily_reward_day", "1");
 }
 
-void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
-  vt::log::setStdoutEnabled(false);
-  const vt::services::FixedLocalDate today({2026, 3, 7});
-  vt::services::registerLocalDate(&today);
-  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-windows";
+// A headless launch on a save written by `save` into a fresh `dataDir`.
+std::unique_ptr<vt::app::GameSession> launchOn(const std::filesystem::path& dataDir,
+                                               const std::function<void(vt::Store&)>& save, const std::string& ads) {
   std::filesystem::remove_all(dataDir);
   {
-    auto save = vt::Store::open(dataDir / vt::Store::kSaveFileName);
-    window.save(*save);
-    save->flush();
+    auto store = vt::Store::open(dataDir / vt::Store::kSaveFileName);
+    save(*store);
+    store->flush();
   }
   vt::app::RunOptions options;
   options.headless = true;
   options.dataDir = dataDir;
   options.assetDir = VT_ASSET_DIR;
-  options.ads = window.ads;
-  auto session = std::make_unique<vt::app::GameSession>(options, kSize);
+  options.ads = ads;
+  return std::make_unique<vt::app::GameSession>(options, kSize);
+}
+
+void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
+  vt::log::setStdoutEnabled(false);
+  const vt::services::FixedLocalDate today({2026, 3, 7});
+  vt::services::registerLocalDate(&today);
+  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-windows";
+  auto session = launchOn(dataDir, window.save, window.ads);
   vt::OffscreenTarget target(kSize);
   session->application().frame(kFrame);
   for (const std::string& button : window.clicks) {
@@ -124,17 +130,7 @@ void BM_SkinListFirstFrame(benchmark::State& state) {
   std::vector<double> frames;
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(dataDir);
-    {
-      auto save = vt::Store::open(dataDir / vt::Store::kSaveFileName);
-      collectedToday(*save);
-      save->flush();
-    }
-    vt::app::RunOptions options;
-    options.headless = true;
-    options.dataDir = dataDir;
-    options.assetDir = VT_ASSET_DIR;
-    auto session = std::make_unique<vt::app::GameSession>(options, kSize);
+    auto session = launchOn(dataDir, collectedToday, "normal");
     vt::OffscreenTarget target(kSize);
     session->application().frame(kFrame);
     session->click("OpenSkinUI");
