@@ -69,6 +69,15 @@ std::unique_ptr<vt::app::GameSession> launchOn(const std::filesystem::path& data
   return std::make_unique<vt::app::GameSession>(options, kSize);
 }
 
+// Puts back what a measurement set aside and reports the median of its frames.
+void finishMeasuring(benchmark::State& state, const std::filesystem::path& dataDir, std::vector<double>& frames) {
+  std::filesystem::remove_all(dataDir);
+  vt::services::registerLocalDate(nullptr);
+  vt::log::setStdoutEnabled(true);
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+}
+
 void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
   vt::log::setStdoutEnabled(false);
   const vt::services::FixedLocalDate today({2026, 3, 7});
@@ -93,11 +102,7 @@ void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
   state.counters["video_playing"] = vt::VideoOverlay::Instance && vt::VideoOverlay::Instance->IsPlaying() ? 1 : 0;
   session->view().releaseTarget(target.renderer());
   session.reset();
-  std::filesystem::remove_all(dataDir);
-  vt::services::registerLocalDate(nullptr);
-  vt::log::setStdoutEnabled(true);
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+  finishMeasuring(state, dataDir, frames);
 }
 
 void BM_SkinWindowThreeModels(benchmark::State& state) {
@@ -145,11 +150,7 @@ void BM_SkinListFirstFrame(benchmark::State& state) {
     session.reset();
     state.ResumeTiming();
   }
-  std::filesystem::remove_all(dataDir);
-  vt::services::registerLocalDate(nullptr);
-  vt::log::setStdoutEnabled(true);
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+  finishMeasuring(state, dataDir, frames);
 }
 BENCHMARK(BM_SkinListFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(8);
 
