@@ -1,6 +1,6 @@
 // The windows of the meta-game drawn open on the software renderer at 540x960, as the player sees
 // them: the whole game frame with the window up. The skin window shows a level-3 skin (three
-// models side by side); the daily panel the third day; the level gift and the puzzle a reward
+// models side by side), and its list every skin's icon; the daily panel the third day; the level gift and the puzzle a reward
 // ready to collect.
 #include "app/game_session.hpp"
 #include "platform/base/log.hpp"
@@ -52,23 +52,38 @@ void collectedToday(vt::Store& save) {
   save.setString("daily_reward_day", "1");
 }
 
-void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
-  vt::log::setStdoutEnabled(false);
-  const vt::services::FixedLocalDate today({2026, 3, 7});
-  vt::services::registerLocalDate(&today);
-  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-windows";
+// A headless launch on a save written by `save` into a fresh `dataDir`.
+std::unique_ptr<vt::app::GameSession> launchOn(const std::filesystem::path& dataDir,
+                                               const std::function<void(vt::Store&)>& save, const std::string& ads) {
   std::filesystem::remove_all(dataDir);
   {
-    auto save = vt::Store::open(dataDir / vt::Store::kSaveFileName);
-    window.save(*save);
-    save->flush();
+    auto store = vt::Store::open(dataDir / vt::Store::kSaveFileName);
+    save(*store);
+    store->flush();
   }
   vt::app::RunOptions options;
   options.headless = true;
   options.dataDir = dataDir;
   options.assetDir = VT_ASSET_DIR;
-  options.ads = window.ads;
-  auto session = std::make_unique<vt::app::GameSession>(options, kSize);
+  options.ads = ads;
+  return std::make_unique<vt::app::GameSession>(options, kSize);
+}
+
+// Puts back what a measurement set aside and reports the median of its frames.
+void finishMeasuring(benchmark::State& state, const std::filesystem::path& dataDir, std::vector<double>& frames) {
+  std::filesystem::remove_all(dataDir);
+  vt::services::registerLocalDate(nullptr);
+  vt::log::setStdoutEnabled(true);
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+}
+
+void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
+  vt::log::setStdoutEnabled(false);
+  const vt::services::FixedLocalDate today({2026, 3, 7});
+  vt::services::registerLocalDate(&today);
+  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-windows";
+  auto session = launchOn(dataDir, window.save, window.ads);
   vt::OffscreenTarget target(kSize);
   session->application().frame(kFrame);
   for (const std::string& button : window.clicks) {
@@ -87,11 +102,7 @@ void measureOpenWindow(benchmark::State& state, const OpenWindow& window) {
   state.counters["video_playing"] = vt::VideoOverlay::Instance && vt::VideoOverlay::Instance->IsPlaying() ? 1 : 0;
   session->view().releaseTarget(target.renderer());
   session.reset();
-  std::filesystem::remove_all(dataDir);
-  vt::services::registerLocalDate(nullptr);
-  vt::log::setStdoutEnabled(true);
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+  finishMeasuring(state, dataDir, frames);
 }
 
 void BM_SkinWindowThreeModels(benchmark::State& state) {
@@ -102,6 +113,46 @@ void BM_SkinWindowThreeModels(benchmark::State& state) {
                             {"OpenSkinUI"}});
 }
 BENCHMARK(BM_SkinWindowThreeModels)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The skin list open over the skin window: 31 cells, each a skin's icon (silhouettes and owned ones).
+void BM_SkinListOpen(benchmark::State& state) {
+  measureOpenWindow(state, {[](vt::Store& s) {
+                              collectedToday(s);
+                              s.setInt("Blaze_Level", 3);
+                              s.setInt("Ocean_Level", 1);
+                            },
+                            {"OpenSkinUI", "ShowSkinList"}});
+}
+BENCHMARK(BM_SkinListOpen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The frame the skin list first shows in a run, which makes the icons of every skin: the hitch
+// a player may feel on the first press. Each iteration is a new launch; only that frame is timed.
+void BM_SkinListFirstFrame(benchmark::State& state) {
+  vt::log::setStdoutEnabled(false);
+  const vt::services::FixedLocalDate today({2026, 3, 7});
+  vt::services::registerLocalDate(&today);
+  const auto dataDir = std::filesystem::temp_directory_path() / "voltrane-bench-skin-list";
+  std::vector<double> frames;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = launchOn(dataDir, collectedToday, "normal");
+    vt::OffscreenTarget target(kSize);
+    session->application().frame(kFrame);
+    session->click("OpenSkinUI");
+    for (int i = 0; i < 30; ++i) openWindowFrame(*session, target);
+    session->click("ShowSkinList");
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    measuredFrame(*session, target);
+    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    state.PauseTiming();
+    session->view().releaseTarget(target.renderer());
+    session.reset();
+    state.ResumeTiming();
+  }
+  finishMeasuring(state, dataDir, frames);
+}
+BENCHMARK(BM_SkinListFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_DailyPanelThirdDay(benchmark::State& state) {
   measureOpenWindow(state, {[](vt::Store& s) {

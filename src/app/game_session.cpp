@@ -36,6 +36,7 @@
 #include "services/video/video_overlay.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace vt::app {
 
@@ -167,9 +168,11 @@ std::size_t GameSession::pendingReminders() const { return notifications_ ? noti
 void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
   // Read now, so a mistake in a model file stops the start rather than the first frame that draws it.
+  std::vector<std::string> skinModels;
   for (const EditSkinData& skin : SkinCatalogue()) {
-    for (const std::string* model : {&skin.model01, &skin.model02, &skin.model03}) models_->check(*model);
+    for (const std::string* model : {&skin.model01, &skin.model02, &skin.model03}) skinModels.push_back(*model);
   }
+  models_->checkAll(skinModels);
   GameViewDef def;
   def.pass = matchLook(world_->config(), world_->game());
   def.pass.hiddenLayer = SkinManager::kDisplayLayer;

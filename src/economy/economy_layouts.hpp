@@ -17,5 +17,7 @@ void BuildCoinPanel(ui::Widget& root, const UiSheet& sheet, CoinsManager& coins)
 void BuildCoinsNotice(ui::Widget& root, const UiSheet& sheet, CoinsNotice& notice);
 /// The skin screen under `root`, closed; its carousel is built when the skin manager starts.
 void BuildSkinScreen(ui::Widget& root, const UiSheet& sheet, SkinManager& skins);
+/// The skin list over the skin screen's `panel`, hidden: a cell per skin of the catalogue.
+void BuildSkinList(ui::Widget& panel, const UiSheet& sheet, SkinManager& skins);
 
 }  // namespace vt

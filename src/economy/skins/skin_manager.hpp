@@ -74,10 +74,29 @@ class SkinManager : public Registered<SkinManager> {
   ui::Ref<ui::Button> rewardBtn;
   /// Under the video button: the piece it gives.
   ui::Ref<ui::Label> rewardText;
+  /// "MAX" where the piece bar stands, for a skin at the top level.
+  ui::WidgetRef maxUI;
+
+  /// One cell of the skin list: the skin's icon (a silhouette while locked), its price or "MAX",
+  /// and the mark of the skin in view.
+  struct SkinListCell {
+    ui::Ref<ui::Image> icon;
+    ui::Ref<ui::Label> caption;
+    ui::WidgetRef priceIcon;
+    ui::WidgetRef mark;
+  };
+  /// Every skin at once over the carousel, so any is one tap away; hidden until asked for.
+  ui::WidgetRef skinList;
+  std::vector<SkinListCell> skinListCells;
+  /// Icons the list shows a frame more, from the first cell on: each is drawn from its model the
+  /// first time, so a whole catalogue at once would hold one frame up for a tenth of a second.
+  int listIconsPerFrame = 3;
 
   SkinManager() : Registered(Instance, this) {}
   /// Reads the chosen skin, sets up a new player, mirrors the saved data, builds the carousel.
   void start() override;
+  /// Shows the skin list's next icons while it is open.
+  void update() override;
 
   /// Rebuilds chrLevel and chrItem from the saved state, in catalogue order.
   void GetPlayerData();
@@ -125,6 +144,14 @@ class SkinManager : public Registered<SkinManager> {
   void RewardItem();
   /// Closes the window and opens the card box.
   void BuyItem();
+  /// Opens the list of every skin over the carousel.
+  void ShowSkinList();
+  /// Closes the skin list.
+  void HideSkinList();
+  /// Moves the carousel straight to skin `index` and closes the skin list; the list's cells call it.
+  void JumpTo(std::int32_t index);
+  /// Rewrites every cell of the skin list from the stored data.
+  void SetSkinList();
 
   /// The catalogue entry of the chosen skin; nullptr when the catalogue is empty.
   const EditSkinData* SkinInUse() const;
@@ -133,9 +160,16 @@ class SkinManager : public Registered<SkinManager> {
 
  private:
   bool validSkin(std::int32_t index, const char* operation) const;
+  /// Cells of the open list whose icon is shown.
+  std::size_t listIconsShown_ = 0;
   /// What both unlocks do once paid: level 1 stored, the screen, the sound, mission 2, "Uplock".
   void finishUnlock(const EditSkinData& skin);
 };
+
+/// The top level of a skin.
+inline constexpr std::int32_t kSkinTopLevel = 3;
+/// Pieces `skin` needs for its next step from `level`; 0 at the top.
+std::int32_t PiecesNeeded(const EditSkinData& skin, std::int32_t level);
 
 /// The catalogue the skin manager works on: SkinData's list, or an empty one without SkinData.
 const std::vector<EditSkinData>& SkinCatalogue();

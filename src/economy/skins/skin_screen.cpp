@@ -20,10 +20,20 @@
 #include <fmt/format.h>
 
 namespace vt {
+
+// Pieces the skin needs for its next step at `level`; 0 at the top.
+std::int32_t PiecesNeeded(const EditSkinData& skin, std::int32_t level) {
+  switch (level) {
+    case 0: return skin.item01;
+    case 1: return skin.item02;
+    case 2: return skin.item03;
+    default: return 0;
+  }
+}
+
 namespace {
 
 constexpr float kToastSeconds = 2.f;
-constexpr int kTopLevel = 3;
 // The reward mode of the skin-piece video.
 constexpr int kPieceVideoMode = 2;
 
@@ -39,23 +49,17 @@ void playSound(void (Sound::*cue)()) {
 
 bool pieceVideoReady() { return RAD::RADs && RAD::RADs->IsLoaded(kPieceVideoMode); }
 
-// Pieces the skin needs for its next step at `level`; 0 at the top.
-std::int32_t piecesNeeded(const EditSkinData& skin, std::int32_t level) {
-  switch (level) {
-    case 0: return skin.item01;
-    case 1: return skin.item02;
-    case 2: return skin.item03;
-    default: return 0;
-  }
-}
-
 template <typename W>
 void show(const W& ref, bool shown) {
   SetShown(ref, shown);
 }
 
-void setIcon(const ui::Ref<ui::Image>& image, const std::string& icon) {
-  if (ui::Image* i = image.get()) i->style().texture = icon;
+// A locked skin's icon is its silhouette: what it looks like stays a surprise until it is bought.
+void setIcon(const ui::Ref<ui::Image>& image, const std::string& icon, bool locked) {
+  if (ui::Image* i = image.get()) {
+    i->style().texture = icon;
+    i->setColor(locked ? ui::kLockedTint : ui::Color{1, 1, 1, 1});
+  }
 }
 
 void setText(const ui::Ref<ui::Label>& label, const std::string& text) {
@@ -79,6 +83,8 @@ void SkinManager::UIShow() {
 }
 
 void SkinManager::UIHide() {
+  // The list goes with the window; it opens again on the carousel.
+  SetShown(skinList, false);
   SkinUI.Hide();
   if (skinObj) skinObj->setActive(false);
   PlayButtonSound();
@@ -117,9 +123,9 @@ void SkinManager::SetUIDetail() {
   const EditSkinData& skin = skins[index];
   const std::int32_t level = chrLevel[index];
   const std::int32_t pieces = chrItem[index];
-  const std::int32_t needed = piecesNeeded(skin, level);
+  const std::int32_t needed = PiecesNeeded(skin, level);
   const bool locked = level == 0;
-  const bool top = level >= kTopLevel;
+  const bool top = level >= kSkinTopLevel;
   const bool enough = pieces >= needed;
   const bool chosen = skin.skinID == SkinTheme;
   const std::string& icon = index < iconTextureList.size() ? iconTextureList[index] : skin.icon;
@@ -137,10 +143,11 @@ void SkinManager::SetUIDetail() {
       bar->setValue(needed > 0 ? static_cast<float>(pieces) / static_cast<float>(needed) : 1.f);
     }
     setText(itemNum, fmt::format("{}/{}", pieces, needed));
-    setIcon(itemicon, icon);
-    setIcon(btnitemicon, icon);
+    setIcon(itemicon, icon, locked);
+    setIcon(btnitemicon, icon, locked);
   }
   show(itemicon, !top);
+  show(maxUI, top);
   show(addBtn, !locked && !top && !enough);
   show(upGradeBtn, !locked && !top && enough);
   setText(rewardText, R3::strings::BtnWatchPiece.Format(skin.skinName));
@@ -193,7 +200,7 @@ void SkinManager::UpGradeButton() {
   const EditSkinData& skin = SkinCatalogue()[index];
   const std::int32_t level = chrLevel[index];
   // Its control shows only at level 1 or 2 with the pieces held; a scripted press elsewhere does nothing.
-  if (level < 1 || level >= kTopLevel) return;
+  if (level < 1 || level >= kSkinTopLevel) return;
   RemoveItem(CenterNum, level == 1 ? skin.item02 : skin.item03);
   storeLevel(skin, level + 1);
   GetPlayerData();

@@ -68,6 +68,8 @@ void BuildSkinScreen(ui::Widget& root, const UiSheet& sheet, SkinManager& skins)
   skins.priceUI = price.ref();
   skins.priceText = AddTextLabel(price, sheet.box(kTable, "price_text"), "priceText");
 
+  iconButton(panel, sheet, "list_button", "ShowSkinList", [&skins] { skins.ShowSkinList(); }, true);
+
   auto& bar = AddSliderBar(panel, sheet, kTable, "Slider", false);
   skins.Slider = bar;
   skins.itemNum = AddTextLabel(bar, sheet.box(kTable, "slider_text"), "itemNum");
@@ -87,6 +89,11 @@ void BuildSkinScreen(ui::Widget& root, const UiSheet& sheet, SkinManager& skins)
   skins.upGradeBtn =
       actionButton(panel, sheet, "upgrade", "UpGradeButton", S::BtnUpgrade, [&skins] { skins.UpGradeButton(); });
   skins.useBtn = actionButton(panel, sheet, "use", "UseButton", S::BtnChose, [&skins] { skins.UseButton(); });
+  ui::Label& max = AddKeyLabel(panel, sheet.box(kTable, "max"), "maxUI", std::string(S::TxtMaxLevel.key()));
+  max.setActive(false);
+  skins.maxUI = max.ref();
+  // Last, so the list lies over every control it covers.
+  BuildSkinList(panel, sheet, skins);
 
   // The carousel lives in the scene, on the layer the world's camera leaves out; the view above
   // draws the cell in view.

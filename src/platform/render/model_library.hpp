@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vt::render {
 
@@ -22,6 +23,10 @@ class ModelLibrary {
   /// Loads `name` now to find a broken file early (throws ModelError as get() does), keeping it
   /// for get() until dropUnasked().
   void check(std::string_view name);
+  /// check() for every name of `names`, the files read on background workers where there are
+  /// some: a catalogue of dozens of models is read in a fraction of the time. Throws the first
+  /// ModelError in the order of `names`.
+  void checkAll(const std::vector<std::string>& names);
   /// Frees the models check() loaded that get() has not handed out (no reference to them
   /// exists); get() loads them again when asked. Returns how many went.
   std::size_t dropUnasked();

@@ -101,9 +101,10 @@ inline const TextKey BtnResume{"BtnResume"};
 inline const TextKey TipSuperBall{"TipSuperBall"};
 inline const TextKey TipSkinPiece{"TipSkinPiece"};
 inline const TextKey TipSkinUnlocked{"TipSkinUnlocked"};
+inline const TextKey TxtMaxLevel{"TxtMaxLevel"};
 
 /// Every key constant above, in table order.
-inline const std::array<const TextKey*, 91> allKeys{
+inline const std::array<const TextKey*, 92> allKeys{
     &AppName, &BtnChose, &BtnClose, &BtnDownload, &BtnFollow, &BtnHome, &BtnLater, &BtnNever,
     &BtnNext, &BtnNow, &BtnOk, &BtnOpen, &BtnReceive, &BtnReplay, &BtnShare, &BtnStart, &BtnUnlock,
     &BtnYes, &Notice01, &Notice02, &Notice03, &Notice04, &NoticeTitle, &RateUsTxt, &ShareMsg,
@@ -117,6 +118,7 @@ inline const std::array<const TextKey*, 91> allKeys{
     &TxtPassTips, &TxtFailTips, &TitleLevelGift, &TxtLevelGiftDetail, &TipLevelGift, &BtnUpgrade, &TipShared, &TipScreenshot,
     &TipSaveNotKept,
     &TxtBalls, &BtnWatchCoins, &BtnWatchSuperBall, &BtnWatchPoints, &BtnWatchPiece, &TxtSound, &TxtMusic, &TxtPause, &BtnResume, &TipSuperBall, &TipSkinPiece, &TipSkinUnlocked,
+    &TxtMaxLevel,
 };
 
 }  // namespace R3::strings

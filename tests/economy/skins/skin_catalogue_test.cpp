@@ -3,6 +3,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
+#include "rewards/missions/mission_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -124,10 +125,19 @@ TEST(ShippedSkinCatalogue, LoadsWholeAndNamesModelsThatExist) {
   ASSERT_TRUE(text);
   const SkinCatalogueParse parse = ParseSkinCatalogue(text->content);
   ASSERT_FALSE(parse.error) << parse.error->line << ": " << parse.error->problem;
-  ASSERT_GE(parse.skins.size(), 6u);
+  // Every tier of the unlock and upgrade missions can be reached: the first skin comes owned,
+  // and each other one unlocks once and upgrades twice.
+  const auto count = static_cast<std::int32_t>(parse.skins.size());
+  EXPECT_GE(count - 1, MissionData::mission3.back());
+  EXPECT_GE(2 * count, MissionData::mission4.back());
+  // Saves name skins by id and the saved choice by index: the first skins keep both.
+  const char* const firstSkins[] = {"Classic", "Blaze", "Ocean", "Forest", "Royal", "Sunset"};
+  for (std::size_t i = 0; i < std::size(firstSkins) && i < parse.skins.size(); ++i) {
+    EXPECT_EQ(parse.skins[i].skinID, firstSkins[i]);
+  }
 
   EXPECT_EQ(parse.skins.front().unlockCost, 0) << "the first skin is the free one every player owns";
-  std::set<std::string> ids;
+  std::set<std::string> ids, models;
   for (const EditSkinData& skin : parse.skins) {
     EXPECT_TRUE(ids.insert(skin.skinID).second) << "duplicate skinID " << skin.skinID;
     EXPECT_FALSE(skin.skinName.empty()) << skin.skinID;
@@ -135,6 +145,7 @@ TEST(ShippedSkinCatalogue, LoadsWholeAndNamesModelsThatExist) {
     for (const int pieces : {skin.item01, skin.item02, skin.item03}) EXPECT_GT(pieces, 0) << skin.skinID;
     for (const std::string& model : {skin.model01, skin.model02, skin.model03}) {
       EXPECT_TRUE(std::filesystem::exists(assets / "models" / (model + ".toml"))) << model;
+      EXPECT_TRUE(models.insert(model).second) << "each skin has models of its own: " << model;
     }
     EXPECT_EQ(skin.icon, "icon_" + skin.skinID);
   }

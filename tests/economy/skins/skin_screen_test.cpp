@@ -1,8 +1,11 @@
-// The skin screen on the game's own catalogue (assets/tables/skins.tsv): Classic, Blaze, Ocean,
-// Forest, Royal, Sunset; Blaze costs 500 coins or 10 pieces, then 20 and 30 pieces to upgrade.
+// The skin screen on the game's own catalogue (assets/tables/skins.tsv), which starts Classic,
+// Blaze, Ocean, Forest, Royal, Sunset; Blaze costs 500 coins or 10 pieces, then 20 and 30 pieces
+// to upgrade.
 #include "core/match/chara_manager.hpp"
 #include "economy/skins/chr_model_cell.hpp"
 #include "economy/skins/skin_manager.hpp"
+#include "platform/engine/key_press.hpp"
+#include "screens/focus/player_keys.hpp"
 #include "economy/economy_test_support.hpp"
 #include "testkit/later_managers.hpp"
 
@@ -24,7 +27,7 @@ class SkinScreenTest : public EconomyTest {
       ASSERT_TRUE(click("OpenSkinUI"));
     }
     for (int moves = 0; skins().CenterNum != index; ++moves) {
-      ASSERT_LT(moves, 6) << "the carousel never reaches skin " << index;
+      ASSERT_LT(moves, static_cast<int>(SkinCatalogue().size())) << "the carousel never reaches skin " << index;
       ASSERT_TRUE(click("CarNumUp"));
     }
     seconds(0.5);
@@ -45,7 +48,7 @@ class SkinScreenTest : public EconomyTest {
 
 TEST_F(SkinScreenTest, TheCarouselWrapsBothWaysAndShowsOnlyTheSkinInView) {
   const int cells = static_cast<int>(skins().skinHolder->childCount());
-  ASSERT_EQ(cells, 6);
+  ASSERT_EQ(cells, static_cast<int>(SkinCatalogue().size()));
   ASSERT_TRUE(click("OpenSkinUI"));
   EXPECT_TRUE(gateClosed());
   ASSERT_TRUE(click("CarNumDown"));
@@ -99,12 +102,86 @@ TEST_F(SkinScreenTest, EveryWidgetFollowsTheStateOfTheSkinInView) {
       EXPECT_EQ(s.itemNum->text(), c.progress);
     }
     EXPECT_EQ(shown(s.itemicon), c.level < 3);
+    EXPECT_EQ(shown(s.maxUI), c.level == 3) << "a finished skin says so where its bar was";
+    if (c.level < 3) {
+      EXPECT_EQ(s.itemicon->color().r, c.level == 0 ? 0.f : 1.f) << "a locked skin's icon is its silhouette";
+    }
     if (c.level == 0) {
       EXPECT_EQ(s.priceText->text(), "500");
     }
     EXPECT_EQ(s.SkinImg->tint().r, c.level == 0 ? 0.f : 1.f) << "a locked skin is a silhouette";
     EXPECT_FALSE(shown(s.rewardBtn)) << "no video service";
   }
+}
+
+TEST_F(SkinScreenTest, TheSkinListJumpsStraightToAnySkinAndShowsWhatEachCosts) {
+  const auto& catalogue = SkinCatalogue();
+  const int last = static_cast<int>(catalogue.size()) - 1;
+  setSkin("Blaze", 3, 0);
+  setSkin("Ocean", 1, 4);
+  ASSERT_TRUE(click("OpenSkinUI"));
+  seconds(0.5);
+  ASSERT_TRUE(click("ShowSkinList"));
+  ASSERT_TRUE(shown(skins().skinList));
+  ASSERT_EQ(skins().skinListCells.size(), catalogue.size()) << "a cell for every skin";
+  // The icons come a few a frame, so the frame that opens the list does not draw them all (the
+  // press above ran that frame).
+  const auto iconsShown = [&] {
+    return std::ranges::count_if(skins().skinListCells, [](const auto& cell) { return shown(cell.icon); });
+  };
+  EXPECT_EQ(iconsShown(), skins().listIconsPerFrame);
+  EXPECT_TRUE(shown(skins().skinListCells.front().icon)) << "from the first cell on";
+  seconds(0.5);
+  EXPECT_EQ(iconsShown(), static_cast<long>(catalogue.size()));
+
+  struct Case {
+    int index;
+    std::string caption;
+    bool silhouette;
+    bool coin;
+  };
+  const Case cases[] = {{0, "", false, false},
+                        {kBlaze, "MAX", false, false},
+                        {2, "", false, false},
+                        {last, std::to_string(catalogue[static_cast<std::size_t>(last)].unlockCost), true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    const SkinManager::SkinListCell& cell = skins().skinListCells[static_cast<std::size_t>(c.index)];
+    EXPECT_EQ(cell.caption->text(), c.caption);
+    EXPECT_EQ(cell.icon->color().r, c.silhouette ? 0.f : 1.f);
+    EXPECT_EQ(cell.icon->style().texture, catalogue[static_cast<std::size_t>(c.index)].icon);
+    EXPECT_EQ(shown(cell.priceIcon), c.coin);
+    EXPECT_EQ(shown(cell.mark), c.index == 0) << "the skin in view is marked";
+  }
+
+  // One press reaches the far end of the catalogue, which the arrows would take dozens to.
+  ASSERT_TRUE(click(catalogue.back().skinID + ".JumpTo"));
+  EXPECT_EQ(skins().CenterNum, last);
+  EXPECT_FALSE(shown(skins().skinList)) << "the list gives way to the skin it chose";
+  for (int i = 0; i <= last; ++i) EXPECT_EQ(skins().skinHolder->child(static_cast<std::size_t>(i))->activeSelf(), i == last);
+  EXPECT_EQ(skins().skinName->text(), "?");
+  EXPECT_EQ(skins().priceText->text(), std::to_string(catalogue.back().unlockCost));
+
+  ASSERT_TRUE(click("ShowSkinList"));
+  EXPECT_FALSE(shown(skins().skinListCells.front().mark));
+  EXPECT_TRUE(shown(skins().skinListCells.back().mark));
+  ASSERT_TRUE(click("HideSkinList"));
+  EXPECT_FALSE(shown(skins().skinList));
+  EXPECT_EQ(skins().CenterNum, last) << "closing the list leaves the carousel where it was";
+
+  // Back (Escape, B) takes the list away first and leaves the window open.
+  ASSERT_TRUE(click("ShowSkinList"));
+  screens->keys().press(*parseKeyPress("escape"));
+  frames(1);
+  EXPECT_FALSE(shown(skins().skinList));
+  EXPECT_TRUE(skins().SkinUI.IsShown());
+
+  // The list closes with the window and does not come back with it.
+  ASSERT_TRUE(click("ShowSkinList"));
+  ASSERT_TRUE(click("SkinManager.UIHide"));
+  seconds(0.5);
+  ASSERT_TRUE(click("OpenSkinUI"));
+  EXPECT_FALSE(shown(skins().skinList));
 }
 
 TEST_F(SkinScreenTest, UnlockingWithCoinsNeedsMoreThanThePriceAndKeepsThePieces) {

@@ -56,9 +56,11 @@ TEST_F(LevelGiftTest, ASkinAtTheTopLevelGivesCoinsAndALateCollectionIsReadyAgain
 }
 
 TEST_F(LevelGiftTest, TheWalkEndsAfterTheLastSkinAndStaysEndedAfterARestart) {
-  store->setInt("LastGoalID", 5);
-  store->setInt("LevelPuzzleID", 5);
-  gift().PuzzleID = 5;
+  const auto count = static_cast<std::int32_t>(SkinCatalogue().size());
+  const std::int32_t last = count - 1;
+  store->setInt("LastGoalID", last);
+  store->setInt("LevelPuzzleID", last);
+  gift().PuzzleID = last;
   gift().SetNowLevel(100);
   ASSERT_TRUE(click("GameStart"));
   ASSERT_TRUE(click("OpenLevelGiftUI"));
@@ -68,7 +70,7 @@ TEST_F(LevelGiftTest, TheWalkEndsAfterTheLastSkinAndStaysEndedAfterARestart) {
   seconds(0.5);
   EXPECT_FALSE(gift().levelGiftUI.window.IsShown());
   EXPECT_FALSE(gateClosed()) << "closing the window opens the gate again";
-  EXPECT_EQ(store->getInt("LevelPuzzleID", 0), 6) << "stored past the catalogue";
+  EXPECT_EQ(store->getInt("LevelPuzzleID", 0), count) << "stored past the catalogue";
   gift().start();
   EXPECT_FALSE(button()) << "the next launch keeps it hidden";
 }

@@ -36,7 +36,8 @@ TEST_F(PuzzleTest, PointsStopAtTheGoalAndTheHundredthShowsTheBadge) {
 
 TEST_F(PuzzleTest, TheNextRewardAndGoalAreDrawnFromTheRangesAndStored) {
   std::set<int> goals, skins;
-  for (int i = 0; i < 200; ++i) {
+  // Enough draws that a skin of the catalogue left out would be a fault, not chance.
+  for (int i = 0; i < 1500; ++i) {
     reward().ResetPuzzle();
     goals.insert(reward().GoalPoint);
     skins.insert(reward().PuzzleID);
@@ -44,14 +45,11 @@ TEST_F(PuzzleTest, TheNextRewardAndGoalAreDrawnFromTheRangesAndStored) {
     EXPECT_EQ(store->getInt("PuzzleID", -2), reward().PuzzleID);
   }
   EXPECT_EQ(goals, (std::set<int>{50, 55, 60, 65, 70, 75, 80, 85, 90, 95}));
-  EXPECT_EQ(skins, (std::set<int>{0, 1, 2, 3, 4, 5}));
+  std::set<int> everySkin;
+  for (std::size_t i = 0; i < SkinCatalogue().size(); ++i) everySkin.insert(static_cast<int>(i));
+  EXPECT_EQ(skins, everySkin) << "any skin of the whole catalogue";
 
-  store->setInt("Classic_Level", 3);
-  store->setInt("Blaze_Level", 3);
-  store->setInt("Ocean_Level", 3);
-  store->setInt("Forest_Level", 3);
-  store->setInt("Royal_Level", 3);
-  store->setInt("Sunset_Level", 3);
+  for (const EditSkinData& skin : SkinCatalogue()) store->setInt(skin.skinID + "_Level", 3);
   SkinManager::Instance->GetPlayerData();
   reward().ResetPuzzle();
   EXPECT_EQ(reward().PuzzleID, -1) << "a skin at the top level pays coins";
