@@ -35,7 +35,7 @@ double FramePacer::waitAfterFrame(double now) {
 }
 
 WindowLoop::WindowLoop(Window& window, Application& app, WindowLoopHooks hooks)
-    : window_(window), app_(app), hooks_(std::move(hooks)) {
+    : window_(window), app_(app), hooks_(std::move(hooks)), route_(app.scene().input(), hooks_.press) {
   syncSize();
   const int refresh = window_.refreshRate();
   const int target = app_.scene().clock().targetFrameRate();
@@ -66,11 +66,13 @@ void WindowLoop::handle(const SDL_Event& event) {
   using Kind = WindowAction::Kind;
   switch (action->kind) {
     case Kind::Press:
-      app_.scene().input().pushPress(action->position);
-      if (hooks_.pressed) hooks_.pressed(action->position);
+      route_.down(action->position);
       break;
     case Kind::Release:
-      if (hooks_.released) hooks_.released(action->position);
+      route_.up(action->position);
+      break;
+    case Kind::Move:
+      route_.move(action->position);
       break;
     case Kind::Pause:
       app_.setPaused(true);
