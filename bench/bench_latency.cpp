@@ -103,7 +103,7 @@ void BM_TapToMovingBall(benchmark::State& state) {
         session.canvas()->click("GameStart");
       }
       if (!gate.BLOCK_INPUT && (game.isGameOver || game.BallsList.size() < 2)) {
-        game.StartMatch({.level = 5});
+        game.StartMatch({.level = 5, .lateTapAreas = {}});
         i = 0;
       }
       sleep(pacedFrame());

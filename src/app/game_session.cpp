@@ -140,7 +140,7 @@ void GameSession::startAt(int level) {
   // The start button plays the stored level.
   store_->setInt(MainUI::kLevelPlayed, level);
   if (MainUI::Instance) {
-    MainUI::Instance->GameStart();
+    MainUI::Instance->StartAtLaunch();
   } else {
     world_->StartLevel(level);
   }

@@ -111,6 +111,8 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
+  // Places are known before the first frame is drawn (a headless run may never draw one).
+  canvas_.update();
 }
 
 GameScreens::~GameScreens() {

@@ -89,6 +89,8 @@ class GameScreens {
   void resize(glm::ivec2 pixels) {
     canvas_.setScreenSize(pixels);
     fit_.Refit(pixels.x, pixels.y);
+    // What reads places between frames (the late-tap guard) finds them at the new size.
+    canvas_.update();
   }
 
   /// Preferred width of labels for the toast box, in canvas units; the app wires it to its UI

@@ -130,7 +130,7 @@ void PlayerKeys::leaveMatch() {
   MainUI* main = MainUI::Instance;
   if (!main) return;
   if (GameManager* game = GameManager::Instance()) {
-    game->StartMatch({.level = main->lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore});
+    game->StartMatch({.level = main->lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore, .lateTapAreas = {}});
   }
   main->UIShow();
   PlayButtonSound();
