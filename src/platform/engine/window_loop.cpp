@@ -75,10 +75,12 @@ void WindowLoop::handle(const SDL_Event& event) {
       route_.move(action->position);
       break;
     case Kind::Pause:
-      app_.setPaused(true);
-      break;
     case Kind::Resume:
-      app_.setPaused(false);
+      if (polling_) {
+        pauseAfterPoll_ = action->kind == Kind::Pause;
+      } else {
+        app_.setPaused(action->kind == Kind::Pause);
+      }
       break;
     case Kind::Resize:
       syncSize();
@@ -105,7 +107,13 @@ void WindowLoop::handle(const SDL_Event& event) {
 bool WindowLoop::step(double realSeconds) {
   const double frameSeconds = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
   if (hooks_.beforeFrame) hooks_.beforeFrame(frameSeconds);
+  // What the window went through between two frames counts as where it ended: a window that
+  // is hidden and shown again at once (mapped twice by X without a window manager) never paused.
+  polling_ = true;
+  pauseAfterPoll_.reset();
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  polling_ = false;
+  if (pauseAfterPoll_) app_.setPaused(*pauseAfterPoll_);
   if (app_.quitting()) return false;
   app_.frame(frameSeconds);
   presentedLast_ = false;

@@ -100,6 +100,9 @@ class WindowLoop {
   WindowLoopHooks hooks_;
   WindowInput input_;
   PressRoute route_;
+  /// Inside a step's poll, pause changes wait for its end: only the last one counts.
+  bool polling_ = false;
+  std::optional<bool> pauseAfterPoll_;
   std::unique_ptr<Gamepads> pads_;
   FramePacer pacer_;
   glm::ivec2 drawable_{0};
