@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -92,13 +93,14 @@ TEST(PlayerPresses, ClosingAWindowWithItsCrossShootsNothing) {
       {"settings", "OpenSettingUI", "SettingManager", 480, 162},
       {"level gift", "OpenLevelGiftUI", "LevelGift", 480, 220},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.window);
+  // A quick mouse click goes down and up before the next frame.
+  for (const auto& [c, hold] : {std::pair{cases[0], "0"}, {cases[0], "0.08"}, {cases[1], "0"}, {cases[1], "0.08"}}) {
+    SCOPED_TRACE(fmt::format("{}, held {} s", c.window, hold));
     TempDir dir;
     const auto open = dir / "open.jsonl", closed = dir / "closed.jsonl";
     const auto run = play(dir,
-                          fmt::format("wait 0.3\nclick {}\nwait 0.6\nui {}\ntap {} {}\nwait 0.5\nui {}\nquit\n", c.open,
-                                      open.string(), c.x, c.y, closed.string()),
+                          fmt::format("wait 0.3\nclick {}\nwait 0.6\nui {}\ntap {} {} {}\nwait 0.5\nui {}\nquit\n", c.open,
+                                      open.string(), c.x, c.y, hold, closed.string()),
                           kSeedFive);
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_TRUE(inside(rectIn(readFile(open), "UIHide"), c.x, c.y)) << "the tap aims at the window's cross";
