@@ -171,9 +171,10 @@ TEST(PlayerPresses, TheMainScreenNeverShootsAfterTheLanguageWindow) {
 TEST(PlayerPresses, TapsOnAWindowsDimAreaNeverReachTheLevelUnderIt) {
   TempDir dir;
   const auto open = dir / "open.jsonl";
-  // Settings opened while the last ball flies; the result screen and level 2 come under it.
+  // Settings opened while the last ball flies; the result screen and level 2 come under it. Space
+  // shoots as a tap in the middle would.
   const auto run = play(dir, kPassLevelOne.substr(0, kPassLevelOne.size() - std::string("wait 0.6\n").size()) +
-                                 "click OpenSettingUI\nwait 4.2\nui " + open.string() + "\ntap 270 900\nwait 0.3\ntap 20 500\nwait 1\nquit\n",
+                                 "click OpenSettingUI\nwait 4.2\nui " + open.string() + "\ntap 270 900\nwait 0.3\ntap 20 500\nwait 0.3\nkey space\nwait 1\nquit\n",
                        kSeedFive);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string under = from(run.output, "关卡开始2");
