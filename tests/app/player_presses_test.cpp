@@ -283,4 +283,41 @@ TEST(PlayerPresses, AWindowOnADisplayWithoutAWindowManagerStartsUnpaused) {
   EXPECT_EQ(count(run.output, "num:"), 1u) << "the game played on\n" << run.output;
 }
 
+// The log without its times, without what only a window says (its size, frames, sound), and
+// without the video service's loads, which keep their own time (the window's first frames are
+// longer than a headless frame).
+std::string playedLines(const std::string& log) {
+  std::istringstream in(log);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    const auto space = line.find(' ');
+    if (space == std::string::npos || line.find_first_not_of("0123456789.") != space) continue;
+    const std::string what = line.substr(space + 1);
+    if (what.starts_with("window:") || what.starts_with("[warn] No audio") || what.starts_with("Sounds:") ||
+        what.starts_with("Audio:") || what.starts_with("HandleRewardedAdLoaded")) {
+      continue;
+    }
+    out += what + '\n';
+  }
+  return out;
+}
+
+TEST(PlayerPresses, AWindowAndAHeadlessRunOfOneScriptLogTheSame) {
+  BareDisplay x;
+  if (x.display().empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+  // Level 1 has no defenders: every ball scores, whenever in its frame the press lands.
+  const std::string script = "wait 0.3\nclick on_get_reward\nwait 1\nclick GameStart\nwait 0.5\ntap 270 700\nwait 0.7\n"
+                             "tap 270 700 0.15\nwait 1\nquit\n";
+  TempDir headlessDir, windowDir;
+  const auto headless = play(headlessDir, script, "--seed 5");
+  ASSERT_EQ(headless.status, 0) << headless.output;
+  const auto file = windowDir / "script.txt";
+  std::ofstream(file) << script;
+  const auto window = vt::testkit::runProgram(fmt::format("env -u SDL_VIDEODRIVER DISPLAY={} {} --seed 5 --script {} --data-dir {}",
+                                                          x.display(), voltrane(), file.string(), (windowDir / "data").string()));
+  ASSERT_EQ(window.status, 0) << window.output;
+  EXPECT_EQ(count(headless.output, "num:"), 2u) << headless.output;
+  EXPECT_EQ(playedLines(window.output), playedLines(headless.output));
+}
+
 }  // namespace
