@@ -284,8 +284,8 @@ TEST(PlayerPresses, AWindowOnADisplayWithoutAWindowManagerStartsUnpaused) {
 }
 
 // The log without its times, without what only a window says (its size, frames, sound), and
-// without the video service's loads, which keep their own time (the window's first frames are
-// longer than a headless frame).
+// without the video service's loads: they come two seconds in, close to a press, and a window's
+// frames, of real length, can land the press a frame either side of them.
 std::string playedLines(const std::string& log) {
   std::istringstream in(log);
   std::string out;
