@@ -67,6 +67,7 @@ void BM_TapToMovingBall(benchmark::State& state) {
   vt::Window window(vt::WindowDef{});
   vt::app::GameSession session(options, window.drawableSize());
   vt::WindowLoopHooks hooks;
+  hooks.press = session.pressHandlers();
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };
   vt::WindowLoop loop(window, session.application(), hooks);
@@ -103,7 +104,7 @@ void BM_TapToMovingBall(benchmark::State& state) {
         session.canvas()->click("GameStart");
       }
       if (!gate.BLOCK_INPUT && (game.isGameOver || game.BallsList.size() < 2)) {
-        game.StartMatch({.level = 5});
+        game.StartMatch({.level = 5, .lateTapAreas = {}});
         i = 0;
       }
       sleep(pacedFrame());

@@ -1,5 +1,7 @@
 #include "app/game_session.hpp"
 
+#include <fmt/format.h>
+
 #include "app/icon_textures.hpp"
 #include "app/match_look.hpp"
 #include "core/audio/music.hpp"
@@ -139,7 +141,7 @@ void GameSession::startAt(int level) {
   // The start button plays the stored level.
   store_->setInt(MainUI::kLevelPlayed, level);
   if (MainUI::Instance) {
-    MainUI::Instance->GameStart();
+    MainUI::Instance->StartAtLaunch();
   } else {
     world_->StartLevel(level);
   }
@@ -208,6 +210,20 @@ void GameSession::showSkinModels() {
 }
 
 bool GameSession::click(const std::string& name) { return screens_->click(name); }
+
+ui::ClickAim GameSession::aimClick(const std::string& name) {
+  if (!canvas_) return {.point = std::nullopt, .covered = false, .problem = fmt::format("click: no UI, \"{}\" not pressed", name)};
+  return ui::aimClick(*canvas_, name);
+}
+
+PressHandlers GameSession::pressHandlers() {
+  return {.down =
+              [this](glm::vec2 p) {
+                screens_->keys().pointerUsed();
+                return screens_->pointerDown(p);
+              },
+          .up = [this](glm::vec2 p) { screens_->pointerUp(p); }};
+}
 
 void GameSession::resize(glm::ivec2 pixels) {
   if (pixels.x <= 0 || pixels.y <= 0) return;

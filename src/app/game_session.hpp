@@ -2,7 +2,9 @@
 // One run of the game, whatever drives it: the saved state, the outside services, the sound, the
 // match world and the view that draws it. The window and the headless driver both start here.
 #include "app/headless_command.hpp"
+#include "platform/engine/press_route.hpp"
 #include "platform/services/share_sheet.hpp"
+#include "platform/ui/cover.hpp"
 
 #include <glm/glm.hpp>
 
@@ -70,6 +72,10 @@ class GameSession {
   void startSound();
   /// Presses the visible UI button called `name`; false when there is none.
   bool click(const std::string& name);
+  /// Where a tap presses the shown button `name` (drawing pixels), or why nothing would.
+  ui::ClickAim aimClick(const std::string& name);
+  /// The UI's side of a press, for the press route of a window or a headless run.
+  PressHandlers pressHandlers();
   /// Tells the game and its UI that the drawing target is now `pixels` big: the UI refits to
   /// its shape. A window's size changes and the `resize` script command both come here.
   void resize(glm::ivec2 pixels);

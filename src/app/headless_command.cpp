@@ -40,7 +40,8 @@ int runHeadless(const RunOptions& options) {
   const std::vector<ScriptCommand> script = options.script.empty() ? std::vector<ScriptCommand>{} : loadScript(options.script);
   GameSession session(options, {w, h});
   HeadlessHooks hooks;
-  hooks.click = [&session](const std::string& name) { return session.click(name); };
+  hooks.press = session.pressHandlers();
+  hooks.aim = [&session](const std::string& name) { return session.aimClick(name); };
   hooks.key = [&session](const KeyPress& key) { session.screens().keys().press(key); };
   hooks.screenshot = [&session](const std::string& file) { return session.screenshot(file, session.size()); };
   hooks.ui = [&session](const std::string& file) {

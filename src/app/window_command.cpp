@@ -34,6 +34,8 @@ class WindowRun {
   WindowLoop& loop() { return *loop_; }
   GameSession& session() { return *start_.session; }
   Window& window() { return *start_.window; }
+  /// Script commands that failed to do their part.
+  int scriptFailures() const { return script_ ? script_->failures() : 0; }
   /// After the last frame: keeps the window's place and lets go of the drawing target.
   void finish();
 
@@ -87,19 +89,13 @@ void WindowRun::connectHooks() {
   GameSession& session = *start_.session;
 
   WindowLoopHooks hooks;
-  hooks.pressed = [&session](glm::vec2 p) {
-    session.screens().keys().pointerUsed();
-    if (auto* canvas = session.canvas()) canvas->pointerDown(p);
-  };
+  hooks.press = session.pressHandlers();
   hooks.key = [&session](const KeyPress& key) { session.screens().keys().press(key); };
-  hooks.released = [&session](glm::vec2 p) {
-    if (auto* canvas = session.canvas()) canvas->pointerUp(p);
-  };
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };
 
   WindowScriptHooks scriptHooks;
-  scriptHooks.click = [&session](const std::string& name) { return session.click(name); };
+  scriptHooks.aim = [&session](const std::string& name) { return session.aimClick(name); };
   scriptHooks.screenshot = [&session](const std::string& file) { session.screenshot(file, session.size()); };
   scriptHooks.ui = [&session](const std::string& file, float pixelsPerUnit) {
     if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file), pixelsPerUnit);
@@ -135,6 +131,10 @@ int runWindow(const RunOptions& options) {
   WindowRun run(options);
   run.loop().run();
   run.finish();
+  if (run.scriptFailures() > 0) {
+    log::error("script: {} commands failed", run.scriptFailures());
+    return 1;
+  }
   return 0;
 }
 

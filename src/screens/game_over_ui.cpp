@@ -1,6 +1,7 @@
 #include "screens/game_over_ui.hpp"
 
 #include "core/match/game_manager.hpp"
+#include "core/match/late_taps.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/scene/scene.hpp"
@@ -106,13 +107,17 @@ void GameOverUI::stopCountdown() {
 }
 
 void GameOverUI::leave(int level, bool toMainScreen) {
+  // Read while the screen is up: once hidden it has no places. The main screen guards itself.
+  std::vector<ui::Rect> lateTapAreas;
+  if (ui::Widget* screen = gameOverUI.get(); screen && !toMainScreen) lateTapAreas = ButtonAreas(*screen);
   stopCountdown();
   UIHide();
   if (GameManager* game = GameManager::Instance()) {
     game->StartMatch({.level = level,
                       .lastWasSuccess = pass,
                       .storeLevel = false,
-                      .shots = toMainScreen ? MatchStart::Shots::AsBefore : MatchStart::Shots::AfterSetUp});
+                      .shots = toMainScreen ? MatchStart::Shots::AsBefore : MatchStart::Shots::AfterSetUp,
+                      .lateTapAreas = std::move(lateTapAreas)});
   }
   if (toMainScreen && MainUI::Instance) MainUI::Instance->UIShow();
   PlayButtonSound();

@@ -151,6 +151,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
+  // Places are known before the first frame is drawn (a headless run may never draw one).
   refitBars();
   tips_->clearOfTitles = [this](const ui::Widget& box) {
     canvas_.update();

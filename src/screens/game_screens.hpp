@@ -90,6 +90,7 @@ class GameScreens {
   void resize(glm::ivec2 pixels) {
     canvas_.setScreenSize(pixels);
     fit_.Refit(pixels.x, pixels.y);
+    // What reads places between frames (the late-tap guard) finds them at the new size.
     refitBars();
   }
 

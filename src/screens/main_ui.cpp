@@ -1,6 +1,7 @@
 #include "screens/main_ui.hpp"
 
 #include "core/match/game_manager.hpp"
+#include "core/match/late_taps.hpp"
 #include "core/saved_state.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/label.hpp"
@@ -52,10 +53,19 @@ bool MainUI::isShown() const {
   return root && root->activeSelf();
 }
 
-void MainUI::PlayLevel(int level, bool fromSuccess) { startLevel(level, fromSuccess, MatchStart::Shots::AsBefore); }
+void MainUI::PlayLevel(int level, bool fromSuccess) { startLevel(level, fromSuccess, MatchStart::Shots::AsBefore, {}); }
 
 void MainUI::GameStart() {
-  startLevel(lastLevel(), true, MatchStart::Shots::AtOnce);
+  // A slow double tap on Play must not shoot with its second tap.
+  std::vector<ui::Rect> lateTapAreas;
+  if (ui::Widget* screen = mainUI.get()) lateTapAreas = ButtonAreas(*screen);
+  start(std::move(lateTapAreas));
+}
+
+void MainUI::StartAtLaunch() { start({}); }
+
+void MainUI::start(std::vector<ui::Rect> lateTapAreas) {
+  startLevel(lastLevel(), true, MatchStart::Shots::AtOnce, std::move(lateTapAreas));
   UIHide();
   if (GameUI::Instance) GameUI::Instance->UIShow();
   PlayButtonSound();
@@ -78,7 +88,7 @@ void MainUI::UIHide() {
 
 void MainUI::LeaveMatch() {
   if (GameManager* game = GameManager::Instance()) {
-    game->StartMatch({.level = lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore});
+    game->StartMatch({.level = lastLevel(), .lastWasSuccess = false, .storeLevel = false, .shots = MatchStart::Shots::AsBefore, .lateTapAreas = {}});
   }
   UIShow();
   PlayButtonSound();
@@ -104,10 +114,14 @@ void MainUI::HidePuzzleRed() { SetShown(PuzzleRedObj, false); }
 void MainUI::ShowSkinRed() { SetShown(SkinRedObj, true); }
 void MainUI::HideSkinRed() { SetShown(SkinRedObj, false); }
 
-void MainUI::startLevel(int level, bool fromSuccess, MatchStart::Shots shots) {
+void MainUI::startLevel(int level, bool fromSuccess, MatchStart::Shots shots, std::vector<ui::Rect> lateTapAreas) {
   setLevelText(level);
   if (GameManager* game = GameManager::Instance()) {
-    game->StartMatch({.level = level, .lastWasSuccess = fromSuccess, .storeLevel = true, .shots = shots});
+    game->StartMatch({.level = level,
+                      .lastWasSuccess = fromSuccess,
+                      .storeLevel = true,
+                      .shots = shots,
+                      .lateTapAreas = std::move(lateTapAreas)});
   } else {
     // No match in this scene: the level is still the one the player is at.
     Store& store = SavedState::store();

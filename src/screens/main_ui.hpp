@@ -57,6 +57,9 @@ class MainUI : public Registered<MainUI> {
   void PlayLevel(int level, bool fromSuccess);
   /// The start button: builds `lastLevel`, allows shots, switches to the HUD.
   void GameStart();
+  /// The stored level starts as GameStart starts it, for a launch at a level: with no press on
+  /// the start button, its place is not kept from shots.
+  void StartAtLaunch();
   /// Brings the main screen back over whatever is built.
   void UIShow();
   /// Takes the main screen away.
@@ -86,7 +89,8 @@ class MainUI : public Registered<MainUI> {
 
  private:
   /// Stores `level` as the one played and has the match controller build it.
-  void startLevel(int level, bool fromSuccess, MatchStart::Shots shots);
+  void startLevel(int level, bool fromSuccess, MatchStart::Shots shots, std::vector<ui::Rect> lateTapAreas);
+  void start(std::vector<ui::Rect> lateTapAreas);
   void setLevelText(int level);
 
   bool rateRefused_ = false;

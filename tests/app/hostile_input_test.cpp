@@ -30,7 +30,8 @@ int playOn(const testkit::TempDir& dir, const std::map<std::string, int>& saved,
     auto store = Store::open(dir / "data" / Store::kSaveFileName);
     for (const auto& [key, value] : saved) store->setInt(key, value);
   }
-  std::ofstream(dir / "play.txt") << "click GameStart\nwait 0.5\ntap 270 700\nwait 1\nquit\n";
+  // A fresh save opens the daily reward over the start button: it is collected first.
+  std::ofstream(dir / "play.txt") << "click on_get_reward\nwait 1\nclick GameStart\nwait 0.5\ntap 270 700\nwait 1\nquit\n";
   capture.clear();
   return runGame(headlessOptions(dir, dir / "play.txt"));
 }

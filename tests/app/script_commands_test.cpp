@@ -20,13 +20,17 @@ struct DumpLine {
   float x = 0, y = 0, w = 0, h = 0;
 };
 
-/// The lines of a `ui` file by widget name, with their rects.
+/// The lines of a `ui` file by widget name, with their rects; a layer's line as "layer NAME".
 std::map<std::string, DumpLine> readDump(const std::filesystem::path& file) {
   std::map<std::string, DumpLine> out;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
     EXPECT_EQ(line.front(), '{');
     EXPECT_EQ(line.back(), '}');
+    if (line.starts_with("{\"layer\":\"")) {
+      out["layer " + line.substr(10, line.find('"', 10) - 10)] = DumpLine{.text = line};
+      continue;
+    }
     const auto name = line.find("{\"name\":\"");
     const auto end = line.find('"', 9);
     EXPECT_EQ(name, 0u) << line;
@@ -66,15 +70,26 @@ TEST(ScriptCommands, KeysReachTheScreensThroughTheProgramsOwnRoute) {
 TEST(ScriptCommands, UiResizeAndClickSeeAndDriveTheScreens) {
   testkit::TempDir dir;
   log::Capture capture;
-  ASSERT_EQ(runScript(dir, "wait 0.2\nui " + (dir / "main.jsonl").string() + "\nclick Nowhere\nresize 960 540\n" +
+  // A first launch shows the daily reward over the main screen: it is collected first.
+  ASSERT_EQ(runScript(dir, "wait 0.2\nui " + (dir / "first.jsonl").string() + "\nclick on_get_reward\nwait 1\nui " +
+                               (dir / "main.jsonl").string() + "\nclick Nowhere\nresize 960 540\n" +
                                "screenshot " + (dir / "wide.png").string() + "\nui " + (dir / "wide.jsonl").string() +
                                "\nclick GameStart\nwait 0.5\nui " + (dir / "hud.jsonl").string() + "\nquit\n"),
             0);
 
+  auto first = readDump(dir / "first.jsonl");
+  ASSERT_TRUE(first.count("GameStart"));
+  EXPECT_NE(first["GameStart"].text.find(R"("pressable":false,"click":"GameStart","covered":true)"), std::string::npos)
+      << first["GameStart"].text;
+  ASSERT_TRUE(first.count("layer PanelDailyReward")) << "the panel over it takes taps";
+  EXPECT_NE(first["layer PanelDailyReward"].text.find("\"PanelDailyRewardBackdrop\""), std::string::npos);
+
   auto main = readDump(dir / "main.jsonl");
   ASSERT_TRUE(main.count("GameStart")) << capture.lines().size();
   EXPECT_NE(main["GameStart"].text.find(R"("kind":"button")"), std::string::npos);
-  EXPECT_NE(main["GameStart"].text.find(R"("pressable":true,"click":"GameStart"})"), std::string::npos);
+  EXPECT_NE(main["GameStart"].text.find(R"("pressable":true,"click":"GameStart","covered":false,"takes_input":true})"),
+            std::string::npos)
+      << main["GameStart"].text;
   EXPECT_NE(main["GameStartText"].text.find(R"("kind":"label")"), std::string::npos);
   EXPECT_NE(main["GameStartText"].text.find(R"("text":"Play")"), std::string::npos);
   EXPECT_FALSE(main.count("GameUI")) << "the hidden HUD is not listed";

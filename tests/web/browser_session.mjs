@@ -156,14 +156,17 @@ export async function tap(page, x, y) {
 }
 
 // The main screen is up (a fresh save shows the daily reward over it: it is collected first).
+// A start button under the panel is covered, so not pressable until the panel has gone.
 export async function reachMainScreen(page) {
-  const start = await waitFor(() => findButton(page, 'GameStart'), 'the main screen', { timeoutMs: 60000 });
+  await waitFor(async () => (await shownWidgets(page)).find((w) => w.click === 'GameStart'), 'the main screen', {
+    timeoutMs: 60000,
+  });
   const daily = await findButton(page, 'on_get_reward');
   if (daily) {
     await press(page, daily);
     await waitFor(async () => !(await findButton(page, 'on_get_reward')), 'the daily reward to close');
   }
-  return start;
+  return waitFor(() => findButton(page, 'GameStart'), 'the start button to be uncovered');
 }
 
 // Starts the level on the main screen and shoots until the game logs the pass.

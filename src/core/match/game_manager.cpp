@@ -12,7 +12,6 @@
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
-#include "screens/game_over_ui.hpp"
 #include "screens/game_ui.hpp"
 
 #include <algorithm>
@@ -99,13 +98,10 @@ void GameManager::StartMatch(const MatchStart& start) {
     canShoot = true;
     isStart = true;
   };
-  if (start.shots == MatchStart::Shots::AfterSetUp) {
-    allowShots();
-    // Next and replay come from the result screen, whose buttons a late tap may still aim at.
-    const GameOverUI* result = GameOverUI::Instance;
-    InputTouch* gate = touchGate();
-    if (result && gate && result->gameOverUI) gate->IgnorePressesOn(ButtonAreas(*result->gameOverUI.get()), kLateTapSeconds);
-  }
+  if (start.shots == MatchStart::Shots::AfterSetUp) allowShots();
+  // A player's second tap on the button that started the match, or one aimed at it a moment late,
+  // lands on the field.
+  if (InputTouch* gate = touchGate(); gate && !start.lateTapAreas.empty()) gate->IgnorePressesOn(start.lateTapAreas, kLateTapSeconds);
   Level = start.level;
   CreateGame(start.level, start.lastWasSuccess);
   if (start.shots == MatchStart::Shots::AtOnce) allowShots();

@@ -53,6 +53,9 @@ struct MatchStart {
   bool storeLevel = false;
   /// When shots are accepted.
   Shots shots = Shots::AtOnce;
+  /// Where the button that started the match and its neighbours were (see late_taps.hpp): a
+  /// press there within kLateTapSeconds shoots nothing.
+  std::vector<ui::Rect> lateTapAreas;
 };
 
 class GameManager : public Singleton<GameManager> {

@@ -5,8 +5,8 @@
 namespace vt {
 namespace {
 
-const ui::Widget& rootOf(const ui::Widget& w) {
-  const ui::Widget* root = &w;
+ui::Widget& rootOf(ui::Widget& w) {
+  ui::Widget* root = &w;
   while (root->parent()) root = root->parent();
   return *root;
 }
@@ -24,9 +24,12 @@ void collect(const ui::Widget& w, const ui::Rect& canvas, std::vector<ui::Rect>&
 
 }  // namespace
 
-std::vector<ui::Rect> ButtonAreas(const ui::Widget& screen) {
+std::vector<ui::Rect> ButtonAreas(ui::Widget& screen) {
   std::vector<ui::Rect> out;
-  const ui::Rect& canvas = rootOf(screen).worldRect();
+  ui::Widget& root = rootOf(screen);
+  // The root spans the canvas, so its last size is the canvas's.
+  root.layout(ui::LayoutFrame{{0, 0}, {1, 1}, root.localSize(), 1});
+  const ui::Rect& canvas = root.worldRect();
   if (canvas.w <= 0 || canvas.h <= 0) return out;
   collect(screen, canvas, out);
   return out;

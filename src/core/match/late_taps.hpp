@@ -11,8 +11,10 @@ namespace vt {
 /// How long after the result screen closes a press on one of its buttons' places shoots nothing.
 inline constexpr double kLateTapSeconds = 0.4;
 
-/// The places of the buttons shown under `screen` (its own shown flag aside: it may have just been
-/// hidden), as shares of the canvas (0..1, origin top left), from the last layout pass.
-std::vector<ui::Rect> ButtonAreas(const ui::Widget& screen);
+/// The places of the buttons shown under `screen`, as shares of the canvas (0..1, origin top
+/// left). Call it while the screen is still shown: the tree is laid out again first, at the
+/// canvas's last size, since a screen shown and left without a press or a drawn frame in between
+/// (a countdown running out headless) was never laid out.
+std::vector<ui::Rect> ButtonAreas(ui::Widget& screen);
 
 }  // namespace vt

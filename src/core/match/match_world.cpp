@@ -54,7 +54,7 @@ MatchWorld::~MatchWorld() {
 }
 
 void MatchWorld::StartLevel(int level) {
-  game().StartMatch({.level = level, .lastWasSuccess = true, .storeLevel = true, .shots = MatchStart::Shots::AtOnce});
+  game().StartMatch({.level = level, .lastWasSuccess = true, .storeLevel = true, .shots = MatchStart::Shots::AtOnce, .lateTapAreas = {}});
   touch().BLOCK_INPUT = false;
 }
 

@@ -8,6 +8,9 @@
 
 namespace vt {
 
+HeadlessRunner::HeadlessRunner(Application& app, HeadlessHooks hooks)
+    : app_(app), hooks_(std::move(hooks)), route_(app.scene().input(), hooks_.press) {}
+
 bool HeadlessRunner::limitReached() const {
   return app_.quitting() || (limit_ && app_.scene().clock().gameTime() >= *limit_ - 1e-9);
 }
@@ -33,6 +36,30 @@ void HeadlessRunner::pressKey(const ScriptCommand& command) {
   }
 }
 
+void HeadlessRunner::press(glm::vec2 from, glm::vec2 to, double seconds) {
+  route_.down(from);
+  const auto frames = static_cast<long long>(std::llround(seconds / kFrameSeconds));
+  for (long long i = 1; i <= frames && !limitReached(); ++i) {
+    app_.frame(kFrameSeconds);
+    route_.move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+  }
+  route_.up(to);
+}
+
+void HeadlessRunner::click(const std::string& name) {
+  if (!hooks_.aim) {
+    log::warn("click: this run has no UI, \"{}\" not pressed", name);
+    return;
+  }
+  const ui::ClickAim aim = hooks_.aim(name);
+  if (aim.point) {
+    press(*aim.point, *aim.point, kDefaultTapHold);
+    return;
+  }
+  log::warn("{}", aim.problem);
+  if (aim.covered) ++failures_;
+}
+
 void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional<double> maxGameSeconds) {
   limit_ = maxGameSeconds;
   failures_ = 0;
@@ -50,15 +77,13 @@ void HeadlessRunner::run(const std::vector<ScriptCommand>& script, std::optional
         runFor(command.seconds);
         break;
       case Kind::Tap:
-        app_.scene().input().pushPress({command.x, command.y});
+        press({command.x, command.y}, {command.x, command.y}, command.seconds);
+        break;
+      case Kind::Drag:
+        press({command.x, command.y}, {command.x2, command.y2}, command.seconds);
         break;
       case Kind::Click:
-        // The hook says itself why nothing was pressed.
-        if (hooks_.click) {
-          hooks_.click(command.text);
-        } else {
-          log::warn("click: this run has no UI, \"{}\" not pressed", command.text);
-        }
+        click(command.text);
         break;
       case Kind::Key:
       case Kind::Pad:

@@ -97,10 +97,19 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
       c.kind = verb == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::Background;
       c.seconds = seconds(w[1], where);
     } else if (verb == "tap") {
-      expectArgs(2, "tap X Y");
+      if (w.size() != 3 && w.size() != 4) throw ScriptError(fmt::format("{}: usage: tap X Y [HOLD]", where));
       c.kind = ScriptCommand::Kind::Tap;
       c.x = pixelPosition(w[1], where, "a pixel x");
       c.y = pixelPosition(w[2], where, "a pixel y");
+      c.seconds = w.size() == 4 ? seconds(w[3], where) : kDefaultTapHold;
+    } else if (verb == "drag") {
+      expectArgs(5, "drag X1 Y1 X2 Y2 SECONDS");
+      c.kind = ScriptCommand::Kind::Drag;
+      c.x = pixelPosition(w[1], where, "a pixel x");
+      c.y = pixelPosition(w[2], where, "a pixel y");
+      c.x2 = pixelPosition(w[3], where, "a pixel x");
+      c.y2 = pixelPosition(w[4], where, "a pixel y");
+      c.seconds = seconds(w[5], where);
     } else if (verb == "click" || verb == "key" || verb == "pad" || verb == "screenshot" || verb == "ui") {
       using Kind = ScriptCommand::Kind;
       const bool file = verb == "screenshot" || verb == "ui";

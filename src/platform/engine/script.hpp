@@ -2,8 +2,10 @@
 // Scripts for headless runs: one command a line, `#` starts a comment.
 //
 //   wait SECONDS        run frames for that long
-//   tap X Y             a press at window pixels (origin top left)
-//   click NAME          press the shown UI button NAME (or Class.Operation, see ui/shown_widgets.hpp)
+//   tap X Y [HOLD]      a press at window pixels (origin top left), held HOLD seconds (default 0.08)
+//   drag X1 Y1 X2 Y2 S  a press that goes down at X1 Y1 and moves to X2 Y2 in S seconds, then comes up
+//   click NAME          tap the part of the shown UI button NAME (or Class.Operation, see
+//                       ui/shown_widgets.hpp) that nothing covers; a covered one fails the run
 //   key NAME            a key press by SDL's name (space, escape, return, tab, F11, …), with
 //                       shift+, alt+ or ctrl+ in front for a key held with it (shift+tab)
 //   pad NAME            a game controller button by SDL's name (a, b, dpup, dpdown, dpleft, …)
@@ -19,17 +21,22 @@
 
 namespace vt {
 
+/// How long a tap is held unless the script says: about a player's quick tap.
+inline constexpr double kDefaultTapHold = 0.08;
+
 /// The longest wait or background a script may ask for, in seconds (a day).
 inline constexpr double kMaxScriptSeconds = 86400;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Click, Key, Pad, Screenshot, Ui, Resize, Background, Quit };
+  enum class Kind { Wait, Tap, Drag, Click, Key, Pad, Screenshot, Ui, Resize, Background, Quit };
   /// The command.
   Kind kind = Kind::Wait;
-  /// Wait and Background: how long.
+  /// Wait and Background: how long; Tap: how long it is held; Drag: how long it takes.
   double seconds = 0;
-  /// Tap: where, in window pixels.
+  /// Tap: where, in window pixels; Drag: where it starts.
   float x = 0, y = 0;
+  /// Drag: where it ends.
+  float x2 = 0, y2 = 0;
   /// Resize: the new size in window pixels.
   int width = 0, height = 0;
   /// Click, Key, Pad: the name as written; Screenshot, Ui: the file.

@@ -37,6 +37,16 @@ std::optional<WindowAction> WindowInput::translate(const SDL_Event& event) {
       if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return std::nullopt;
       return at(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, fromWindowUnits(b.x, b.y));
     }
+    case SDL_MOUSEMOTION: {
+      const SDL_MouseMotionEvent& m = event.motion;
+      if (m.which == SDL_TOUCH_MOUSEID || (m.state & SDL_BUTTON_LMASK) == 0) return std::nullopt;
+      return at(Kind::Move, fromWindowUnits(m.x, m.y));
+    }
+    case SDL_FINGERMOTION: {
+      const SDL_TouchFingerEvent& f = event.tfinger;
+      if (f.touchId == SDL_MOUSE_TOUCHID || primaryFinger_ != f.fingerId) return std::nullopt;
+      return at(Kind::Move, glm::vec2(f.x, f.y) * drawable_);
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {
       const SDL_TouchFingerEvent& f = event.tfinger;

@@ -5,6 +5,8 @@
 //   left mouse button down / up                   Press / Release at the pointer
 //   finger down while no other finger is down     Press at that finger (the first finger)
 //   that first finger up                          Release at it
+//   the mouse moved with the left button down,
+//   that first finger moved                       Move to it
 //   other fingers; mouse events made from touches,
 //   touches made from the mouse                   nothing (each press arrives once)
 //   minimised or focus lost                       Pause, once; restored and focused again: Resume
@@ -27,9 +29,9 @@
 namespace vt {
 
 struct WindowAction {
-  enum class Kind { Press, Release, Pause, Resume, Resize, Quit, ToggleFullscreen, Key, PadAdded, PadRemoved };
+  enum class Kind { Press, Release, Move, Pause, Resume, Resize, Quit, ToggleFullscreen, Key, PadAdded, PadRemoved };
   Kind kind = Kind::Press;
-  /// Press and Release: where, in drawable pixels from the top left.
+  /// Press, Release and Move: where, in drawable pixels from the top left.
   glm::vec2 position{0.f};
   /// Key: the key or controller button, by SDL's name ("Escape", "F5", "a", …).
   KeyPress key;

@@ -35,7 +35,7 @@ double FramePacer::waitAfterFrame(double now) {
 }
 
 WindowLoop::WindowLoop(Window& window, Application& app, WindowLoopHooks hooks)
-    : window_(window), app_(app), hooks_(std::move(hooks)) {
+    : window_(window), app_(app), hooks_(std::move(hooks)), route_(app.scene().input(), hooks_.press) {
   syncSize();
   const int refresh = window_.refreshRate();
   const int target = app_.scene().clock().targetFrameRate();
@@ -66,17 +66,21 @@ void WindowLoop::handle(const SDL_Event& event) {
   using Kind = WindowAction::Kind;
   switch (action->kind) {
     case Kind::Press:
-      app_.scene().input().pushPress(action->position);
-      if (hooks_.pressed) hooks_.pressed(action->position);
+      route_.down(action->position);
       break;
     case Kind::Release:
-      if (hooks_.released) hooks_.released(action->position);
+      route_.up(action->position);
+      break;
+    case Kind::Move:
+      route_.move(action->position);
       break;
     case Kind::Pause:
-      app_.setPaused(true);
-      break;
     case Kind::Resume:
-      app_.setPaused(false);
+      if (polling_) {
+        pauseAfterPoll_ = action->kind == Kind::Pause;
+      } else {
+        app_.setPaused(action->kind == Kind::Pause);
+      }
       break;
     case Kind::Resize:
       syncSize();
@@ -103,7 +107,13 @@ void WindowLoop::handle(const SDL_Event& event) {
 bool WindowLoop::step(double realSeconds) {
   const double frameSeconds = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
   if (hooks_.beforeFrame) hooks_.beforeFrame(frameSeconds);
+  // What the window went through between two frames counts as where it ended: a window that
+  // is hidden and shown again at once (mapped twice by X without a window manager) never paused.
+  polling_ = true;
+  pauseAfterPoll_.reset();
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  polling_ = false;
+  if (pauseAfterPoll_) app_.setPaused(*pauseAfterPoll_);
   if (app_.quitting()) return false;
   app_.frame(frameSeconds);
   presentedLast_ = false;

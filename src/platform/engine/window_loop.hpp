@@ -1,6 +1,7 @@
 #pragma once
 // The windowed frame loop: window events, one application frame, drawing, present, and waiting
 // for the frame-rate target when the display's vsync does not already hold the pace.
+#include "platform/engine/press_route.hpp"
 #include "platform/engine/window_input.hpp"
 
 #include <SDL2/SDL_render.h>
@@ -37,10 +38,8 @@ class FramePacer {
 };
 
 struct WindowLoopHooks {
-  /// A press also went to the scene's input queue; the UI hit test hears it here.
-  std::function<void(glm::vec2)> pressed;
-  /// The press came up again (buttons click on release).
-  std::function<void(glm::vec2)> released;
+  /// The UI's side of every press (see press_route.hpp); the match hears the rest.
+  PressHandlers press;
   /// The drawable size changed; also called once before the first frame.
   std::function<void(glm::ivec2)> resized;
   /// Draws one frame into the window's renderer at the drawable size (not while minimised).
@@ -100,6 +99,10 @@ class WindowLoop {
   Application& app_;
   WindowLoopHooks hooks_;
   WindowInput input_;
+  PressRoute route_;
+  /// Inside a step's poll, pause changes wait for its end: only the last one counts.
+  bool polling_ = false;
+  std::optional<bool> pauseAfterPoll_;
   std::unique_ptr<Gamepads> pads_;
   FramePacer pacer_;
   glm::ivec2 drawable_{0};

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt {
@@ -30,7 +31,14 @@ void WindowScript::beforeFrame(double realSeconds) {
       inBackground_ = false;
       app_.setPaused(false);
     }
+    if (pressing_) {
+      pressing_ = false;
+      pushButton(false, pressTo_);
+    }
     while (next_ < script_.size() && waitLeft_ <= 0 && !app_.quitting()) run(script_[next_++]);
+  } else if (pressing_ && pressFrom_ != pressTo_) {
+    const double done = std::clamp(1.0 - waitLeft_ / pressSeconds_, 0.0, 1.0);
+    pushMotion(pressFrom_ + (pressTo_ - pressFrom_) * static_cast<float>(done));
   }
   // The frame about to run is part of the wait.
   if (waitLeft_ > 0) waitLeft_ -= realSeconds;
@@ -48,10 +56,13 @@ void WindowScript::run(const ScriptCommand& command) {
       waitLeft_ = command.seconds;
       break;
     case Kind::Tap:
-      pushClick(command.x, command.y);
+      startPress({command.x, command.y}, {command.x, command.y}, command.seconds);
+      break;
+    case Kind::Drag:
+      startPress({command.x, command.y}, {command.x2, command.y2}, command.seconds);
       break;
     case Kind::Click:
-      if (hooks_.click) hooks_.click(command.text);
+      click(command.text);
       break;
     case Kind::Key:
       pushKey(command.text);
@@ -78,18 +89,53 @@ void WindowScript::run(const ScriptCommand& command) {
   }
 }
 
-void WindowScript::pushClick(float x, float y) {
+void WindowScript::startPress(glm::vec2 from, glm::vec2 to, double seconds) {
+  pushButton(true, from);
+  if (seconds <= 0) {
+    if (to != from) pushMotion(to);
+    pushButton(false, to);
+    return;
+  }
+  pressing_ = true;
+  pressFrom_ = from;
+  pressTo_ = to;
+  pressSeconds_ = seconds;
+  waitLeft_ = seconds;
+}
+
+void WindowScript::click(const std::string& name) {
+  if (!hooks_.aim) return;
+  const ui::ClickAim aim = hooks_.aim(name);
+  if (!aim.point) {
+    log::warn("{}", aim.problem);
+    if (aim.covered) ++failures_;
+    return;
+  }
+  // The aim is in drawable pixels; SDL's events are in window units.
+  const glm::ivec2 units = window_.windowSize();
+  const float scale = units.x > 0 ? static_cast<float>(window_.drawableSize().x) / static_cast<float>(units.x) : 1.f;
+  startPress(*aim.point / scale, *aim.point / scale, kDefaultTapHold);
+}
+
+void WindowScript::pushButton(bool down, glm::vec2 at) {
   SDL_Event event{};
-  event.type = SDL_MOUSEBUTTONDOWN;
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.windowID = window_.id();
   event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = SDL_PRESSED;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
-  event.button.x = static_cast<Sint32>(std::lround(x));
-  event.button.y = static_cast<Sint32>(std::lround(y));
+  event.button.x = static_cast<Sint32>(std::lround(at.x));
+  event.button.y = static_cast<Sint32>(std::lround(at.y));
   SDL_PushEvent(&event);
-  event.type = SDL_MOUSEBUTTONUP;
-  event.button.state = SDL_RELEASED;
+}
+
+void WindowScript::pushMotion(glm::vec2 at) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = window_.id();
+  event.motion.state = SDL_BUTTON_LMASK;
+  event.motion.x = static_cast<Sint32>(std::lround(at.x));
+  event.motion.y = static_cast<Sint32>(std::lround(at.y));
   SDL_PushEvent(&event);
 }
 

@@ -74,7 +74,8 @@ bool Canvas::pointerDown(glm::vec2 pixel) {
     pressed_ = button->ref();
     return true;
   }
-  return widgetAt(pixel) != nullptr;
+  // buttonAt has just laid the tree out.
+  return widgetAt(pixel, false) != nullptr;
 }
 
 bool Canvas::pointerUp(glm::vec2 pixel) {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/cover.hpp"
 #include "platform/ui/label.hpp"
 
 namespace vt::ui {
@@ -122,9 +123,11 @@ std::vector<ShownWidget> shownWidgets(Canvas& canvas) {
     ShownWidget entry;
     entry.widget = w;
     entry.rect = canvas.toPixels(w->worldRect());
+    entry.covered = isCovered(canvas, *w);
+    entry.takesInput = w->raycastTarget();
     if (isButton(*w)) {
       const auto& button = static_cast<const Button&>(*w);
-      entry.pressable = button.interactable();
+      entry.pressable = button.interactable() && !entry.covered;
       entry.click = clickName(button, buttons);
     }
     out.push_back(std::move(entry));

@@ -29,8 +29,12 @@ struct ShownWidget {
   const Widget* widget = nullptr;
   /// Its rect in canvas pixels (origin top left, the canvas scale applied).
   Rect rect{};
-  /// A button that `click` would press now: shown and interactable.
+  /// A button that `click` would press now: shown, interactable and not covered.
   bool pressable = false;
+  /// Nothing of it can be reached by a tap: something drawn over it takes every tap (see cover.hpp).
+  bool covered = false;
+  /// A tap on it stops here (an image, a button, a window's backdrop): it does not reach the match.
+  bool takesInput = false;
   /// The name `click` finds this button by; empty for other widgets and for a button that no
   /// name tells apart from another.
   std::string click;

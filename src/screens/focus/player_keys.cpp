@@ -104,8 +104,11 @@ void PlayerKeys::afterFrame() {
 void PlayerKeys::pointerUsed() { ring_.hide(); }
 
 void PlayerKeys::shoot() {
-  // The touch gate takes it from here, closed or open, as it takes a real tap.
-  scene_.input().pushPress(glm::vec2(scene_.input().screenSize()) * 0.5f);
+  // As a tap there would be: a window over the middle keeps it, whatever the gate says; else the
+  // touch gate takes it from here, closed or open.
+  const glm::vec2 middle = glm::vec2(scene_.input().screenSize()) * 0.5f;
+  if (canvas_.widgetAt(middle)) return;
+  scene_.input().pushPress(middle);
 }
 
 void PlayerKeys::back() {

@@ -48,7 +48,9 @@ void BuildLanguageWindow(ui::Widget& root, const UiSheet& sheet, TransManager& l
                                      ModalWindowDef{.className = "TransManager",
                                                     .table = kTable,
                                                     .titleKey = std::string(S::TxtLanguage.key()),
-                                                    .gate = WindowGate::ClosedWhileOpen,
+                                                    // Opened from the settings over the main screen,
+                                                    // which never shoots.
+                                                    .gate = WindowGate::ClosedWhileOpenUnlessMainScreen,
                                                     .onClose = [&language] { language.UIHide(); },
                                                     .cellPanel = false});
   language.TransUI = language.window.root()->ref();

@@ -17,7 +17,13 @@ constexpr const char* kBellIcon = "appointment-soon";
 
 const NotificationConfig& NotificationConfig::Get(bool reset) {
   static std::optional<NotificationConfig> config;
-  if (reset) config.reset();
+  // Only forgotten here: read now, at launch, they would be in the language before the launch
+  // chose the player's.
+  if (reset) {
+    config.reset();
+    static const NotificationConfig kNone;
+    return kNone;
+  }
   if (!config) {
     namespace S = R3::strings;
     config = NotificationConfig{S::NoticeTitle, S::Notice01, S::Notice02, S::Notice03, S::Notice04};

@@ -16,7 +16,8 @@ struct NotificationConfig {
   std::string day3_text;
   std::string day7_text;
 
-  /// The texts of this run (filled at the first call); `reset` reads them anew (a new run).
+  /// The texts of this run (filled at the first call after a reset); `reset` forgets them for a
+  /// new run, whose first trip away reads them, and hands back empty texts.
   static const NotificationConfig& Get(bool reset = false);
 };
 

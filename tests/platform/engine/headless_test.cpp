@@ -7,6 +7,8 @@
 #include "platform/store/store.hpp"
 #include "testkit/temp_dir.hpp"
 
+#include <fmt/format.h>
+#include <glm/vec4.hpp>
 #include <gtest/gtest.h>
 
 namespace vt {
@@ -14,9 +16,15 @@ namespace {
 
 TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   const auto script = parseScript("# start\nwait 0.5\n\ntap 270 800  # shoot\nclick GameStart\nkey F11\n"
-                                  "screenshot out.png\nbackground 2\nquit\nui shown.jsonl\nresize 960 540\n",
+                                  "screenshot out.png\nbackground 2\nquit\nui shown.jsonl\nresize 960 540\n"
+                                  "tap 10 20 0.3\ndrag 1 2 3 4 0.5\n",
                                   "s.txt");
-  ASSERT_EQ(script.size(), 9u);
+  ASSERT_EQ(script.size(), 11u);
+  EXPECT_DOUBLE_EQ(script[1].seconds, kDefaultTapHold) << "a tap is held as a player's quick one";
+  EXPECT_DOUBLE_EQ(script[9].seconds, 0.3);
+  EXPECT_EQ(script[10].kind, ScriptCommand::Kind::Drag);
+  EXPECT_EQ(glm::vec4(script[10].x, script[10].y, script[10].x2, script[10].y2), glm::vec4(1, 2, 3, 4));
+  EXPECT_DOUBLE_EQ(script[10].seconds, 0.5);
   EXPECT_EQ(script[0].kind, ScriptCommand::Kind::Wait);
   EXPECT_DOUBLE_EQ(script[0].seconds, 0.5);
   EXPECT_EQ(script[1].kind, ScriptCommand::Kind::Tap);
@@ -39,7 +47,10 @@ TEST(Script, ErrorsNameTheFileLineAndProblem) {
     const char* message;
   } cases[] = {
       {"wait\n", "s.txt:1: usage: wait SECONDS"},
-      {"wait 1\ntap 1\n", "s.txt:2: usage: tap X Y"},
+      {"wait 1\ntap 1\n", "s.txt:2: usage: tap X Y [HOLD]"},
+      {"tap 1 2 3 4\n", "s.txt:1: usage: tap X Y [HOLD]"},
+      {"tap 1 2 -1\n", "s.txt:1: seconds are 0 to 86400, not \"-1\""},
+      {"drag 1 2 3 4\n", "s.txt:1: usage: drag X1 Y1 X2 Y2 SECONDS"},
       {"tap 1 y\n", "s.txt:1: expected a pixel y but found \"y\""},
       {"jump 3\n", "s.txt:1: unknown command \"jump\""},
       {"wait -1\n", "s.txt:1: seconds are 0 to 86400, not \"-1\""},
@@ -114,15 +125,24 @@ TEST(HeadlessRunner, UiCommandsGoToTheirHooksAndAreLoggedOnceWithoutThem) {
     log::Capture capture;
     std::vector<std::string> calls;
     HeadlessHooks hooks;
-    hooks.click = [&](const std::string& name) {
-      calls.push_back("click " + name);
-      return name == "GameStart";
+    hooks.aim = [&](const std::string& name) {
+      calls.push_back("aim " + name);
+      if (name == "GameStart") return ui::ClickAim{.point = glm::vec2(100, 200), .covered = false, .problem = {}};
+      return ui::ClickAim{.point = std::nullopt, .covered = false, .problem = "click: no visible button \"Nowhere\""};
     };
+    hooks.press.down = [&](glm::vec2 p) {
+      calls.push_back(fmt::format("down {} {}", p.x, p.y));
+      return true;
+    };
+    hooks.press.up = [&](glm::vec2 p) { calls.push_back(fmt::format("up {} {}", p.x, p.y)); };
     hooks.resize = [&](glm::ivec2 size) { calls.push_back(fmt::format("resize {}x{}", size.x, size.y)); };
     hooks.ui = [&](const std::string& file) { calls.push_back("ui " + file); };
-    HeadlessRunner(app, hooks).run(script, std::nullopt);
-    EXPECT_EQ(calls, (std::vector<std::string>{"click GameStart", "click Nowhere", "resize 960x540", "ui shown.jsonl"}));
-    EXPECT_TRUE(capture.lines().empty()) << "a refused click is the hook's to explain, once";
+    HeadlessRunner runner(app, hooks);
+    runner.run(script, std::nullopt);
+    EXPECT_EQ(calls, (std::vector<std::string>{"aim GameStart", "down 100 200", "up 100 200", "aim Nowhere",
+                                               "resize 960x540", "ui shown.jsonl"}));
+    EXPECT_EQ(capture.count("Nowhere"), 1u) << "a refused click is logged once";
+    EXPECT_EQ(runner.failures(), 0) << "an unknown name is the script's mistake, not the game's";
   }
   {
     Scene scene;
@@ -133,6 +153,43 @@ TEST(HeadlessRunner, UiCommandsGoToTheirHooksAndAreLoggedOnceWithoutThem) {
     EXPECT_EQ(capture.count("\"Nowhere\" not pressed"), 1u);
     EXPECT_EQ(capture.count("resize: this run draws nothing"), 1u);
   }
+}
+
+// What the match hears of taps, drags and clicks: the press in the frame it goes down, unless
+// the UI took it; held presses take their time; a covered button fails the run.
+TEST(HeadlessRunner, PressesAreHeldForTheirTimeAndReachTheMatchOnlyWhenTheUiLeavesThem) {
+  struct PressJournal : Component {
+    std::vector<std::string>* seen;
+    explicit PressJournal(std::vector<std::string>* s) : seen(s) {}
+    void update() override {
+      for (const auto& p : scene().input().presses()) seen->push_back(fmt::format("match {} {} at frame {}", p.position.x, p.position.y, scene().frameCount()));
+    }
+  };
+  auto store = Store::inMemory();
+  Scene scene;
+  std::vector<std::string> seen;
+  scene.createObject("journal").addComponent<PressJournal>(&seen);
+  Application app(scene, *store);
+  HeadlessHooks hooks;
+  // A button along the top takes presses that start on it.
+  hooks.press.down = [&](glm::vec2 p) {
+    seen.push_back(fmt::format("ui down {} {}", p.x, p.y));
+    return p.y < 100;
+  };
+  hooks.press.up = [&](glm::vec2 p) { seen.push_back(fmt::format("ui up {} {}", p.x, p.y)); };
+  hooks.aim = [](const std::string& name) {
+    return ui::ClickAim{.point = std::nullopt, .covered = true, .problem = "click: \"" + name + "\" is covered by Backdrop"};
+  };
+  log::Capture capture;
+  HeadlessRunner runner(app, hooks);
+  runner.run(parseScript("tap 10 500\ntap 10 50 0.25\ndrag 10 50 10 600 0.1\ntap 20 700 0\nclick Hidden\n", "s"), std::nullopt);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ui down 10 500", "match 10 500 at frame 2", "ui up 10 500",
+                                            "ui down 10 50", "ui up 10 50",
+                                            "ui down 10 50", "ui up 10 600",
+                                            "ui down 20 700", "ui up 20 700", "match 20 700 at frame 28"}))
+      << "a tap is held 5 frames by default, the long one 15, the drag 6: the instant one lands in the closing frame";
+  EXPECT_EQ(runner.failures(), 1) << "the covered click fails the run";
+  EXPECT_TRUE(capture.contains("click: \"Hidden\" is covered by Backdrop"));
 }
 
 TEST(KeyPress, ScriptNamesBecomeSdlNamesWithTheirModifiers) {
@@ -186,13 +243,13 @@ TEST(HeadlessRunner, AScriptThatStartsWithAPressMeetsStartedManagers) {
   Application app(scene, *store);
   bool startedAtClick = false;
   HeadlessHooks hooks;
-  hooks.click = [&](const std::string&) {
+  hooks.aim = [&](const std::string&) {
     startedAtClick = mark.started;
-    return true;
+    return ui::ClickAim{.point = glm::vec2(1, 1), .covered = false, .problem = {}};
   };
   HeadlessRunner(app, hooks).run(parseScript("click GameStart\nwait 1\n", "s"), std::nullopt);
   EXPECT_TRUE(startedAtClick) << "the press came before the screens had started";
-  EXPECT_EQ(scene.frameCount(), 1 + 60 + 1) << "one launch frame, the wait, the closing frame";
+  EXPECT_EQ(scene.frameCount(), 1 + 5 + 60 + 1) << "one launch frame, the click's hold, the wait, the closing frame";
 }
 
 }  // namespace

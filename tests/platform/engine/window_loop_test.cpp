@@ -51,8 +51,12 @@ class WindowLoopTest : public ::testing::Test {
 
   WindowLoopHooks recordingHooks() {
     WindowLoopHooks hooks;
-    hooks.pressed = [this](glm::vec2 p) { uiPresses.push_back(p); };
-    hooks.released = [this](glm::vec2 p) { uiReleases.push_back(p); };
+    // The UI here is a bar along the top: a press that starts on it is the UI's alone.
+    hooks.press.down = [this](glm::vec2 p) {
+      uiPresses.push_back(p);
+      return p.y < 100;
+    };
+    hooks.press.up = [this](glm::vec2 p) { uiReleases.push_back(p); };
     hooks.resized = [this](glm::ivec2 size) { sizes.push_back(size); };
     hooks.draw = [this](SDL_Renderer* renderer, glm::ivec2 size) {
       EXPECT_EQ(renderer, window->renderer());
@@ -69,7 +73,7 @@ class WindowLoopTest : public ::testing::Test {
   std::unique_ptr<Window> window;
 };
 
-TEST_F(WindowLoopTest, APressReachesBothTheSceneAndTheUi) {
+TEST_F(WindowLoopTest, APressReachesTheUiAndOnlyWhatTheUiLeavesReachesTheScene) {
   Application app(scene, *store);
   WindowLoop loop(*window, app, recordingHooks());
   ASSERT_EQ(sizes, std::vector<glm::ivec2>{glm::ivec2(540, 960)}) << "the size is known before the first frame";
@@ -93,6 +97,22 @@ TEST_F(WindowLoopTest, APressReachesBothTheSceneAndTheUi) {
   EXPECT_EQ(scenePresses.size(), 1u) << "a press is heard in one frame only";
   EXPECT_EQ(drawnAt, (std::vector<glm::ivec2>{{540, 960}, {540, 960}}));
   EXPECT_EQ(loop.framesPresented(), 2);
+
+  // Down on the bar, dragged off it into the field, up there: still the bar's.
+  down.button.y = 50;
+  push(down);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.state = SDL_BUTTON_LMASK;
+  move.motion.x = 120;
+  move.motion.y = 600;
+  push(move);
+  up.button.y = 600;
+  push(up);
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(scenePresses.size(), 1u) << "a press that starts on the UI never reaches the match";
+  EXPECT_EQ(uiPresses.back(), glm::vec2(120, 50));
+  EXPECT_EQ(uiReleases.back(), glm::vec2(120, 600));
 }
 
 TEST_F(WindowLoopTest, LosingFocusPausesTheApplicationAndMinimisedFramesAreNotDrawn) {

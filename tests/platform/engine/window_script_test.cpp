@@ -43,15 +43,19 @@ class WindowScriptTest : public ::testing::Test {
   /// Plays `text` in the loop for `frames` frames of 1/60 s.
   void play(const std::string& text, int frames) {
     WindowScriptHooks scriptHooks;
-    scriptHooks.click = [this](const std::string& name) {
-      journal.push_back("click " + name);
-      return true;
+    scriptHooks.aim = [this](const std::string& name) {
+      journal.push_back("aim " + name);
+      if (name == "GameStart") return ui::ClickAim{.point = glm::vec2(100, 200), .covered = false, .problem = {}};
+      return ui::ClickAim{.point = std::nullopt, .covered = true, .problem = "click: \"" + name + "\" is covered by Backdrop"};
     };
     scriptHooks.ui = [this](const std::string& file, float scale) { journal.push_back(fmt::format("ui {} {}", file, scale)); };
     WindowScript script(*window, app, parseScript(text, "s"), scriptHooks);
     WindowLoopHooks hooks;
-    hooks.pressed = [this](glm::vec2 p) { journal.push_back(fmt::format("ui press {} {}", p.x, p.y)); };
-    hooks.released = [this](glm::vec2 p) { journal.push_back(fmt::format("ui release {} {}", p.x, p.y)); };
+    hooks.press.down = [this](glm::vec2 p) {
+      journal.push_back(fmt::format("ui press {} {}", p.x, p.y));
+      return false;
+    };
+    hooks.press.up = [this](glm::vec2 p) { journal.push_back(fmt::format("ui release {} {}", p.x, p.y)); };
     hooks.resized = [this](glm::ivec2 size) { journal.push_back(fmt::format("resized {}x{}", size.x, size.y)); };
     hooks.key = [this](const KeyPress& key) { journal.push_back("key " + key.text()); };
     hooks.beforeFrame = [&script](double seconds) { script.beforeFrame(seconds); };
@@ -59,6 +63,7 @@ class WindowScriptTest : public ::testing::Test {
     for (int i = 0; i < frames && loop.step(1.0 / 60); ++i) {
     }
     finished = script.finished();
+    failures = script.failures();
   }
 
   std::unique_ptr<Store> store = Store::inMemory();
@@ -67,17 +72,29 @@ class WindowScriptTest : public ::testing::Test {
   std::vector<std::string> journal;
   std::unique_ptr<Window> window;
   bool finished = false;
+  int failures = 0;
 };
 
 TEST_F(WindowScriptTest, CommandsRunBetweenFramesAndWaitsCountFrames) {
-  play("tap 120 800\nwait 0.05\nclick GameStart\nkey Escape\nui shown.jsonl\nwait 1\n", 5);
+  play("tap 120 800 0.05\nwait 0.05\nkey Escape\nui shown.jsonl\nwait 1\n", 8);
   EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960", "frame",
-                                                "ui press 120 800", "ui release 120 800", "press 120 800", "frame",
-                                                "frame", "frame",
-                                                "click GameStart", "ui shown.jsonl 1", "key Escape", "frame"}))
-      << "the script starts after the first frame; the tap is a mouse click in the window, the wait three frames long";
+                                                "ui press 120 800", "press 120 800", "frame", "frame", "frame",
+                                                "ui release 120 800", "frame", "frame", "frame",
+                                                "ui shown.jsonl 1", "key Escape", "frame"}))
+      << "the script starts after the first frame; the tap is a mouse button held three frames, the wait three more";
   EXPECT_TRUE(finished) << "the last wait is still going, but every command has run";
   EXPECT_FALSE(app.quitting());
+}
+
+TEST_F(WindowScriptTest, ClicksTapWhereTheyAimAndACoveredButtonFailsTheScript) {
+  play("click GameStart\nclick Covered\ndrag 10 20 40 80 0.05\nquit\n", 20);
+  EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960", "frame", "aim GameStart",
+                                                "ui press 100 200", "press 100 200", "frame", "frame", "frame", "frame", "frame",
+                                                "aim Covered", "ui release 100 200", "ui press 10 20", "press 10 20", "frame",
+                                                "frame", "frame", "ui release 40 80"}))
+      << "a click is a held tap; nothing is pressed under a cover, and the drag comes up where it ends";
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(app.quitting());
 }
 
 TEST_F(WindowScriptTest, KeysWithModifiersAndPadButtonsArriveAsTheDevicesWouldSendThem) {
@@ -107,8 +124,9 @@ TEST_F(WindowScriptTest, BackgroundPausesForItsLength) {
 // screen's start closes the touch gate the start button had opened).
 TEST_F(WindowScriptTest, TheScriptStartsOnceStartUpIsComplete) {
   play("click GameStart\nquit\n", 3);
-  EXPECT_EQ(journal, (std::vector<std::string>{"resized 540x960", "frame", "click GameStart"}));
-  EXPECT_TRUE(app.quitting());
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 3),
+            (std::vector<std::string>{"resized 540x960", "frame", "aim GameStart"}));
 }
 
 }  // namespace

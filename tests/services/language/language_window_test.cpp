@@ -67,14 +67,20 @@ TEST_F(LanguageWindowTest, ChoosingRelabelsBoundTextsAtOnceAndIsStored) {
   EXPECT_TRUE(trans().window.IsShown()) << "choosing leaves the window open";
 }
 
-TEST_F(LanguageWindowTest, ClosingOpensTheGateEvenOverTheMainScreen) {
+TEST_F(LanguageWindowTest, ClosingKeepsTheGateClosedOverTheMainScreenAndOpensItInAMatch) {
   openFromSettings();
   audio.clear();
-  ASSERT_TRUE(click("UIHide"));
-  EXPECT_FALSE(gateClosed());
+  ASSERT_TRUE(click("TransManager.UIHide"));
+  EXPECT_TRUE(gateClosed()) << "the main screen never shoots";
   EXPECT_EQ(buttonSounds(), 1u);
   seconds(0.5);
   EXPECT_FALSE(trans().window.IsShown());
+
+  ASSERT_TRUE(click("GameStart"));
+  openFromSettings();
+  EXPECT_TRUE(gateClosed());
+  ASSERT_TRUE(click("TransManager.UIHide"));
+  EXPECT_FALSE(gateClosed()) << "back to the match";
 }
 
 // A launch after the player chose Russian on a device set to French.
