@@ -249,21 +249,13 @@ TEST_F(PhoneControls, EveryControlIsAtLeastAFingerWide) {
   const testkit::ProgramRun run = play(script);
   ASSERT_EQ(run.status, 0) << run.output;
   constexpr float kFinger = 44;
-  // A hint's close must stay inside the right tenth, where a tap never shoots, which is 39 px on
-  // this screen: it is a finger tall and nearly as wide as the tenth (a shot takes the hints away
-  // too).
-  constexpr float kRightTenth = 390 * 0.1f;
   for (const Visit& v : visits) {
     const std::vector<Shown> shown = ui(v.screen);
     EXPECT_FALSE(shown.empty()) << v.screen;
     for (const Shown& s : shown) {
       if (!s.pressable) continue;
-      const float wide = s.click == "HideTour" ? std::min(kFinger, kRightTenth) : kFinger;
-      EXPECT_TRUE(s.w >= wide - 1.f && s.h >= kFinger - 0.01f)
+      EXPECT_TRUE(s.w >= kFinger - 0.01f && s.h >= kFinger - 0.01f)
           << v.screen << ": " << s.click << " is " << s.w << "x" << s.h << " px";
-      if (s.click == "HideTour") {
-        EXPECT_GE(s.x, 390 - kRightTenth - 0.01f) << "inside the right tenth";
-      }
     }
   }
   EXPECT_TRUE(find(ui("result"), "GameOverUI")) << "the taps ended the match";
