@@ -26,18 +26,25 @@ function(vt_web_site target)
   if(NOT VT_WEB_HOST_SOUNDS OR NOT EXISTS ${VT_WEB_HOST_SOUNDS})
     message(FATAL_ERROR "VT_WEB_HOST_SOUNDS must name the desktop build's generated/sounds folder (scripts/web.sh builds it)")
   endif()
-  # Only the sounds the game asks for: the folder may also hold older builds' files.
+  # Only the sounds the game asks for: the folder may also hold older builds' files. The music
+  # stays out of the packed data: the page fetches it after the first frame (web-music/).
   set(data ${CMAKE_BINARY_DIR}/web-data)
+  set(music ${CMAKE_BINARY_DIR}/web-music)
+  set(late_sounds NormalBGM SuperBGM)
   set(sounds)
+  set(music_files)
   foreach(name IN LISTS VT_SOUND_NAMES)
-    if(name IN_LIST VT_OGG_SOUND_NAMES)
+    if(name IN_LIST late_sounds)
+      list(APPEND music_files ${VT_WEB_HOST_SOUNDS}/${name}.ogg)
+    elseif(name IN_LIST VT_OGG_SOUND_NAMES)
       list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.ogg)
     else()
       list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.wav)
     endif()
   endforeach()
-  file(REMOVE_RECURSE ${data})
-  file(MAKE_DIRECTORY ${data}/fonts ${data}/sounds)
+  file(REMOVE_RECURSE ${data} ${music})
+  file(MAKE_DIRECTORY ${data}/fonts ${data}/sounds ${music})
+  file(COPY ${music_files} DESTINATION ${music})
   file(COPY ${PROJECT_SOURCE_DIR}/assets/scene.toml ${PROJECT_SOURCE_DIR}/assets/tables ${PROJECT_SOURCE_DIR}/assets/models
        DESTINATION ${data})
   file(COPY ${sounds} DESTINATION ${data}/sounds)
@@ -51,7 +58,7 @@ function(vt_web_site target)
     -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0
     -sMINIFY_HTML=0
-    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voltrane_resize,_voltrane_ui
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voltrane_resize,_voltrane_ui,_voltrane_music_arrived,_voltrane_save_now
     -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
     # SDL's audio resumes the page's audio context at the first tap; its helpers are kept here
     # (a JSON list, since the $ in their names does not survive the build tools' quoting).

@@ -155,5 +155,10 @@ EMSCRIPTEN_KEEPALIVE int voltrane_ui(const char* file) {
   return vt::writeUiDump(*canvas, std::filesystem::path(file), scale) ? 1 : 0;
 }
 
+// The page has written the music files it fetched after the first frame.
+EMSCRIPTEN_KEEPALIVE void voltrane_music_arrived() {
+  if (vt::app::browserRun) vt::app::browserRun->session().musicArrived();
+}
+
 }  // extern "C"
 #endif
