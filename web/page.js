@@ -191,11 +191,6 @@
     notice('This browser does not let the page keep data. ' + PROGRESS_NOT_KEPT, { kind: 'storage' });
   }
 
-  // The copy into IndexedDB failed after start (storage full, or cleared under the game).
-  Module.voltraneSaveFailed = (why) => {
-    if (notices.querySelector('li[data-kind="storage"]')) return;
-    notice('The browser stopped keeping the save (' + why + '). ' + PROGRESS_NOT_KEPT, { kind: 'storage' });
-  };
 
   function checkPrivateWindow() {
     if (!navigator.storage || !navigator.storage.estimate) return;
@@ -278,6 +273,11 @@
       } else if (text) {
         status.textContent = text.replace(/\.\.\./g, '…');
       }
+    },
+    // The copy into IndexedDB failed after start (storage full, or cleared under the game).
+    voltraneSaveFailed(why) {
+      if (notices.querySelector('li[data-kind="storage"]')) return;
+      notice('The browser stopped keeping the save (' + why + '). ' + PROGRESS_NOT_KEPT, { kind: 'storage' });
     },
     onAbort(what) {
       status.textContent = 'The game stopped: ' + what;

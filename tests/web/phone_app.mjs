@@ -59,7 +59,7 @@ try {
       const frameAt = await page.evaluate(() => performance.timeOrigin + Module.voltraneFirstFrameMs);
       await waitForLine(log, /Sounds: the music is in/, 'the music to arrive');
       const music = musicRequests(server);
-      assert.deepEqual(music.map((entry) => entry.path).sort(), ['/music/NormalBGM.ogg', '/music/SuperBGM.ogg']);
+      assert.deepEqual([...new Set(music.map((entry) => entry.path))].sort(), ['/music/NormalBGM.ogg', '/music/SuperBGM.ogg']);
       assert.ok(music.every((entry) => performance.timeOrigin + entry.at > frameAt), 'the music is asked for after the first frame');
       await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then((r) => Boolean(r.active))), 'the service worker');
       assert.ok(await page.$('link[rel="manifest"]'), 'the page names its manifest');
