@@ -7,8 +7,15 @@
 // Usage: node bench/web/bench_browser.mjs [SITE_DIR] (default build/web/site).
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
-import { PredefinedNetworkConditions } from 'puppeteer-core';
-import { openBrowser, openGame, playLevelOne, reachMainScreen, serveSite, waitFor } from '../../tests/web/browser_session.mjs';
+import {
+  PredefinedNetworkConditions,
+  openBrowser,
+  openGame,
+  playLevelOne,
+  reachMainScreen,
+  serveSite,
+  waitFor,
+} from '../../tests/web/browser_session.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, '..', '..', 'build', 'web', 'site');

@@ -37,6 +37,13 @@ def accepted(header, coding):
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Keep-alive: a phone's page asks for its files over one connection.
+    protocol_version = "HTTP/1.1"
+
+    def list_directory(self, path):
+        self.send_error(404)
+        return None
+
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
@@ -90,6 +97,8 @@ def main():
     args = parser.parse_args()
     handler = functools.partial(SiteHandler, directory=args.site)
     with http.server.ThreadingHTTPServer((args.bind, args.port), handler) as server:
+        # Port 0 takes a free one: say which.
+        print(f"serve.py: http://{args.bind}:{server.server_address[1]}/", flush=True)
         server.serve_forever()
 
 

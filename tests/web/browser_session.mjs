@@ -9,6 +9,9 @@ import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
+// The browser's network profiles (Fast 3G, Fast 4G), for the benchmark beside these tests.
+export { PredefinedNetworkConditions } from 'puppeteer-core';
+
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -204,8 +207,9 @@ export async function playLevelOne(page, log) {
   const deadline = Date.now() + 60000;
   while (!log.lines.slice(from).some((line) => /关卡胜利1/.test(line))) {
     if (Date.now() > deadline) throw new Error('level 1 did not pass within a minute of shooting');
-    // Low in the pitch, clear of every button: the shooting area.
-    await tap(page, 270, 850);
+    // Low in the pitch, clear of every button: the shooting area, on any screen size.
+    const { width, height } = await (await page.$('#canvas')).boundingBox();
+    await tap(page, width * 0.5, height * 0.885);
     await new Promise((done) => setTimeout(done, 1300));
   }
 }
