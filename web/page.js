@@ -229,8 +229,36 @@
   // no download of its own (the worker asks for each file and gets "not changed").
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js').catch((error) => {
-      console.warn('page: the site cannot be kept for offline play (' + error.message + ')');
+    navigator.serviceWorker
+      .register('service-worker.js')
+      .then((registration) => {
+        if (registration.waiting && navigator.serviceWorker.controller) offerNewVersion(registration.waiting);
+        registration.addEventListener('updatefound', () => {
+          const worker = registration.installing;
+          worker.addEventListener('statechange', () => {
+            if (worker.state === 'installed' && navigator.serviceWorker.controller) offerNewVersion(worker);
+          });
+        });
+      })
+      .catch((error) => {
+        console.warn('page: the site cannot be kept for offline play (' + error.message + ')');
+      });
+  }
+
+  // A new build is kept beside the running one and starts at the next launch by itself; the
+  // player may start it now instead (this tab reloads; what is saved stays).
+  function offerNewVersion(worker) {
+    dropNotices('version');
+    notice('A new version of Voltrane is ready: it starts the next time you open the game.', {
+      kind: 'version',
+      actions: [{
+        label: 'Restart now',
+        name: 'restart',
+        run: () => {
+          navigator.serviceWorker.addEventListener('controllerchange', () => window.location.reload());
+          saveGuardHooks.saveNow().then(() => worker.postMessage('take-over'));
+        },
+      }],
     });
   }
 

@@ -28,6 +28,11 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The page's "Restart now": this version takes over at once instead of at the next launch.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
+});
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;

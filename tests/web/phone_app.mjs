@@ -3,9 +3,13 @@
 //   site; with the site off the network a reload still starts the game, every file from that copy;
 // - two tabs: the second waits with a notice, "Play here" moves the save to it (the first tab is
 //   told, and its older copy never reaches the save again);
+// - a new build: the next start finds it and offers to restart into it, which brings it up;
 // - a phone: held sideways it asks to be turned, upright the game fills it, drawn at 2x at most.
 // Usage: node phone_app.mjs [SITE_DIR] (default build/web/site).
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
 import {
@@ -28,8 +32,8 @@ const levelShown = async (page) => (await shownWidgets(page)).find((w) => w.name
 const noticeTexts = (page) => page.$$eval('#notices li p', (items) => items.map((item) => item.textContent));
 const musicRequests = (server) => server.sent.log.filter((entry) => entry.path.startsWith('/music/'));
 
-async function scenario(name, run) {
-  const server = await serveSite(site);
+async function scenario(name, run, root = site) {
+  const server = await serveSite(root);
   const { browser, close } = await openBrowser();
   try {
     await run(browser, server);
@@ -111,6 +115,37 @@ try {
       assert.deepEqual(second.log.errors, [], 'the second tab logged no error');
     });
   });
+
+  // A copy of the site, so the test can publish a new build of it.
+  const copy = mkdtempSync(join(tmpdir(), 'voltrane-site-'));
+  cpSync(site, copy, { recursive: true });
+  try {
+    await scenario('a new build', async (browser, server) => {
+      const { page, log } = await openGame(browser, server.url);
+      await showing(log, async () => {
+        await reachMainScreen(page);
+        await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then((r) => Boolean(r.active))), 'the service worker');
+
+        const index = join(copy, 'index.html');
+        writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Voltrane</title>', '<title>Voltrane, built again</title>'));
+        rmSync(index + '.br');
+        rmSync(index + '.gz');
+        execFileSync(join(here, '..', '..', 'scripts', 'web', 'stamp-service-worker.sh'), [copy, join(here, '..', '..', 'web', 'service-worker.js')]);
+        rmSync(join(copy, 'service-worker.js.br'));
+        rmSync(join(copy, 'service-worker.js.gz'));
+
+        await page.reload({ waitUntil: 'load' });
+        assert.equal(await page.title(), 'Voltrane', 'the kept version starts while the new one downloads');
+        const restart = await waitFor(() => page.$('#notices button[name="restart"]'), 'the new version to be offered', { timeoutMs: 60000 });
+        assert.match((await noticeTexts(page)).join(' '), /new version of Voltrane is ready/);
+        await restart.click();
+        await waitFor(() => page.title().then((title) => title === 'Voltrane, built again').catch(() => false), 'the new version');
+        await reachMainScreen(page);
+      });
+    }, copy);
+  } finally {
+    rmSync(copy, { recursive: true, force: true });
+  }
 
   await scenario('a phone held sideways, then upright', async (browser, server) => {
     const page = await browser.newPage();
