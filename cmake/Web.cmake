@@ -21,6 +21,41 @@ set(VT_SOUND_DIR ${VT_WEB_SHARE}/sounds)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
+# The fonts are most of the first download: on a phone network every 100 KB is half a second.
+# They keep the glyphs of the scripts the game's texts are in (Latin, Greek, Cyrillic), its
+# symbols and every character of its tables, with their hinting and kerning: what is drawn is
+# drawn as before. Without fonttools' pyftsubset they are copied whole.
+set(VT_WEB_FONT_RANGES
+    "U+0020-007E,U+00A0-024F,U+0370-03FF,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-23FF,U+2460-27BF,U+2B00-2BFF,U+FFFD")
+function(vt_web_fonts destination)
+  find_program(VT_PYFTSUBSET pyftsubset)
+  set(fonts DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT VT_PYFTSUBSET)
+    message(STATUS "pyftsubset not found: the web build carries the whole fonts")
+    foreach(font IN LISTS fonts)
+      file(COPY ${VT_WEB_FONTS}/${font} DESTINATION ${destination})
+    endforeach()
+    return()
+  endif()
+  file(GLOB tables ${PROJECT_SOURCE_DIR}/assets/tables/*)
+  set(text "")
+  foreach(source IN LISTS tables ITEMS ${PROJECT_SOURCE_DIR}/assets/scene.toml)
+    file(READ ${source} content)
+    string(APPEND text "${content}")
+  endforeach()
+  set(text_file ${CMAKE_BINARY_DIR}/web-font-text.txt)
+  file(WRITE ${text_file} "${text}")
+  foreach(font IN LISTS fonts)
+    execute_process(
+      COMMAND ${VT_PYFTSUBSET} ${VT_WEB_FONTS}/${font} --unicodes=${VT_WEB_FONT_RANGES} --text-file=${text_file}
+              --output-file=${destination}/${font}
+      RESULT_VARIABLE failed ERROR_VARIABLE why)
+    if(failed)
+      message(FATAL_ERROR "pyftsubset could not cut ${VT_WEB_FONTS}/${font}: ${why}")
+    endif()
+  endforeach()
+endfunction()
+
 # vt_web_site(TARGET): links TARGET as the page's program and packs its data.
 function(vt_web_site target)
   if(NOT VT_WEB_HOST_SOUNDS OR NOT EXISTS ${VT_WEB_HOST_SOUNDS})
@@ -48,7 +83,7 @@ function(vt_web_site target)
   file(COPY ${PROJECT_SOURCE_DIR}/assets/scene.toml ${PROJECT_SOURCE_DIR}/assets/tables ${PROJECT_SOURCE_DIR}/assets/models
        DESTINATION ${data})
   file(COPY ${sounds} DESTINATION ${data}/sounds)
-  file(COPY ${VT_WEB_FONTS}/DejaVuSans.ttf ${VT_WEB_FONTS}/DejaVuSans-Bold.ttf DESTINATION ${data}/fonts)
+  vt_web_fonts(${data}/fonts)
 
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
