@@ -109,7 +109,7 @@ for (const [i, network] of NETWORKS.entries()) runs.push(await visit(network, { 
 const mib = (bytes) => (bytes / (1024 * 1024)).toFixed(2) + ' MiB';
 const s = (ms) => (ms / 1000).toFixed(2) + ' s';
 const mark = (ok) => (ok ? 'ok' : 'MISSED');
-const row = (name, cells, goal) => console.log(`${name.padEnd(30)}${cells.map((c) => String(c).padEnd(22)).join('')}${goal}`);
+const row = (name, cells, goal) => console.log(`${name.padEnd(28)}${cells.map((c) => String(c).padEnd(28)).join('')}${goal}`);
 
 console.log(`phone: ${PHONE.width}x${PHONE.height} at ${PHONE.deviceScaleFactor}x, touch, CPU ${CPU_SLOWDOWN}x slower; ${runs[0].renderer}`);
 row('', runs.map((r) => r.network), 'goal');
