@@ -4,7 +4,9 @@
 // brotli or gzip), the time to that frame and how it compares with the time those bytes alone
 // need on that network, then the second visit with the site off the network (the service
 // worker's copy), and on the first profile the frames of level 1 being played at that screen.
-// Usage: node bench/web/bench_browser.mjs [SITE_DIR] (default build/web/site).
+// Usage: node bench/web/bench_browser.mjs [SITE_DIR] (default build/web/site; an older site, for a
+// before and after, is measured as far as it goes).
+import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
 import {
@@ -19,6 +21,9 @@ import {
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, '..', '..', 'build', 'web', 'site');
+// An older build (to compare with) has no service worker and packs its music: its second visit
+// is not measured, and its level is played online.
+const keptOffline = existsSync(join(site, 'service-worker.js'));
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const CPU_SLOWDOWN = 4;
@@ -67,17 +72,21 @@ async function visit(network, { playLevel }) {
     await reachMainScreen(page);
 
     // The worker keeps the site once the music is in; the second visit needs no network at all.
-    await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then((r) => Boolean(r.active))), 'the service worker', {
-      timeoutMs: 120000,
-    });
-    const musicMs = await waitFor(
-      () => page.evaluate(() => performance.getEntriesByType('resource').filter((e) => /music\//.test(e.name)).map((e) => e.responseEnd)),
-      'the music',
-    ).then((ends) => Math.max(...ends));
-    server.stop();
-    await page.reload({ waitUntil: 'load' });
-    const offlineMs = await firstFrame(page);
-    await reachMainScreen(page);
+    let musicMs = NaN;
+    let offlineMs = NaN;
+    if (keptOffline) {
+      await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then((r) => Boolean(r.active))), 'the service worker', {
+        timeoutMs: 120000,
+      });
+      musicMs = await waitFor(
+        () => page.evaluate(() => performance.getEntriesByType('resource').filter((e) => /music\//.test(e.name)).map((e) => e.responseEnd)),
+        'the music',
+      ).then((ends) => Math.max(...ends));
+      server.stop();
+      await page.reload({ waitUntil: 'load' });
+      offlineMs = await firstFrame(page);
+      await reachMainScreen(page);
+    }
 
     let frames = null;
     if (playLevel) {
@@ -119,14 +128,15 @@ row('first main-screen frame', runs.map((r) => `${s(r.firstFrameMs)} ${mark(r.fi
 row("those bytes' own time", runs.map((r) => s(r.bytesMs)), '');
 row('first frame / bytes time', runs.map((r) => `${(r.firstFrameMs / r.bytesMs).toFixed(2)}x ${mark(r.firstFrameMs / r.bytesMs <= GOALS.timeOverBytes)}`),
     `<= ${GOALS.timeOverBytes}x`);
-row('music in (background)', runs.map((r) => s(r.musicMs)), 'after the first frame');
-row('second visit, offline', runs.map((r) => `${s(r.offlineMs)} ${mark(r.offlineMs <= GOALS.offlineStartMs)}`), `<= ${s(GOALS.offlineStartMs)}`);
+row('music in (background)', runs.map((r) => (keptOffline ? s(r.musicMs) : 'in the first download')), 'after the first frame');
+row('second visit, offline', runs.map((r) => (keptOffline ? `${s(r.offlineMs)} ${mark(r.offlineMs <= GOALS.offlineStartMs)}` : 'no offline copy')),
+    `<= ${s(GOALS.offlineStartMs)}`);
 row('canvas drawn at', runs.map((r) => r.canvas.join('x')), 'at most 2x the CSS size');
 const played = runs.find((r) => r.frames);
 if (played) {
   const { work, spacing } = played.frames;
   const p95 = percentile(spacing, 95);
-  console.log(`level 1 on ${played.network} (offline, from the worker's copy): ${spacing.length} frames`);
+  console.log(`level 1 on ${played.network} (${keptOffline ? "offline, from the worker's copy" : 'online'}): ${spacing.length} frames`);
   console.log(`  frame spacing: median ${percentile(spacing, 50).toFixed(2)} ms, p95 ${p95.toFixed(2)} ms ${mark(p95 <= GOALS.p95FrameMs)} (goal <= ${GOALS.p95FrameMs} ms), p99 ${percentile(spacing, 99).toFixed(2)} ms`);
   console.log(`  frame work:    median ${percentile(work, 50).toFixed(2)} ms, p95 ${percentile(work, 95).toFixed(2)} ms`);
   console.log(`  frames a second: ${(1000 / percentile(spacing, 50)).toFixed(1)}`);
