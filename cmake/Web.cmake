@@ -21,27 +21,69 @@ set(VT_SOUND_DIR ${VT_WEB_SHARE}/sounds)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
+# The fonts are most of the first download: on a phone network every 100 KB is half a second.
+# They keep the glyphs of the scripts the game's texts are in (Latin, Greek, Cyrillic), its
+# symbols and every character of its tables, with their hinting and kerning: what is drawn is
+# drawn as before. Without fonttools' pyftsubset they are copied whole.
+set(VT_WEB_FONT_RANGES
+    "U+0020-007E,U+00A0-024F,U+0370-03FF,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-23FF,U+2460-27BF,U+2B00-2BFF,U+FFFD")
+function(vt_web_fonts destination)
+  find_program(VT_PYFTSUBSET pyftsubset)
+  set(fonts DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT VT_PYFTSUBSET)
+    message(STATUS "pyftsubset not found: the web build carries the whole fonts")
+    foreach(font IN LISTS fonts)
+      file(COPY ${VT_WEB_FONTS}/${font} DESTINATION ${destination})
+    endforeach()
+    return()
+  endif()
+  file(GLOB tables ${PROJECT_SOURCE_DIR}/assets/tables/*)
+  set(text "")
+  foreach(source IN LISTS tables ITEMS ${PROJECT_SOURCE_DIR}/assets/scene.toml)
+    file(READ ${source} content)
+    string(APPEND text "${content}")
+  endforeach()
+  set(text_file ${CMAKE_BINARY_DIR}/web-font-text.txt)
+  file(WRITE ${text_file} "${text}")
+  foreach(font IN LISTS fonts)
+    execute_process(
+      COMMAND ${VT_PYFTSUBSET} ${VT_WEB_FONTS}/${font} --unicodes=${VT_WEB_FONT_RANGES} --text-file=${text_file}
+              --output-file=${destination}/${font}
+      RESULT_VARIABLE failed ERROR_VARIABLE why)
+    if(failed)
+      message(FATAL_ERROR "pyftsubset could not cut ${VT_WEB_FONTS}/${font}: ${why}")
+    endif()
+  endforeach()
+endfunction()
+
 # vt_web_site(TARGET): links TARGET as the page's program and packs its data.
 function(vt_web_site target)
   if(NOT VT_WEB_HOST_SOUNDS OR NOT EXISTS ${VT_WEB_HOST_SOUNDS})
     message(FATAL_ERROR "VT_WEB_HOST_SOUNDS must name the desktop build's generated/sounds folder (scripts/web.sh builds it)")
   endif()
-  # Only the sounds the game asks for: the folder may also hold older builds' files.
+  # Only the sounds the game asks for: the folder may also hold older builds' files. The music
+  # stays out of the packed data: the page fetches it after the first frame (web-music/).
   set(data ${CMAKE_BINARY_DIR}/web-data)
+  set(music ${CMAKE_BINARY_DIR}/web-music)
+  set(late_sounds NormalBGM SuperBGM)
   set(sounds)
+  set(music_files)
   foreach(name IN LISTS VT_SOUND_NAMES)
-    if(name IN_LIST VT_OGG_SOUND_NAMES)
+    if(name IN_LIST late_sounds)
+      list(APPEND music_files ${VT_WEB_HOST_SOUNDS}/${name}.ogg)
+    elseif(name IN_LIST VT_OGG_SOUND_NAMES)
       list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.ogg)
     else()
       list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.wav)
     endif()
   endforeach()
-  file(REMOVE_RECURSE ${data})
-  file(MAKE_DIRECTORY ${data}/fonts ${data}/sounds)
+  file(REMOVE_RECURSE ${data} ${music})
+  file(MAKE_DIRECTORY ${data}/fonts ${data}/sounds ${music})
+  file(COPY ${music_files} DESTINATION ${music})
   file(COPY ${PROJECT_SOURCE_DIR}/assets/scene.toml ${PROJECT_SOURCE_DIR}/assets/tables ${PROJECT_SOURCE_DIR}/assets/models
        DESTINATION ${data})
   file(COPY ${sounds} DESTINATION ${data}/sounds)
-  file(COPY ${VT_WEB_FONTS}/DejaVuSans.ttf ${VT_WEB_FONTS}/DejaVuSans-Bold.ttf DESTINATION ${data}/fonts)
+  vt_web_fonts(${data}/fonts)
 
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
@@ -51,7 +93,7 @@ function(vt_web_site target)
     -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0
     -sMINIFY_HTML=0
-    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voltrane_resize,_voltrane_ui
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voltrane_resize,_voltrane_ui,_voltrane_music_arrived,_voltrane_save_now
     -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
     # SDL's audio resumes the page's audio context at the first tap; its helpers are kept here
     # (a JSON list, since the $ in their names does not survive the build tools' quoting).

@@ -13,3 +13,5 @@ VT_WEB_HOST_BUILD=build/ci ./scripts/web.sh
 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 node tests/web/play_in_browser.mjs build/web/site
 node tests/web/degraded_browser.mjs build/web/site
+node tests/web/phone_app.mjs build/web/site
+node tests/web/serve_site.mjs build/web/site

@@ -8,6 +8,9 @@ packages=(
   emscripten nodejs
   build-essential cmake ninja-build pkg-config make
   dpkg-dev xz-utils
+  # The site is kept brotli-compressed beside itself, for servers that send it so, and carries
+  # only the glyphs its texts use (pyftsubset).
+  brotli fonttools
   # SQLite's Debian source has no amalgamation: its host build makes sqlite3.c with tclsh.
   tcl
   # Header-only libraries: the web build copies Debian's headers.

@@ -152,9 +152,18 @@ void GameSession::startSound() {
   // Opening the output can take a while (and longer when there is none): the window is up first.
   audio_ = audio::openAudioDevice(false);
   clips_ = std::make_unique<audio::ClipLibrary>(pendingClips_->take());
+  clips_->collectArrived();
   Scene& scene = world_->scene();
   scene.createObject("Sound").addComponent<Sound>(SoundDef{audio_->createSource(), clips_.get()});
   scene.createObject("Music").addComponent<Music>(MusicDef{audio_->createSource(), clips_.get()});
+}
+
+void GameSession::musicArrived() {
+  if (!clips_) return;
+  const std::size_t read = clips_->collectArrived();
+  if (read == 0) return;
+  log::info("Sounds: the music is in ({} tracks)", read);
+  if (Music::instance) Music::instance->TracksArrived();
 }
 
 GameSession::~GameSession() {

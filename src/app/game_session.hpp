@@ -70,6 +70,9 @@ class GameSession {
   /// Opens the sound output and adds the effects and music players (a window run calls it once
   /// its first frame is up); does nothing when the players are there.
   void startSound();
+  /// Late sound files (the page's music) are in place now: the library reads them, and the music
+  /// starts if it was waiting for its track.
+  void musicArrived();
   /// Presses the visible UI button called `name`; false when there is none.
   bool click(const std::string& name);
   /// Where a tap presses the shown button `name` (drawing pixels), or why nothing would.

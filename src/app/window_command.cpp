@@ -102,10 +102,18 @@ void WindowRun::connectHooks() {
   };
   script_ = std::make_unique<WindowScript>(window, session.application(), commands_, scriptHooks);
   if (!commands_.empty()) hooks.beforeFrame = [script = script_.get()](double seconds) { script->beforeFrame(seconds); };
+  if constexpr (kInBrowser) {
+    // A page shows the frame drawn at start only once the next animation frame has run: the sound
+    // output (a good part of a phone's start) opens with the one after, not to keep the screen waiting.
+    hooks.beforeFrame = [&session, script = std::move(hooks.beforeFrame), frames = 0](double seconds) mutable {
+      if (++frames == 3) session.startSound();
+      if (script) script(seconds);
+    };
+  }
 
   loop_ = std::make_unique<WindowLoop>(window, session.application(), hooks);
   loop_->step(1.0 / 60);
-  session.startSound();
+  if constexpr (!kInBrowser) session.startSound();
   loop_->openGamepads();
 }
 
@@ -153,6 +161,11 @@ EMSCRIPTEN_KEEPALIVE int voltrane_ui(const char* file) {
   const float units = static_cast<float>(window.windowSize().x);
   const float scale = units > 0 ? static_cast<float>(window.drawableSize().x) / units : 1.f;
   return vt::writeUiDump(*canvas, std::filesystem::path(file), scale) ? 1 : 0;
+}
+
+// The page has written the music files it fetched after the first frame.
+EMSCRIPTEN_KEEPALIVE void voltrane_music_arrived() {
+  if (vt::app::browserRun) vt::app::browserRun->session().musicArrived();
 }
 
 }  // extern "C"

@@ -9,47 +9,74 @@ import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
+// The browser's network profiles (Fast 3G, Fast 4G), for the benchmark beside these tests.
+export { PredefinedNetworkConditions } from 'puppeteer-core';
+
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.ogg': 'audio/ogg',
+  '.png': 'image/png',
 };
 
-// A static server for `root` as a web host would serve it: gzip where the browser accepts it,
-// compressed once ahead (as hosts keep .gz files) so that compressing is not timed as download.
-// Counts what it sent, so the page's download can be measured.
+// A static server for `root` as scripts/web/serve.py serves it: the brotli or gzip copy the build
+// made beside each file when the browser accepts it (gzip made here for a site without them),
+// `Cache-Control: no-cache` with Last-Modified, so a revalidated file costs a 304 and no body.
+// Counts what it sent, with when, so the page's download can be measured; `stop()` takes the
+// site off the network (connections refused), as a phone without signal sees it.
 export async function serveSite(root) {
   const base = resolve(root);
-  const sent = { bytes: 0, files: {} };
-  const compressed = new Map();
-  const gzipped = (file) => {
-    if (!compressed.has(file)) compressed.set(file, gzipSync(readFileSync(file), { level: 9 }));
-    return compressed.get(file);
+  const sent = { bytes: 0, files: {}, log: [] };
+  const made = new Map();
+  const encoded = (file, coding) => {
+    const copy = file + (coding === 'br' ? '.br' : '.gz');
+    if (existsSync(copy)) return readFileSync(copy);
+    if (coding !== 'gzip' || /\.(ogg|png)$/.test(file)) return null;
+    if (!made.has(file)) made.set(file, gzipSync(readFileSync(file), { level: 9 }));
+    return made.get(file);
   };
-  for (const name of readdirSync(base)) {
-    if (statSync(join(base, name)).isFile()) gzipped(join(base, name));
-  }
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(base, path === '/' ? 'index.html' : path));
+    const file = normalize(join(base, path.endsWith('/') ? path + 'index.html' : path));
     if (!file.startsWith(base + sep) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
-    let body = readFileSync(file);
-    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' };
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = gzipped(file);
-      headers['Content-Encoding'] = 'gzip';
+    const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+    const headers = { 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding', 'Last-Modified': modified.toUTCString() };
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+      sent.log.push({ path, bytes: 0, at: performance.now() });
+      response.writeHead(304, headers).end();
+      return;
     }
+    headers['Content-Type'] = TYPES[extname(file)] || 'application/octet-stream';
+    const accepts = request.headers['accept-encoding'] || '';
+    let body = null;
+    for (const coding of ['br', 'gzip']) {
+      if (!new RegExp(`\\b${coding}\\b`).test(accepts)) continue;
+      body = encoded(file, coding);
+      if (body) {
+        headers['Content-Encoding'] = coding;
+        break;
+      }
+    }
+    body = body || readFileSync(file);
     sent.bytes += body.length;
     sent.files[path] = body.length;
+    sent.log.push({ path, bytes: body.length, coding: headers['Content-Encoding'] || 'identity', at: performance.now() });
     response.writeHead(200, headers).end(body);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close() };
+  const stop = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, sent, close: stop, stop };
 }
 
 // Debian's chromium, or the one CHROMIUM names.
@@ -97,14 +124,20 @@ export async function openBrowser({ width = 540, height = 960, args: extra = [] 
 }
 
 // One page of the game, with everything it logs kept: `errors` are console errors and uncaught
-// exceptions, `lines` everything. `beforeLoad` runs in the page before any of its scripts.
-export async function openGame(browser, url, { beforeLoad } = {}) {
-  const page = await browser.newPage();
+// exceptions, `lines` every console message and every line the game logs (which the page keeps
+// out of the console, handing them to the voltraneLogLine hook), `chatter` console messages that
+// are neither warnings nor errors. `beforeLoad` runs in the page before any of its scripts;
+// `setup(page)` before the navigation (a phone's screen, network and processor).
+export async function openGame(browser, url, { beforeLoad, setup, page: given } = {}) {
+  const page = given || (await browser.newPage());
+  if (setup) await setup(page);
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
-  const log = { lines: [], errors: [] };
+  const log = { lines: [], errors: [], chatter: [] };
+  await page.exposeFunction('voltraneLogLine', (text) => log.lines.push(text));
   page.on('console', (message) => {
     log.lines.push(message.text());
     if (message.type() === 'error') log.errors.push(message.text());
+    else if (message.type() !== 'warn' && message.type() !== 'warning') log.chatter.push(message.text());
   });
   page.on('pageerror', (error) => log.errors.push(String(error)));
   page.on('requestfailed', (request) => log.errors.push(`request failed: ${request.url()}`));
@@ -177,8 +210,9 @@ export async function playLevelOne(page, log) {
   const deadline = Date.now() + 60000;
   while (!log.lines.slice(from).some((line) => /关卡胜利1/.test(line))) {
     if (Date.now() > deadline) throw new Error('level 1 did not pass within a minute of shooting');
-    // Low in the pitch, clear of every button: the shooting area.
-    await tap(page, 270, 850);
+    // Low in the pitch, clear of every button: the shooting area, on any screen size.
+    const { width, height } = await (await page.$('#canvas')).boundingBox();
+    await tap(page, width * 0.5, height * 0.885);
     await new Promise((done) => setTimeout(done, 1300));
   }
 }

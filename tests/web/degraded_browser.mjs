@@ -1,5 +1,6 @@
-// The web build where the browser holds something back: with storage refused the page says so and
-// the game plays on unsaved; without WebGL the page says so and the game draws in software.
+// The web build where the browser holds something back: with storage refused the page says that
+// progress will not be kept, until the player closes the notice, and the game plays on unsaved;
+// without WebGL the page says so and the game draws in software.
 // Usage: node degraded_browser.mjs [SITE_DIR] (default build/web/site).
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
@@ -9,7 +10,7 @@ import { openBrowser, openGame, reachMainScreen, serveSite, waitFor, waitForLine
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, '..', '..', 'build', 'web', 'site');
 
-const notices = (page) => page.$$eval('#notices li', (items) => items.map((item) => item.textContent));
+const notices = (page) => page.$$eval('#notices li p', (items) => items.map((item) => item.textContent));
 
 async function scenario(name, { args = [], beforeLoad }, check) {
   const { browser, close } = await openBrowser({ args });
@@ -38,9 +39,16 @@ try {
     { beforeLoad: () => Object.defineProperty(window, 'indexedDB', { get: () => undefined }) },
     async (page, log) => {
       await waitForLine(log, /page: the browser refuses storage/, 'the page to note the refusal');
-      const shown = await waitFor(() => notices(page).then((list) => list.find((text) => /without saving/.test(text))),
-                                  'the notice');
-      assert.match(shown, /without saving/);
+      const notKept = (list) => list.find((text) => /Progress will not be kept/.test(text));
+      await waitFor(() => notices(page).then(notKept), 'the notice');
+      // It used to go by itself after eight seconds: a player who looked away never knew.
+      await new Promise((done) => setTimeout(done, 9000));
+      assert.ok(notKept(await notices(page)), 'the notice stays until it is closed');
+      const close = await page.$('#notices li button[name="dismiss"]');
+      const box = await close.boundingBox();
+      assert.ok(box.width >= 44 && box.height >= 44, `the close button is a finger's size (${box.width}x${box.height})`);
+      await close.click();
+      await waitFor(() => notices(page).then((list) => !notKept(list)), 'the notice to close');
     },
   );
   await scenario('no WebGL', { args: ['--disable-webgl', '--disable-3d-apis'] }, async (page, log) => {

@@ -1,6 +1,6 @@
 // The web build in headless Chromium: the main screen comes up, a hidden page pauses and saves,
 // Play starts level 1, taps pass it, and after a reload the save in the browser's storage says
-// level 2 is next. Nothing on the page may log an error. Usage: node play_in_browser.mjs [SITE_DIR] (default build/web/site).
+// level 2 is next. Nothing on the page may log an error, nor anything but warnings to the console. Usage: node play_in_browser.mjs [SITE_DIR] (default build/web/site).
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
@@ -42,7 +42,10 @@ try {
     const level = await waitFor(() => levelShown(page), 'the level label');
     assert.equal(level, 'Level 2', 'the save kept in the browser says level 2 is next');
     assert.deepEqual(log.errors, [], 'the page logged no error');
-    console.log('browser test: paused and saved while hidden, passed level 1, reloaded, level 2 is next; no errors');
+    // The game's own lines (level names, window names) are for testers, not the player's console.
+    assert.deepEqual(log.chatter, [], 'the console shows only warnings and errors');
+    assert.ok(log.lines.some((line) => /关卡胜利1/.test(line)), "the game's lines still reach a tester's hook");
+    console.log('browser test: paused and saved while hidden, passed level 1, reloaded, level 2 is next; no errors, a quiet console');
   } catch (error) {
     console.error(log.lines.slice(-40).join('\n'));
     throw error;

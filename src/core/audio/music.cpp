@@ -15,7 +15,7 @@ namespace {
 const audio::Clip* FindTrack(const audio::ClipLibrary* clips, std::string_view name) {
   if (!clips) return nullptr;
   const audio::Clip* clip = clips->find(name);
-  if (!clip) log::warn("music: no track named {}", name);
+  if (!clip && !clips->awaits(name)) log::warn("music: no track named {}", name);
   return clip;
 }
 
@@ -26,7 +26,8 @@ Music* Music::instance = nullptr;
 Music::Music(MusicDef def)
     : audioSource(std::move(def.audioSource)),
       NormalBGM(FindTrack(def.clips, "NormalBGM")),
-      SuperBGM(FindTrack(def.clips, "SuperBGM")) {}
+      SuperBGM(FindTrack(def.clips, "SuperBGM")),
+      clips_(def.clips) {}
 
 Music::~Music() {
   if (instance == this) instance = nullptr;
@@ -54,6 +55,14 @@ void Music::ReSetBGM() {
   audioSource->stop();
   audioSource->setClip(IsSuperMode ? SuperBGM : NormalBGM);
   audioSource->play();
+}
+
+void Music::TracksArrived() {
+  const bool hadChosen = (IsSuperMode ? SuperBGM : NormalBGM) != nullptr;
+  if (!NormalBGM) NormalBGM = FindTrack(clips_, "NormalBGM");
+  if (!SuperBGM) SuperBGM = FindTrack(clips_, "SuperBGM");
+  // A track already playing goes on; the chosen one, missing until now, starts.
+  if (!hadChosen && (IsSuperMode ? SuperBGM : NormalBGM)) ReSetBGM();
 }
 
 void Music::Mute() {

@@ -44,6 +44,12 @@ class Music : public Component {
   void Mute();
   /// Lets the music be heard again.
   void UnMute();
+  /// Picks up tracks that were awaited when the player was made, and starts the chosen one if it
+  /// was among them.
+  void TracksArrived();
+
+ private:
+  const audio::ClipLibrary* clips_ = nullptr;
 };
 
 }  // namespace vt

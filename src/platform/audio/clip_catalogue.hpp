@@ -17,6 +17,9 @@ struct ClipCatalogue {
   /// Makes the named clip from nothing, or gives nothing for a name it does not know. Called from
   /// several threads at once.
   std::function<std::optional<Clip>(std::string_view name)> synthesise;
+  /// Clips whose files may come after the load (a page fetches its music once it shows): one
+  /// missing then is awaited rather than synthesised.
+  std::vector<std::string> late;
 };
 
 }  // namespace vt::audio

@@ -7,6 +7,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -75,6 +76,13 @@ ClipLibrary ClipLibrary::loadWithoutLogging(const ClipCatalogue& catalogue, cons
   std::vector<std::string_view> missing;
   for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
     const std::string& name = catalogue.names[i];
+    std::error_code error;
+    const bool late = std::find(catalogue.late.begin(), catalogue.late.end(), name) != catalogue.late.end();
+    if (late && !directory.empty() && !std::filesystem::exists(directory / (name + ".ogg"), error) &&
+        !std::filesystem::exists(directory / (name + ".wav"), error)) {
+      library.awaited_.push_back(name);
+      continue;
+    }
     std::string why;
     std::optional<Clip> clip = directory.empty() ? std::nullopt : readClip(directory, name, ogg, &why);
     if (clip && !clip->isPlayable()) why = name + ": it holds no sound";
@@ -87,7 +95,7 @@ ClipLibrary ClipLibrary::loadWithoutLogging(const ClipCatalogue& catalogue, cons
   }
   std::vector<std::unique_ptr<Clip>> made = synthesiseInParallel(catalogue, missing);
   for (std::size_t i = 0, next = 0; i < loaded.size(); ++i) {
-    if (loaded[i]) continue;
+    if (loaded[i] || library.awaits(catalogue.names[i])) continue;
     const std::size_t at = next++;
     if (made[at]) {
       loaded[i] = std::move(made[at]);
@@ -116,6 +124,26 @@ const Clip* ClipLibrary::find(std::string_view name) const {
     if (clip->name == name) return clip.get();
   }
   return nullptr;
+}
+
+bool ClipLibrary::awaits(std::string_view name) const {
+  return std::find(awaited_.begin(), awaited_.end(), name) != awaited_.end();
+}
+
+std::size_t ClipLibrary::collectArrived() {
+  std::size_t read = 0;
+  for (auto it = awaited_.begin(); it != awaited_.end();) {
+    std::string why;
+    std::optional<Clip> clip = readClip(directory_, *it, OggClips::Encoded, &why);
+    if (!clip || !clip->isPlayable()) {
+      ++it;
+      continue;
+    }
+    clips_.push_back(std::make_unique<Clip>(std::move(*clip)));
+    it = awaited_.erase(it);
+    ++read;
+  }
+  return read;
 }
 
 std::vector<std::string_view> ClipLibrary::names() const {

@@ -39,12 +39,16 @@ class ClipLibrary {
   /// The clip called `name`, or null when there is none. The pointer stays valid as long as the
   /// library lives, even when the library is moved.
   const Clip* find(std::string_view name) const;
-  /// The names of the clips held, in the catalogue's order.
+  /// The names of the clips held, in the catalogue's order (late arrivals last).
   std::vector<std::string_view> names() const;
   /// Number of clips held.
   std::size_t size() const { return clips_.size(); }
   /// How many clips were synthesised in-process rather than read from a file.
   std::size_t synthesisedCount() const { return synthesised_.size(); }
+  /// True while the late clip `name` has no file yet.
+  bool awaits(std::string_view name) const;
+  /// Reads the awaited clips whose files are there now; how many it read. Earlier pointers stay valid.
+  std::size_t collectArrived();
 
  private:
   friend class PendingClipLibrary;
@@ -59,6 +63,8 @@ class ClipLibrary {
   std::vector<std::string> synthesised_;
   // Names neither read nor made: the library goes without them.
   std::vector<std::string> unmade_;
+  // Late clips not read yet.
+  std::vector<std::string> awaited_;
   std::string firstProblem_;
 };
 

@@ -69,6 +69,8 @@ void BrowserPage::hidden() {
   app_.store().flush();
 }
 
+void BrowserPage::saveNow() { app_.store().flush(); }
+
 }  // namespace vt
 
 #ifdef __EMSCRIPTEN__
@@ -77,6 +79,11 @@ extern "C" {
 // Called by the page whenever it sizes the canvas (load, rotation, a browser window resized).
 EMSCRIPTEN_KEEPALIVE void voltrane_resize(int width, int height) {
   if (vt::current) vt::current->resize(width, height);
+}
+
+// Called by the page before another tab of the game takes the save over.
+EMSCRIPTEN_KEEPALIVE void voltrane_save_now() {
+  if (vt::current) vt::current->saveNow();
 }
 
 }  // extern "C"

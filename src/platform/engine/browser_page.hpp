@@ -23,6 +23,8 @@ class BrowserPage {
   /// The page was hidden or is being closed: the game pauses as for a hidden window, and what is
   /// not saved yet is saved now.
   void hidden();
+  /// What is not saved yet is saved now (another tab is taking the save over).
+  void saveNow();
 
  private:
   WindowLoop& loop_;

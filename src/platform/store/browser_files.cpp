@@ -4,9 +4,10 @@
 #include <emscripten.h>
 
 // The page mounts the save's folder on IndexedDB before the game starts (and sets
-// Module.voltraneStorage to false when storage is refused: play then goes on unsaved).
+// Module.voltraneStorage to false when storage is refused: play then goes on unsaved). A tab
+// whose save another tab took over is read-only: its older copy must not overwrite the newer.
 EM_JS(void, vt_persist_save_files, (), {
-  if (Module.voltraneStorage === false) return;
+  if (Module.voltraneStorage === false || Module.voltraneReadOnly) return;
   const state = Module.voltraneSync || (Module.voltraneSync = {running: false, again: false});
   if (state.running) {
     state.again = true;
@@ -17,7 +18,10 @@ EM_JS(void, vt_persist_save_files, (), {
     state.again = false;
     FS.syncfs(false, (error) => {
       state.running = false;
-      if (error) console.warn('store: the save could not be copied to the browser storage: ' + error);
+      if (error) {
+        console.warn('store: the save could not be copied to the browser storage: ' + error);
+        if (Module.voltraneSaveFailed) Module.voltraneSaveFailed(String(error));
+      }
       if (state.again) run();
     });
   };

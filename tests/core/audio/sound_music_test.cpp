@@ -5,8 +5,11 @@
 #include "core/keep_across_scenes.hpp"
 #include "core/saved_state.hpp"
 #include "platform/audio/recording_device.hpp"
+#include "platform/audio/wav_file.hpp"
+#include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
+#include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,47 @@ TEST_F(SoundMusicTest, ResettingTheMusicRestartsWithTheChosenTrack) {
   EXPECT_EQ(device.callsOf(1),
             (Lines{"stop", "clip SuperBGM", "play SuperBGM", "stop", "clip NormalBGM", "play NormalBGM"}));
   EXPECT_TRUE(Music::instance->audioSource->loop());
+}
+
+// The page fetches the music after the first frame: the player starts without its tracks, says
+// nothing is wrong, and starts the chosen one once it is read.
+TEST_F(SoundMusicTest, AnAwaitedTrackStartsWhenItArrives) {
+  struct Case {
+    const char* label;
+    int superMode;
+    const char* arriving;
+    Lines afterArrival;
+  };
+  const Case cases[] = {
+      {"the chosen track arrives", 0, "NormalBGM", {"stop", "clip NormalBGM", "play NormalBGM"}},
+      {"the other track arrives", 1, "NormalBGM", {}},
+      {"the super track arrives", 1, "SuperBGM", {"stop", "clip SuperBGM", "play SuperBGM"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testkit::TempDir dir;
+    audio::ClipCatalogue catalogue;
+    catalogue.names = {"NormalBGM", "SuperBGM"};
+    catalogue.late = catalogue.names;
+    log::Capture log;
+    audio::ClipLibrary library = audio::ClipLibrary::load(catalogue, dir.path());
+    store->setInt("SuperMode", c.superMode);
+    audio::RecordingAudioDevice fresh{[] { return 0.0; }};
+    scene = std::make_unique<Scene>();
+    auto& music = scene->createObject("Music").addComponent<Music>(MusicDef{fresh.createSource(), &library});
+    EXPECT_FALSE(log.contains("no track named"));
+    EXPECT_FALSE(music.audioSource->isPlaying());
+
+    fresh.clear();
+    audio::Clip track{.name = c.arriving, .sampleRate = 44100, .channels = 1, .samples = {}};
+    track.samples.assign(4410, 1000);
+    ASSERT_TRUE(audio::writeWav(dir.path() / (std::string(c.arriving) + ".wav"), track));
+    ASSERT_EQ(library.collectArrived(), 1u);
+    music.TracksArrived();
+    EXPECT_EQ(fresh.callsOf(0), c.afterArrival);
+    EXPECT_EQ(music.audioSource->isPlaying(), !c.afterArrival.empty());
+    scene.reset();
+  }
 }
 
 TEST_F(SoundMusicTest, PlayersWithoutClipsOrSourcesStaySilentWithoutFailing) {

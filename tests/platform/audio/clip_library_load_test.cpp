@@ -120,6 +120,34 @@ TEST_F(ClipLibraryLoadTest, ClipsKeepTheirAddressWhenTheLibraryMoves) {
   EXPECT_EQ(moved.find("hum"), hum);
 }
 
+TEST_F(ClipLibraryLoadTest, ALateClipIsAwaitedUntilItsFileArrives) {
+  catalogue_.late = {"hum", "chime"};
+  ASSERT_TRUE(writeWav(dir_.path() / "tick.wav", clipOf("tick", kFileSample)));
+  ASSERT_TRUE(writeWav(dir_.path() / "chime.wav", clipOf("chime", kFileSample)));
+  ClipLibrary library = ClipLibrary::load(catalogue_, dir_.path());
+  // A late clip already there is read as any other; the missing one is neither made nor named.
+  EXPECT_EQ(*made_, 0);
+  EXPECT_EQ(library.synthesisedCount(), 0u);
+  EXPECT_TRUE(library.awaits("hum"));
+  EXPECT_FALSE(library.awaits("chime"));
+  EXPECT_EQ(library.find("hum"), nullptr);
+  EXPECT_EQ(log_.count("synthesised"), 0u);
+  const Clip* tick = library.find("tick");
+
+  EXPECT_EQ(library.collectArrived(), 0u) << "nothing came yet";
+  // A damaged arrival is not taken: the clip stays awaited.
+  { std::ofstream(dir_.path() / "hum.wav") << "not a sound"; }
+  EXPECT_EQ(library.collectArrived(), 0u);
+  EXPECT_TRUE(library.awaits("hum"));
+
+  ASSERT_TRUE(writeWav(dir_.path() / "hum.wav", clipOf("hum", kFileSample)));
+  EXPECT_EQ(library.collectArrived(), 1u);
+  EXPECT_EQ(firstSample(library, "hum"), kFileSample);
+  EXPECT_FALSE(library.awaits("hum"));
+  EXPECT_EQ(library.find("tick"), tick) << "earlier clips keep their address";
+  EXPECT_EQ(library.collectArrived(), 0u) << "a clip is read once";
+}
+
 TEST_F(ClipLibraryLoadTest, APendingLibraryLogsOnTheThreadThatTakesIt) {
   writeFiles();
   PendingClipLibrary pending(catalogue_, dir_.path());

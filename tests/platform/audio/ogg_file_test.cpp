@@ -112,7 +112,7 @@ TEST(OggFileTest, TheLibraryTakesTheOggBeforeTheWavAndDecodesOnlyWhenAsked) {
   const std::string name = ogg.stem().string();
   fs::copy_file(ogg, dir.path() / ogg.filename());
   ASSERT_TRUE(writeWav(dir.path() / (name + ".wav"), testing::constantClip(name, 0.1)));
-  const ClipCatalogue catalogue{.names = {name}, .synthesise = {}};
+  const ClipCatalogue catalogue{.names = {name}, .synthesise = {}, .late = {}};
 
   const ClipLibrary encoded = ClipLibrary::load(catalogue, dir.path());
   ASSERT_NE(encoded.find(name), nullptr);

@@ -1,8 +1,11 @@
 // Typed reads from a settings file, and messages that say where and what is wrong.
 #include "platform/engine/config_reader.hpp"
 
+#include "testkit/temp_dir.hpp"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -105,6 +108,38 @@ sizes = [1, 1e38]
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
+}
+
+// The start reads the scene file several times and parses it once: a file that changed between
+// two reads, or another file, must never be answered from the last parse.
+TEST(ConfigReader, AReadFileIsParsedAgainOnlyWhenItsTextChanged) {
+  testkit::TempDir dir;
+  const auto write = [](const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; };
+  const std::filesystem::path scene = dir.path() / "scene.toml";
+  const std::filesystem::path other = dir.path() / "other.toml";
+  struct Step {
+    const std::filesystem::path* file;
+    const char* text;
+    int expected;
+  };
+  const Step steps[] = {
+      {&scene, "n = 1\n", 1}, {&scene, "n = 1\n", 1}, {&scene, "n = 2\n", 2},
+      {&other, "n = 4\n", 4}, {&scene, "n = 3\n", 3}, {&scene, "n = 3\n", 3},
+  };
+  for (const Step& step : steps) {
+    write(*step.file, step.text);
+    EXPECT_EQ(ConfigReader::load(*step.file).getInt("n", 0, 10), step.expected) << step.file->filename() << " " << step.text;
+  }
+  // The same text in another file: its messages name that file.
+  write(other, "n = 3\n");
+  try {
+    (void)ConfigReader::load(other).getInt("missing");
+    ADD_FAILURE() << "a missing key is refused";
+  } catch (const ConfigError& error) {
+    EXPECT_NE(std::string(error.what()).find("other.toml"), std::string::npos) << error.what();
+  }
+  write(scene, "n = \n");
+  EXPECT_THROW(ConfigReader::load(scene), ConfigError) << "bad text is refused even after good text was read";
 }
 
 }  // namespace

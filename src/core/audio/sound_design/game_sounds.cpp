@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_design/sound_names.hpp"
 #include "core/audio/sound_design/synthesise.hpp"
+#include "platform/base/build_target.hpp"
 
 #ifndef VT_SOUND_DIR
 #define VT_SOUND_DIR ""
@@ -13,6 +14,8 @@ audio::ClipCatalogue gameSounds() {
   audio::ClipCatalogue catalogue;
   catalogue.names.assign(kAllClipNames.begin(), kAllClipNames.end());
   catalogue.synthesise = [](std::string_view name) { return synthesise(name); };
+  // The page fetches the music after the first frame, so the main screen does not wait for it.
+  if constexpr (kInBrowser) catalogue.late = {"NormalBGM", "SuperBGM"};
   return catalogue;
 }
 
