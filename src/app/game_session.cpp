@@ -28,10 +28,10 @@
 #include "platform/store/store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "screens/focus/player_keys.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/share/share_manager.hpp"
 #include "services/video/video_overlay.hpp"
 

@@ -7,7 +7,7 @@
 #include "platform/engine/script.hpp"
 #include "platform/engine/ui_dump.hpp"
 #include "screens/focus/player_keys.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 
 #include <charconv>
 #include <stdexcept>

@@ -25,7 +25,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
 #include "screens/game_over_ui.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
 

@@ -18,7 +18,7 @@
 #include "core/registered.hpp"
 #include "economy/box/box_cards.hpp"
 #include "economy/box/box_roll_rest.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <glm/vec2.hpp>
 

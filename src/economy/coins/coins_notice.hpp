@@ -2,7 +2,7 @@
 // The not-enough-coins notice: a small window opened by the spending rule when a price is not
 // covered, closed by its close control.
 #include "core/registered.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 namespace vt {
 

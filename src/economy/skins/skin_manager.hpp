@@ -10,7 +10,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/model_view.hpp"
 #include "platform/ui/progress_bar.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <cstdint>
 #include <string>

@@ -10,7 +10,7 @@
 #include "platform/scene/game_object.hpp"
 #include "rewards/missions/mission_manager.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
 #include "services/text/r3_strings.hpp"

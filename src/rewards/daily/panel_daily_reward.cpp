@@ -4,7 +4,7 @@
 #include "core/player/player_manager.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
 

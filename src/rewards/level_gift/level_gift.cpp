@@ -7,7 +7,7 @@
 #include "economy/skins/skin_manager.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 #include "services/tips/tips_manager.hpp"
 

@@ -7,9 +7,9 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "rewards/missions/mission_manager.hpp"
-#include "screens/ui_pulse.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_pulse.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

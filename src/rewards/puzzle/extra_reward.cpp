@@ -8,7 +8,7 @@
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 #include "services/tips/tips_manager.hpp"
 #include "services/video/rad.hpp"

@@ -13,7 +13,7 @@
 #include "core/registered.hpp"
 #include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 namespace vt {
 

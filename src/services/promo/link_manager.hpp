@@ -2,7 +2,7 @@
 // The link window of a promotion tile: the game's icon and a button that opens its store page.
 #include "core/registered.hpp"
 #include "platform/ui/image.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <string>
 

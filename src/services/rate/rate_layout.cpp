@@ -2,8 +2,8 @@
 // the never-again button under it.
 #include "platform/engine/config_reader.hpp"
 #include "platform/services/address_opener.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/rate/rate_us_manger.hpp"
 #include "services/settings/settings_layouts.hpp"
 #include "services/text/r3_strings.hpp"

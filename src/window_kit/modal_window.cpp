@@ -1,11 +1,11 @@
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include "platform/scene/game_object.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
-#include "screens/window_kit/window_anime_manager.hpp"
+#include "window_kit/screen_support.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
+#include "window_kit/window_anime_manager.hpp"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
 // Levels on worker processes: every job answered once whatever the number of workers, a dead
 // worker stops the run, and a whole tuning run writes the same files with one worker or three.
-#include "app/tune_command.hpp"
-#include "app/tune_plot.hpp"
-#include "app/tune_worker_pool.hpp"
+#include "tune/tune_command.hpp"
+#include "tune/tune_plot.hpp"
+#include "tune/tune_worker_pool.hpp"
 #include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>

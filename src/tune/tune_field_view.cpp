@@ -1,4 +1,4 @@
-#include "app/tune_field_view.hpp"
+#include "tune/tune_field_view.hpp"
 
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"

@@ -1,4 +1,4 @@
-#include "app/tune_level_summary.hpp"
+#include "tune/tune_level_summary.hpp"
 
 #include "core/level/level.hpp"
 

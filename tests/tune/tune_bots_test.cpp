@@ -1,7 +1,7 @@
 // The bots play the shipped levels through the real match: the perfect one wins every level of a
 // sample, the human-like one loses some, and a run repeats exactly from its seed.
-#include "app/tune_bot_settings.hpp"
-#include "app/tune_level_run.hpp"
+#include "tune/tune_bot_settings.hpp"
+#include "tune/tune_level_run.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/config_reader.hpp"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/progress_bar.hpp"
-#include "screens/ui_sheet.hpp"
+#include "window_kit/ui_sheet.hpp"
 
 namespace vt {
 

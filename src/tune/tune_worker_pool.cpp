@@ -1,4 +1,4 @@
-#include "app/tune_worker_pool.hpp"
+#include "tune/tune_worker_pool.hpp"
 
 #include <poll.h>
 #include <signal.h>

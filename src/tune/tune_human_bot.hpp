@@ -2,9 +2,9 @@
 // The human-like bot: it looks at the field every so often, and when the lane looks clear a
 // reaction from now (the ring turning on as it saw it turn), it decides to shoot. The tap lands
 // a reaction later that is drawn afresh for every shot, so it can come early or late.
-#include "app/tune_bot.hpp"
-#include "app/tune_bot_settings.hpp"
-#include "app/tune_field_view.hpp"
+#include "tune/tune_bot.hpp"
+#include "tune/tune_bot_settings.hpp"
+#include "tune/tune_field_view.hpp"
 #include "platform/base/random.hpp"
 
 #include <cstdint>

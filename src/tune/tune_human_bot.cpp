@@ -1,4 +1,4 @@
-#include "app/tune_human_bot.hpp"
+#include "tune/tune_human_bot.hpp"
 
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"

@@ -1,6 +1,6 @@
 // The tuning run's bookkeeping: flags, the TSV, the answers workers send back, level ranges.
-#include "app/tune_command.hpp"
-#include "app/tune_level_summary.hpp"
+#include "tune/tune_command.hpp"
+#include "tune/tune_level_summary.hpp"
 
 #include <gtest/gtest.h>
 

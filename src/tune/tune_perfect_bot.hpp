@@ -3,8 +3,8 @@
 // through, it plays the shot out in a copy of the whole game (a forked process) and taps only
 // when that ball scores, so it shoots at the first frame a shot gets through and never loses.
 // A level it does not pass within its time is unwinnable.
-#include "app/tune_bot.hpp"
-#include "app/tune_field_view.hpp"
+#include "tune/tune_bot.hpp"
+#include "tune/tune_field_view.hpp"
 
 namespace vt::tune {
 

@@ -1,4 +1,4 @@
-#include "app/tune_perfect_bot.hpp"
+#include "tune/tune_perfect_bot.hpp"
 
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // tune.png: the human-like pass rate and the median seconds to pass over the levels, with the
 // target band, and the levels that stand out marked (unwinnable, walls, plateaus).
-#include "app/tune_level_summary.hpp"
+#include "tune/tune_level_summary.hpp"
 
 #include <filesystem>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "screens/ui_pulse.hpp"
+#include "window_kit/ui_pulse.hpp"
 
 #include "platform/scene/scene.hpp"
 

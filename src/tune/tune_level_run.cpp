@@ -1,7 +1,7 @@
-#include "app/tune_level_run.hpp"
+#include "tune/tune_level_run.hpp"
 
-#include "app/tune_human_bot.hpp"
-#include "app/tune_perfect_bot.hpp"
+#include "tune/tune_human_bot.hpp"
+#include "tune/tune_perfect_bot.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"
 #include "platform/scene/scene.hpp"

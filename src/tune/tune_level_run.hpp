@@ -1,9 +1,9 @@
 #pragma once
 // One run: a fresh match world from the run's seed, the level started as the start button does,
 // and one bot playing it until the level is passed, lost, or the bot gives up.
-#include "app/tune_bot.hpp"
-#include "app/tune_bot_settings.hpp"
-#include "app/tune_level_summary.hpp"
+#include "tune/tune_bot.hpp"
+#include "tune/tune_bot_settings.hpp"
+#include "tune/tune_level_summary.hpp"
 
 #include <cstdint>
 #include <filesystem>

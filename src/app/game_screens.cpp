@@ -1,4 +1,4 @@
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 
 
 #include "core/match/game_manager.hpp"
@@ -28,7 +28,7 @@
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
 #include "screens/screen_layouts.hpp"
-#include "screens/ui_sheet.hpp"
+#include "window_kit/ui_sheet.hpp"
 #include "services/language/trans_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
 #include "services/settings/setting_manager.hpp"

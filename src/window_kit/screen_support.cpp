@@ -1,4 +1,4 @@
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 #include "core/audio/sound.hpp"
 #include "core/match/input_touch.hpp"

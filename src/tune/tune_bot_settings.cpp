@@ -1,4 +1,4 @@
-#include "app/tune_bot_settings.hpp"
+#include "tune/tune_bot_settings.hpp"
 
 #include "platform/engine/config_reader.hpp"
 

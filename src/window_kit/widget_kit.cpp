@@ -1,4 +1,4 @@
-#include "screens/widget_kit.hpp"
+#include "window_kit/widget_kit.hpp"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "screens/ui_sheet.hpp"
+#include "window_kit/ui_sheet.hpp"
 
 #include <array>
 #include <utility>

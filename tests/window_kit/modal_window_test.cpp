@@ -1,15 +1,15 @@
 // A window made the way every window of the game is: a manager, a layout builder that calls the
 // kit, and a [ui] table. The kit wires the backdrop, panel, title, close button, the window
 // animation and the touch gate.
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <fstream>
 #include <sstream>
 
 #include "core/registered.hpp"
 #include "platform/engine/config_reader.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/window_kit/window_anime_manager.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/window_anime_manager.hpp"
 #include "screens/screens_test_support.hpp"
 
 namespace vt::test {

@@ -1,4 +1,4 @@
-#include "app/tune_plot.hpp"
+#include "tune/tune_plot.hpp"
 
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/ui/canvas.hpp"

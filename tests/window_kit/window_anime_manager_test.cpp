@@ -1,4 +1,4 @@
-#include "screens/window_kit/window_anime_manager.hpp"
+#include "window_kit/window_anime_manager.hpp"
 
 #include <gtest/gtest.h>
 
