@@ -1,7 +1,7 @@
 #include "window_kit/modal_window.hpp"
 
 #include "platform/scene/game_object.hpp"
-#include "screens/main_ui.hpp"
+#include "window_kit/screen_marks.hpp"
 #include "window_kit/screen_support.hpp"
 #include "window_kit/ui_sheet.hpp"
 #include "window_kit/widget_kit.hpp"
@@ -25,7 +25,8 @@ void ModalWindow::Hide() {
       SetTouchGate(*manager_, false);
       break;
     case WindowGate::ClosedWhileOpenUnlessMainScreen:
-      if (!(MainUI::Instance && MainUI::Instance->isShown())) SetTouchGate(*manager_, false);
+      const ScreenMarks& marks = screenMarks();
+      if (!(marks.mainScreenShown && marks.mainScreenShown())) SetTouchGate(*manager_, false);
       break;
   }
 }

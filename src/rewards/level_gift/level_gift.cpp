@@ -5,8 +5,7 @@
 #include "core/saved_state.hpp"
 #include "economy/coins/coins_manager.hpp"
 #include "economy/skins/skin_manager.hpp"
-#include "screens/game_ui.hpp"
-#include "screens/main_ui.hpp"
+#include "window_kit/screen_marks.hpp"
 #include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 #include "services/tips/tips_manager.hpp"
@@ -25,11 +24,11 @@ std::int32_t skinCount() { return static_cast<std::int32_t>(SkinCatalogue().size
 std::int32_t piecesOf(std::int32_t skin) { return SkinCatalogue()[static_cast<std::size_t>(skin)].item01; }
 
 void showHudButton(bool shown) {
-  if (GameUI* hud = GameUI::Instance) SetShown(hud->LevelGiftBtn, shown);
+  if (const auto& button = screenMarks().levelGiftButton) button(shown);
 }
 
 void showHudBadge(bool shown) {
-  if (GameUI* hud = GameUI::Instance) SetShown(hud->LevelGiftRed, shown);
+  if (const auto& badge = screenMarks().levelGiftBadge) badge(shown);
 }
 
 }  // namespace
@@ -77,9 +76,10 @@ void LevelGift::GetReward() {
   }
   if (Sound* sound = Sound::instance) sound->PlayGetCardSound();
   ResetPuzzle();
-  if (MainUI* main = MainUI::Instance) {
-    main->HidePuzzleRed();
-    main->ShowSkinRed();
+  const ScreenMarks& marks = screenMarks();
+  if (marks.puzzleBadge && marks.skinBadge) {
+    marks.puzzleBadge(false);
+    marks.skinBadge(true);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/text/localization.hpp"
 #include "screens/game_over_ui.hpp"
 #include "screens/game_ui.hpp"
+#include "screens/screen_hookup.hpp"
 #include "testkit/later_managers.hpp"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ class MatchTest : public ::testing::Test {
     def.analytics = &analytics;
     def.audioDevice = &audio;
     def.clips = &clips();
+    HookUpScreens();
     world = std::make_unique<MatchWorld>(def);
     hud = &scene().createObject("GameUI").addComponent<GameUI>();
     result = &scene().createObject("GameOverUI").addComponent<GameOverUI>();
