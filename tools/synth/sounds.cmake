@@ -70,4 +70,4 @@ endforeach()
 add_custom_target(vt_sounds DEPENDS ${VT_SOUND_FILES})
 set_property(GLOBAL PROPERTY VT_SOUND_FILES ${VT_SOUND_FILES})  # installed by cmake/Install.cmake
 
-add_dependencies(vt_game vt_sounds)
+add_dependencies(vt_core vt_sounds)
