@@ -28,7 +28,6 @@ SEES = {"tune": {"platform", "core", "tune"}}
 CLIMBING = {
     "core/match/game_manager_setup.cpp": {"economy"},
     "core/match/match_scene.cpp": {"economy"},
-    "core/player/player_manager.cpp": {"economy"},
     "core/match/match_world.cpp": {"services"},
 }
 

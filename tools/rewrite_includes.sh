@@ -17,4 +17,5 @@ sed -i -E \
   -e 's#"screens/(ui_sheet|widget_kit|screen_support|ui_pulse)\.hpp"#"window_kit/\1.hpp"#' \
   -e 's#"screens/game_screens\.hpp"#"app/game_screens.hpp"#' \
   -e 's#"app/(tune_[a-z_]+)\.hpp"#"tune/\1.hpp"#' \
+  -e 's#"core/player/player_manager\.hpp"#"rewards/daily/player_manager.hpp"#' \
   "${files[@]}"

@@ -1,4 +1,4 @@
-#include "core/player/player_manager.hpp"
+#include "rewards/daily/player_manager.hpp"
 
 #include "core/saved_state.hpp"
 #include "economy/coins/coins_manager.hpp"
