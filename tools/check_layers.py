@@ -28,7 +28,6 @@ SEES = {"tune": {"platform", "core", "tune"}}
 CLIMBING = {
     "core/match/game_manager_setup.cpp": {"economy"},
     "core/match/match_scene.cpp": {"economy"},
-    "core/match/match_world.cpp": {"services"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/')

@@ -32,6 +32,7 @@
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "screens/main_ui.hpp"
 #include "window_kit/screen_support.hpp"
+#include "services/analytics/analytics_manager.hpp"
 #include "services/share/share_manager.hpp"
 #include "services/video/video_overlay.hpp"
 
@@ -90,8 +91,10 @@ void GameSession::buildMatchWorld() {
   def.seed = options_.seed;
   def.windowSize = launchSize_;
   def.store = store_.get();
-  def.analytics = analytics_.get();
-  def.device = device_.get();
+  def.addServices = [this](Scene& scene) {
+    scene.createObject("AnalyticsManager")
+        .addComponent<AnalyticsManager>(AnalyticsManagerDef{analytics_.get(), device_.get()});
+  };
   def.dataDir = options_.dataDir;
   if (options_.headless) {
     // Silent players, so every cue still runs its course.

@@ -11,7 +11,6 @@
 #include "platform/engine/config_reader.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
-#include "services/analytics/analytics_manager.hpp"
 
 #include <cmath>
 
@@ -35,9 +34,7 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
   CurrentScene::set(scene_.get());
   levels_ = &scene_->createObject("LevelManager").addComponent<LevelManager>();
   ApplyLevelEdit(sceneFile, def.assetDir);
-  if (def.analytics) {
-    scene_->createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{def.analytics, def.device});
-  }
+  if (def.addServices) def.addServices(*scene_);
   if (def.audioDevice) {
     scene_->createObject("Sound").addComponent<Sound>(SoundDef{def.audioDevice->createSource(), def.clips});
     scene_->createObject("Music").addComponent<Music>(MusicDef{def.audioDevice->createSource(), def.clips});

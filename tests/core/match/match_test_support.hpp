@@ -19,6 +19,7 @@
 #include "screens/game_over_ui.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/screen_hookup.hpp"
+#include "services/analytics/analytics_manager.hpp"
 #include "testkit/later_managers.hpp"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,9 @@ class MatchTest : public ::testing::Test {
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
     def.seed = seed;
-    def.analytics = &analytics;
+    def.addServices = [this](Scene& scene) {
+      scene.createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{&analytics, nullptr});
+    };
     def.audioDevice = &audio;
     def.clips = &clips();
     HookUpScreens();
