@@ -45,10 +45,21 @@ ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
 
 }  // namespace
 
-GameScreens::GameScreens(Scene& scene, GameScreensDef def)
-    : GameScreens(scene, def, UiSheet(ConfigReader::load(def.assetDir / "scene.toml").section("ui"))) {}
+namespace {
 
-GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet& sheet)
+// The scene file the launch read, or read here for a def without one.
+ConfigReader sceneFileOf(const GameScreensDef& def) {
+  return def.sceneFile ? *def.sceneFile : ConfigReader::load(def.assetDir / "scene.toml");
+}
+
+}  // namespace
+
+GameScreens::GameScreens(Scene& scene, GameScreensDef def) : GameScreens(scene, def, sceneFileOf(def)) {}
+
+GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigReader& sceneFile)
+    : GameScreens(scene, def, sceneFile, UiSheet(sceneFile.section("ui"))) {}
+
+GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigReader& sceneFile, const UiSheet& sheet)
     : strings_(std::make_unique<text::Localization>(def.assetDir / "tables" / "strings.tsv")),
       canvas_(canvasDef(sheet, def.screenSize)) {
   // The match, the kit and the features below call up into these screens through their hooks.
@@ -72,7 +83,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   auto& daily = scene.createObject("PanelDailyReward").addComponent<PanelDailyReward>();
   // Without an ad service (tests of the screens) a double may stand in for the videos.
   if (def.ads) {
-    const ConfigReader ads = ConfigReader::load(def.assetDir / "scene.toml").section("ads");
+    const ConfigReader ads = sceneFile.section("ads");
     scene.createObject("RAD").addComponent<RAD>(RADDef{
         .service = def.ads, .applicationId = ads.getName("application_id"), .adUnitId = ads.getName("ad_unit_id")});
   }
@@ -99,7 +110,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet&
   BuildMainUI(root, sheet, *main_);
   if (SkinManager* skins = SkinManager::Instance) BuildSkinScreen(root, sheet, *skins);
   CreateMissions(scene, root, sheet, hud_->missionBtn);
-  CreateCardBox(scene, root, sheet, ConfigReader::load(def.assetDir / "scene.toml").section("box"), def.assetDir);
+  CreateCardBox(scene, root, sheet, sceneFile.section("box"), def.assetDir);
   BuildLevelGift(root, sheet, levelGift);
   BuildExtraReward(root, sheet, puzzle);
   BuildDailyReward(root, sheet, daily);

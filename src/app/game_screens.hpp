@@ -21,6 +21,7 @@
 
 namespace vt {
 
+class ConfigReader;
 class GameOverUI;
 class GameUI;
 class MainUI;
@@ -41,6 +42,8 @@ class NotificationScheduler;
 struct GameScreensDef {
   /// Folder holding scene.toml and tables/strings.tsv.
   std::filesystem::path assetDir;
+  /// The scene file as the launch read it; null reads assetDir/scene.toml.
+  const ConfigReader* sceneFile = nullptr;
   /// Drawing size in pixels; the canvas is fitted to its shape.
   glm::ivec2 screenSize{540, 960};
   /// A language for this run only (`--lang`); empty follows the launch rule.
@@ -98,7 +101,8 @@ class GameScreens {
   float windowAnimeDuration() const { return windowAnimeDuration_; }
 
  private:
-  GameScreens(Scene& scene, const GameScreensDef& def, const UiSheet& sheet);
+  GameScreens(Scene& scene, const GameScreensDef& def, const ConfigReader& sceneFile);
+  GameScreens(Scene& scene, const GameScreensDef& def, const ConfigReader& sceneFile, const UiSheet& sheet);
 
   // The text service outlives the labels that read it.
   std::unique_ptr<text::Localization> strings_;

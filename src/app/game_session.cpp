@@ -65,6 +65,7 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
 }
 
 void GameSession::openOutsideServices() {
+  sceneFile_.emplace(ConfigReader::load(options_.assetDir / "scene.toml"));
   // The sounds load on a worker while the save and the scene are read.
   const std::filesystem::path sounds =
       options_.soundDir.empty() ? sound_design::builtSoundDirectory() : options_.soundDir;
@@ -77,7 +78,7 @@ void GameSession::openOutsideServices() {
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
   notifications_ = services::makeNotifications("Voltrane");
   if (!options_.headless) addresses_ = services::makeAddressOpener();
-  const ConfigReader ads = ConfigReader::load(options_.assetDir / "scene.toml").section("ads");
+  const ConfigReader ads = sceneFile_->section("ads");
   ads_ = std::make_unique<services::HouseAds>(services::HouseAdsDef{
       .mode = services::ParseHouseAdMode(options_.ads).value_or(services::HouseAdMode::Normal),
       .loadSeconds = ads.getFloat("load_seconds", 0.f, 600.f),
@@ -88,6 +89,7 @@ void GameSession::openOutsideServices() {
 void GameSession::buildMatchWorld() {
   MatchWorldDef def;
   def.assetDir = options_.assetDir;
+  def.sceneFile = &*sceneFile_;
   def.seed = options_.seed;
   def.windowSize = launchSize_;
   def.store = store_.get();
@@ -111,6 +113,7 @@ void GameSession::buildMatchWorld() {
 
 void GameSession::buildScreens() {
   screens_ = std::make_unique<GameScreens>(world_->scene(), GameScreensDef{.assetDir = options_.assetDir,
+                                                                           .sceneFile = &*sceneFile_,
                                                                            .screenSize = launchSize_,
                                                                            .runLanguage = options_.language,
                                                                            .deviceLanguage = {},
@@ -118,7 +121,7 @@ void GameSession::buildScreens() {
                                                                            .notifications = notifications_.get(),
                                                                            .addresses = addresses_.get()});
   canvas_ = &screens_->canvas();
-  const ConfigReader share = ConfigReader::load(options_.assetDir / "scene.toml").section("share");
+  const ConfigReader share = sceneFile_->section("share");
   world_->scene().createObject("ShareManager").addComponent<ShareManager>(ShareManagerDef{
       .sheet = &shareSheet_,
       .Gurl = share.getString("Gurl"),

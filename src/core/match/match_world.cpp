@@ -24,7 +24,7 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
     store_ = ownedStore_.get();
   }
   SavedState::attach(store_);
-  const ConfigReader sceneFile = ConfigReader::load(def.assetDir / "scene.toml");
+  const ConfigReader sceneFile = def.sceneFile ? *def.sceneFile : ConfigReader::load(def.assetDir / "scene.toml");
   config_ = ReadMatchConfig(sceneFile);
 
   // A world of its own: the accessors must not hand out the managers of an earlier one.

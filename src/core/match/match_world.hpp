@@ -14,6 +14,7 @@
 
 namespace vt {
 
+class ConfigReader;
 class LevelManager;
 class Scene;
 class Store;
@@ -25,6 +26,8 @@ class ClipLibrary;
 struct MatchWorldDef {
   /// Folder holding scene.toml, tables/ and models/.
   std::filesystem::path assetDir;
+  /// The scene file as the launch read it; null reads assetDir/scene.toml.
+  const ConfigReader* sceneFile = nullptr;
   /// Seed of the scene's one random generator.
   std::uint64_t seed = 1;
   /// Window size in pixels.
