@@ -18,4 +18,6 @@ sed -i -E \
   -e 's#"screens/game_screens\.hpp"#"app/game_screens.hpp"#' \
   -e 's#"app/(tune_[a-z_]+)\.hpp"#"tune/\1.hpp"#' \
   -e 's#"core/player/player_manager\.hpp"#"rewards/daily/player_manager.hpp"#' \
+  -e 's#"economy/skins/(skin_data|edit_skin_data|skin_catalogue_text)\.hpp"#"core/skins/\1.hpp"#' \
+  -e 's#"economy/table_rows\.hpp"#"core/table_rows.hpp"#' \
   "${files[@]}"

@@ -4,7 +4,7 @@
 #include "core/match/game_manager.hpp"
 #include "economy/box/box_layout.hpp"
 #include "economy/coins/coins_manager.hpp"
-#include "economy/table_rows.hpp"
+#include "core/table_rows.hpp"
 #include "economy/coins/coins_notice.hpp"
 #include "economy/economy_layouts.hpp"
 #include "economy/skins/skin_manager.hpp"

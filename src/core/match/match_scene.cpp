@@ -8,7 +8,7 @@
 #include "core/match/match_juice.hpp"
 #include "core/match/recover.hpp"
 #include "core/saved_state.hpp"
-#include "economy/skins/skin_data.hpp"
+#include "core/skins/skin_data.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/scene/physics_components.hpp"

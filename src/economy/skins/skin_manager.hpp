@@ -2,7 +2,7 @@
 // The player's skins and the skin screen: which skin is in use, the level and pieces of each (a
 // mirror of the saved state, rebuilt after every change), the two ways pieces are handed out or
 // taken, and the window with its carousel that unlocks, upgrades and chooses skins.
-#include "economy/skins/edit_skin_data.hpp"
+#include "core/skins/edit_skin_data.hpp"
 #include "core/registered.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"

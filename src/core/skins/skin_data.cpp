@@ -1,4 +1,4 @@
-#include "economy/skins/skin_data.hpp"
+#include "core/skins/skin_data.hpp"
 
 #include "platform/base/log.hpp"
 

@@ -1,5 +1,5 @@
-#include "economy/skins/skin_catalogue_text.hpp"
-#include "economy/skins/skin_data.hpp"
+#include "core/skins/skin_catalogue_text.hpp"
+#include "core/skins/skin_data.hpp"
 
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"

@@ -3,8 +3,8 @@
 //   header line (ignored)
 //   skinID<TAB>skinName<TAB>unlockCost<TAB>item01<TAB>item02<TAB>item03<TAB>model01<TAB>model02<TAB>model03<TAB>icon
 // Lines split at CR and at LF; empty lines are skipped; fields after the tenth are ignored.
-#include "economy/skins/edit_skin_data.hpp"
-#include "economy/table_rows.hpp"
+#include "core/skins/edit_skin_data.hpp"
+#include "core/table_rows.hpp"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "economy/skins/skin_catalogue_text.hpp"
+#include "core/skins/skin_catalogue_text.hpp"
 
 #include <array>
 

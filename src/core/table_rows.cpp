@@ -1,4 +1,4 @@
-#include "economy/table_rows.hpp"
+#include "core/table_rows.hpp"
 
 #include "core/level/level_data_text.hpp"
 #include "platform/base/log.hpp"

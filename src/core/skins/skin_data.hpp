@@ -1,8 +1,8 @@
 #pragma once
 // The skin catalogue of the game: filled from its text table when the object starts (or set
 // directly by the scene), complete before the skin manager starts, unchanged afterwards.
-#include "economy/skins/edit_skin_data.hpp"
-#include "economy/skins/skin_catalogue_text.hpp"
+#include "core/skins/edit_skin_data.hpp"
+#include "core/skins/skin_catalogue_text.hpp"
 #include "core/registered.hpp"
 
 #include <optional>
