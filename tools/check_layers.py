@@ -23,13 +23,6 @@ LAYERS = [
 # The level tool plays the match alone: it sees the match core and the engine, nothing of the menus.
 SEES = {"tune": {"platform", "core", "tune"}}
 
-# Includes that still climb, each to be replaced by a hook the lower file declares; the same files
-# alone see the folders above in src/CMakeLists.txt (vt_climbing).
-CLIMBING = {
-    "core/match/game_manager_setup.cpp": {"economy"},
-    "core/match/match_scene.cpp": {"economy"},
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/')
 
 
@@ -52,8 +45,6 @@ def main():
             continue
         folder = path.relative_to(src).parts[0]
         sees = allowed(folder)
-        if sees is not None:
-            sees = sees | CLIMBING.get(path.relative_to(src).as_posix(), set())
         if sees is None:
             broken.append(f"{path.relative_to(src)}: the folder {folder}/ has no place in the layers")
             continue

@@ -31,6 +31,7 @@
 #include "app/game_screens.hpp"
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "screens/main_ui.hpp"
+#include "screens/screen_hookup.hpp"
 #include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_manager.hpp"
 #include "services/share/share_manager.hpp"
@@ -43,6 +44,8 @@ namespace vt::app {
 // The launch, in order. Managers are created step by step and start in the first frame in the
 // order they were created, so this table is also the order of their first starts:
 //
+//   hooks             the match and the features below reach the screens, skins and services
+//                     above them through hooks, filled before anything is built
 //   outside services  the save, analytics, the install id; the sounds start loading on a worker,
 //                     and in a window the coin pictures start painting on others
 //   match world       LevelManager, AnalyticsManager, Sound and Music (headless runs; a window
@@ -53,6 +56,7 @@ namespace vt::app {
 //                     TipsManager; the windows of the meta-game join here
 //   view              the models and the drawing of the world and the UI
 const GameSession::LaunchStep GameSession::kLaunchOrder[] = {
+    {"hooks", &GameSession::hookUpLayers},
     {"outside services", &GameSession::openOutsideServices},
     {"match world", &GameSession::buildMatchWorld},
     {"screens", &GameSession::buildScreens},
@@ -63,6 +67,8 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
   for (const LaunchStep& step : kLaunchOrder) (this->*step.run)();
   if (options.level) startAt(*options.level);
 }
+
+void GameSession::hookUpLayers() { HookUpScreens(); }
 
 void GameSession::openOutsideServices() {
   sceneFile_.emplace(ConfigReader::load(options_.assetDir / "scene.toml"));

@@ -89,6 +89,7 @@ class GameSession {
   };
   static const LaunchStep kLaunchOrder[];
 
+  void hookUpLayers();
   void openOutsideServices();
   void buildMatchWorld();
   void buildScreens();

@@ -1,5 +1,7 @@
 #include "screens/screen_hookup.hpp"
 #include "core/match/match_hooks.hpp"
+#include "economy/skins/skin_manager.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/ui/widget.hpp"
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/missions/mission_manager.hpp"
@@ -73,6 +75,15 @@ void hookUpListener(MatchListener& listener) {
   };
 }
 
+void hookUpSkins(MatchHooks& match) {
+  match.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
+  match.skinInPlay = []() -> SkinInPlay {
+    const SkinManager* skins = SkinManager::Instance;
+    if (!skins) return {};
+    return {skins->SkinInUse(), skins->LevelInUse()};
+  };
+}
+
 void hookUpMarks(ScreenMarks& marks) {
   marks.mainScreenShown = [] { return MainUI::Instance && MainUI::Instance->isShown(); };
   marks.skinBadge = [](bool shown) {
@@ -94,6 +105,7 @@ void hookUpMarks(ScreenMarks& marks) {
 void HookUpScreens(MatchHooks& match, ScreenMarks& marks) {
   hookUpHud(match.hud);
   hookUpListener(match.listener);
+  hookUpSkins(match);
   hookUpMarks(marks);
 }
 

@@ -28,6 +28,7 @@
 #include "app/game_screens.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
+#include "screens/screen_hookup.hpp"
 
 namespace vt::test {
 
@@ -56,6 +57,7 @@ class ScreensTest : public ::testing::Test {
       store->setString("daily_reward_day", "1");
     }
     if (launch.seed) launch.seed(*store);
+    HookUpScreens();
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
     def.seed = kSeed;

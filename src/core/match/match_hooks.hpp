@@ -8,6 +8,8 @@
 
 namespace vt {
 
+class Scene;
+struct EditSkinData;
 namespace ui {
 class Widget;
 }
@@ -48,9 +50,21 @@ struct MatchListener {
   std::function<void(const std::string& fileName)> screenshotSaved;
 };
 
+/// The skin the player plays with, and the level reached with it (how many of its models mix).
+struct SkinInPlay {
+  const EditSkinData* skin = nullptr;
+  int level = 0;
+};
+
 struct MatchHooks {
   MatchHud hud;
   MatchListener listener;
+  /// Adds the skins' manager to the match scene being built, after the catalogue and before the
+  /// match controller, where it starts.
+  std::function<void(Scene&)> addSkins;
+  /// The skin in play; without this hook the match plays the catalogue's first skin, as a new
+  /// player does.
+  std::function<SkinInPlay()> skinInPlay;
 };
 
 /// The process's hooks, filled by the launch before the first match and read by the match.

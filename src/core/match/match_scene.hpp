@@ -20,7 +20,6 @@ class MatchJuice;
 class Recover;
 class Scene;
 class SkinData;
-class SkinManager;
 
 struct MatchSceneDef {
   /// Folder holding scene.toml, tables/ and models/.
@@ -36,7 +35,6 @@ struct MatchSceneObjects {
   InputTouch* touch = nullptr;
   Recover* recover = nullptr;
   SkinData* skinData = nullptr;
-  SkinManager* skinManager = nullptr;
   GameObject* goal = nullptr;
   GameObject* ringPivot = nullptr;
   MatchJuice* juice = nullptr;
