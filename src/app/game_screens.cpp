@@ -27,7 +27,6 @@
 #include "screens/focus/player_keys.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_hookup.hpp"
 #include "screens/screen_layouts.hpp"
 #include "window_kit/ui_sheet.hpp"
 #include "services/language/trans_manager.hpp"
@@ -62,8 +61,6 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
 GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigReader& sceneFile, const UiSheet& sheet)
     : strings_(std::make_unique<text::Localization>(def.assetDir / "tables" / "strings.tsv")),
       canvas_(canvasDef(sheet, def.screenSize)) {
-  // The match, the kit and the features below call up into these screens through their hooks.
-  HookUpScreens();
   text::registerLocalization(strings_.get());
   fit_.Start(canvas_, def.screenSize.x, def.screenSize.y);
   windowAnimeDuration_ = sheet.number("window", "anime_duration");
