@@ -46,18 +46,18 @@ def main():
         folder = path.relative_to(src).parts[0]
         sees = allowed(folder)
         if sees is None:
-            broken.append(f"{path.relative_to(src)}: the folder {folder}/ has no place in the layers")
+            broken.append(f"{src.name}/{path.relative_to(src)}: the folder {folder}/ has no place in the layers")
             continue
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             match = INCLUDE.match(line)
             if match and match.group(1) not in sees:
                 target = match.group(1)
-                broken.append(f"src/{path.relative_to(src)}:{number}: includes {target}/, which {folder}/ "
+                broken.append(f"{src.name}/{path.relative_to(src)}:{number}: includes {target}/, which {folder}/ "
                               f"may not see ({folder}/ sees {', '.join(sorted(sees))})")
     for line in broken:
         print(line)
     if broken:
-        print(f"layer check: includes climb the layers (order, lowest first: "
+        print(f"layer check: {len(broken)} break the layer rules (order, lowest first: "
               f"{' -> '.join('/'.join(layer) for layer in LAYERS)})")
         return 1
     print("layer check: every include points down the layers")
