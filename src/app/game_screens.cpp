@@ -66,9 +66,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   windowAnimeDuration_ = sheet.number("window", "anime_duration");
 
   // Creation order is start order: the language comes before any code-set text.
-  language_ = &scene.createObject("TransManager").addComponent<TransManager>();
-  language_->runLanguage = def.runLanguage;
-  if (def.deviceLanguage) language_->deviceLanguage = def.deviceLanguage;
+  language_ = &scene.createObject("TransManager").addComponent<TransManager>(def.runLanguage, def.deviceLanguage);
 
   hud_ = &scene.createObject("GameUI").addComponent<GameUI>();
   result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
@@ -85,19 +83,17 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
         .service = def.ads, .applicationId = ads.getName("application_id"), .adUnitId = ads.getName("ad_unit_id")});
   }
   auto& video = scene.createObject("VideoOverlay").addComponent<VideoOverlay>();
-  auto& apps = scene.createObject("RandomAppsManager").addComponent<RandomAppsManager>();
-  if (auto appsTable = LoadTableText(def.assetDir / "tables" / "apps.tsv", "the promoted games")) {
-    apps.textAsset = std::move(appsTable->content);
+  std::optional<std::string> appsTable;
+  if (auto table = LoadTableText(def.assetDir / "tables" / "apps.tsv", "the promoted games")) {
+    appsTable = std::move(table->content);
   }
-  auto& link = scene.createObject("LinkManager").addComponent<LinkManager>();
-  link.opener = def.addresses;
+  auto& apps = scene.createObject("RandomAppsManager").addComponent<RandomAppsManager>(std::move(appsTable));
+  auto& link = scene.createObject("LinkManager").addComponent<LinkManager>(def.addresses);
   if (def.notifications) scene.createObject("Notification").addComponent<Notification>(def.notifications);
   auto& levelGift = scene.createObject("LevelGift").addComponent<LevelGift>();
   auto& puzzle = scene.createObject("ExtraReward").addComponent<ExtraReward>();
-  auto& settings = scene.createObject("SettingManager").addComponent<SettingManager>();
-  settings.opener = def.addresses;
-  auto& rate = scene.createObject("RateUsManger").addComponent<RateUsManger>();
-  rate.opener = def.addresses;
+  auto& settings = scene.createObject("SettingManager").addComponent<SettingManager>(def.addresses);
+  auto& rate = scene.createObject("RateUsManger").addComponent<RateUsManger>(def.addresses);
 
   // Later widgets lie on top: the windows over the screens, the coin notice over the windows
   // that open it, the coin panel over the windows that show it, the toasts over everything.

@@ -25,7 +25,7 @@ class LinkManager : public Registered<LinkManager> {
   /// Opens addresses; null: they are only logged.
   services::AddressOpener* opener = nullptr;
 
-  LinkManager() : Registered(instance, this) {}
+  explicit LinkManager(services::AddressOpener* addresses = nullptr) : Registered(instance, this), opener(addresses) {}
 
   /// Opens the window (the touch gate closes).
   void UIShow();

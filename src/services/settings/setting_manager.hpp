@@ -37,7 +37,8 @@ class SettingManager : public Registered<SettingManager> {
   /// Where pages are opened; null: they are only logged.
   services::AddressOpener* opener = nullptr;
 
-  SettingManager() : Registered(Instance, this) {}
+  explicit SettingManager(services::AddressOpener* addresses = nullptr)
+      : Registered(Instance, this), opener(addresses) {}
   /// Applies the stored toggles.
   void start() override;
 
