@@ -2,7 +2,9 @@
 
 
 #include "core/match/game_manager.hpp"
+#include "economy/box/box_data.hpp"
 #include "economy/box/box_layout.hpp"
+#include "economy/box/box_manager.hpp"
 #include "economy/coins/coins_manager.hpp"
 #include "core/table_rows.hpp"
 #include "economy/coins/coins_notice.hpp"
@@ -22,6 +24,7 @@
 #include "services/video/rad.hpp"
 #include "services/video/video_overlay.hpp"
 #include "rewards/missions/mission_layout.hpp"
+#include "rewards/missions/mission_manager.hpp"
 #include "rewards/rewards_layouts.hpp"
 #include "screens/game_over_ui.hpp"
 #include "screens/focus/player_keys.hpp"
@@ -102,8 +105,12 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   BuildGameOverUI(root, sheet, *result_);
   BuildMainUI(root, sheet, *main_);
   if (SkinManager* skins = SkinManager::Instance) BuildSkinScreen(root, sheet, *skins);
-  CreateMissions(scene, root, sheet, hud_->missionBtn);
-  CreateCardBox(scene, root, sheet, sceneFile.section("box"), def.assetDir);
+  auto& missions = scene.createObject("MissionManager").addComponent<MissionManager>();
+  BuildMissionWindow(root, sheet, missions, hud_->missionBtn);
+  const ConfigReader boxConfig = sceneFile.section("box");
+  LoadBoxTable(scene.createObject("BoxData").addComponent<BoxData>(), boxConfig, def.assetDir);
+  auto& box = scene.createObject("BoxManager").addComponent<BoxManager>(ReadBoxManagerDef(boxConfig));
+  BuildBoxWindow(root, sheet, box);
   BuildLevelGift(root, sheet, levelGift);
   BuildExtraReward(root, sheet, puzzle);
   BuildDailyReward(root, sheet, daily);

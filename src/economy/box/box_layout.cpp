@@ -111,20 +111,16 @@ void BuildBoxWindow(ui::Widget& root, const UiSheet& sheet, BoxManager& box) {
   buildRoll(panel, sheet, box);
 }
 
-BoxManager& CreateCardBox(Scene& scene, ui::Widget& root, const UiSheet& sheet, const ConfigReader& config,
-                          const std::filesystem::path& assetDir) {
-  auto& data = scene.createObject("BoxData").addComponent<BoxData>();
+void LoadBoxTable(BoxData& data, const ConfigReader& config, const std::filesystem::path& assetDir) {
   const std::filesystem::path file = assetDir / config.getString("table");
   data.BoxDataText = LoadTableText(file, "box: the box table");
   if (!data.BoxDataText) throw ConfigError(config.fileName() + ": [box] table: cannot read " + file.string());
   data.DoReset = true;
   data.PrepareTable();
+}
 
-  auto& box = scene.createObject("BoxManager").addComponent<BoxManager>();
-  box.rollCost = config.getInt("rollCost", 0);
-  box.cardRollNum = config.getInt("cardRollNum", 1, 100);
-  BuildBoxWindow(root, sheet, box);
-  return box;
+BoxManagerDef ReadBoxManagerDef(const ConfigReader& config) {
+  return {.rollCost = config.getInt("rollCost", 0), .cardRollNum = config.getInt("cardRollNum", 1, 100)};
 }
 
 }  // namespace vt

@@ -29,6 +29,14 @@
 
 namespace vt {
 
+/// What [box] of the scene file sets.
+struct BoxManagerDef {
+  /// Price of one roll.
+  std::int32_t rollCost = 200;
+  /// Cards per roll.
+  std::int32_t cardRollNum = 9;
+};
+
 class BoxManager : public Registered<BoxManager> {
  public:
   /// The live BoxManager, or null while the scene has none.
@@ -75,7 +83,8 @@ class BoxManager : public Registered<BoxManager> {
   /// Each card kind's draw interval (x, y), by table position.
   std::vector<glm::vec2> weightRange;
 
-  BoxManager() : Registered(Instance, this) {}
+  explicit BoxManager(BoxManagerDef def = {})
+      : Registered(Instance, this), rollCost(def.rollCost), cardRollNum(def.cardRollNum) {}
   ~BoxManager() override;
 
   /// Writes the price into both labels and grants what a roll left unrevealed by a crash.

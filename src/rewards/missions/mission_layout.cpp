@@ -82,8 +82,8 @@ void buildCell(const CellLook& look, ui::Widget& list, const std::string& name, 
 
 }  // namespace
 
-MissionManager& CreateMissions(Scene& scene, ui::Widget& root, const UiSheet& sheet, const ui::WidgetRef& missionButton) {
-  auto& missions = scene.createObject("MissionManager").addComponent<MissionManager>();
+void BuildMissionWindow(ui::Widget& root, const UiSheet& sheet, MissionManager& missions,
+                        const ui::WidgetRef& missionButton) {
   missions.UI = BuildModalWindow(root, sheet, missions,
                                  ModalWindowDef{.className = "MissionManager",
                                                 .table = kTable,
@@ -109,7 +109,6 @@ MissionManager& CreateMissions(Scene& scene, ui::Widget& root, const UiSheet& sh
                                                            .scale = sheet.number(kTable, "badge_pulse_scale"),
                                                            .seconds = sheet.number(kTable, "badge_pulse_seconds")});
   }
-  return missions;
 }
 
 }  // namespace vt
