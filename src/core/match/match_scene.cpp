@@ -216,6 +216,7 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
                                                 gm.BallParent = &ballHolder;
                                                 gm.destroyerCollider = &mouthSprite;
                                                 gm.tmp_level = c.tmp_level;
+                                                gm.dataDir = def.dataDir;
                                               }});
   out.game = gameObject.getComponent<GameManager>();
   // Last, so the objects before it keep their places and the match plays as without it.

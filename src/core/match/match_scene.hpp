@@ -26,6 +26,8 @@ struct MatchSceneDef {
   std::filesystem::path assetDir;
   /// Window size in pixels; the camera's aspect and the touch coordinates follow it.
   glm::ivec2 windowSize{540, 960};
+  /// Folder of the key's screenshots.
+  std::filesystem::path dataDir;
 };
 
 /// The managers and objects the builder made; they live as long as the scene.

@@ -39,8 +39,7 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
     scene_->createObject("Sound").addComponent<Sound>(SoundDef{def.audioDevice->createSource(), def.clips});
     scene_->createObject("Music").addComponent<Music>(MusicDef{def.audioDevice->createSource(), def.clips});
   }
-  objects_ = BuildMatchScene(*scene_, config_, {def.assetDir, def.windowSize});
-  objects_.game->dataDir = def.dataDir;
+  objects_ = BuildMatchScene(*scene_, config_, {def.assetDir, def.windowSize, def.dataDir});
   RunFrames(1);
 }
 
