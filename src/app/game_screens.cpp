@@ -34,6 +34,7 @@
 #include "window_kit/ui_sheet.hpp"
 #include "services/language/trans_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
+#include "services/share/share_manager.hpp"
 #include "services/settings/setting_manager.hpp"
 #include "services/settings/settings_layouts.hpp"
 #include "services/tips/tips_manager.hpp"
@@ -125,6 +126,18 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   BuildVideoOverlay(root, sheet, video);
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
+  // Last of all, where the launch has always made it.
+  if (def.shareSheet) {
+    const ConfigReader share = sceneFile.section("share");
+    scene.createObject("ShareManager").addComponent<ShareManager>(ShareManagerDef{
+        .sheet = def.shareSheet,
+        .Gurl = share.getString("Gurl"),
+        .GAppID = share.getName("GAppID"),
+        .Aurl = share.getString("Aurl"),
+        .AAppID = share.getString("AAppID"),
+        .image = def.sharePicture,
+        .pictureFile = def.sharePictureFile});
+  }
 }
 
 GameScreens::~GameScreens() {

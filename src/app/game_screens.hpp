@@ -37,6 +37,7 @@ namespace services {
 class AdService;
 class AddressOpener;
 class NotificationScheduler;
+class ShareSheet;
 }  // namespace services
 
 struct GameScreensDef {
@@ -56,6 +57,12 @@ struct GameScreensDef {
   services::NotificationScheduler* notifications = nullptr;
   /// Where the maker's pages and the store page are opened; null: they are only logged.
   services::AddressOpener* addresses = nullptr;
+  /// Where the share button hands its text and picture; null for a scene without sharing.
+  services::ShareSheet* shareSheet = nullptr;
+  /// Writes the picture to share as a PNG; empty: there is no picture.
+  std::function<bool(const std::filesystem::path&)> sharePicture = nullptr;
+  /// Where the picture to share is written.
+  std::filesystem::path sharePictureFile = {};
 };
 
 class GameScreens {

@@ -34,7 +34,6 @@
 #include "screens/screen_hookup.hpp"
 #include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_manager.hpp"
-#include "services/share/share_manager.hpp"
 #include "services/video/video_overlay.hpp"
 
 #include <algorithm>
@@ -125,17 +124,14 @@ void GameSession::buildScreens() {
                                                                            .deviceLanguage = {},
                                                                            .ads = ads_.get(),
                                                                            .notifications = notifications_.get(),
-                                                                           .addresses = addresses_.get()});
+                                                                           .addresses = addresses_.get(),
+                                                                           .shareSheet = &shareSheet_,
+                                                                           .sharePicture =
+                                                                               [this](const std::filesystem::path& file) {
+                                                                                 return screenshot(file, size());
+                                                                               },
+                                                                           .sharePictureFile = options_.dataDir / "share.png"});
   canvas_ = &screens_->canvas();
-  const ConfigReader share = sceneFile_->section("share");
-  world_->scene().createObject("ShareManager").addComponent<ShareManager>(ShareManagerDef{
-      .sheet = &shareSheet_,
-      .Gurl = share.getString("Gurl"),
-      .GAppID = share.getName("GAppID"),
-      .Aurl = share.getString("Aurl"),
-      .AAppID = share.getString("AAppID"),
-      .image = [this](const std::filesystem::path& file) { return screenshot(file, size()); },
-      .pictureFile = options_.dataDir / "share.png"});
   // The videos play in the game's own window.
   if (VideoOverlay* overlay = VideoOverlay::Instance) {
     ads_->setPresenter([overlay](double seconds, std::function<void(bool)> done) { overlay->Play(seconds, std::move(done)); });
