@@ -11,7 +11,7 @@
 #include "platform/engine/key_press.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "screens/focus/player_keys.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 
 #include <benchmark/benchmark.h>
 

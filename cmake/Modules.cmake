@@ -1,7 +1,19 @@
-# vt_module(NAME DIR dir DEPS ... [EXCLUDE pattern ...]): a static library of every .cpp under
-# src/<dir>, but those whose file name matches an EXCLUDE glob (another platform's files).
-function(vt_module name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+# vt_layer_root(OUT folder): a folder that holds src/<folder> alone (a link to it), so that an
+# include path of it makes "<folder>/..." includes resolve and nothing else of src/.
+function(vt_layer_root out folder)
+  set(root ${PROJECT_BINARY_DIR}/layers/${folder})
+  if(NOT EXISTS ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# vt_library(NAME DIR dir ROOTS root... DEPS ... [EXCLUDE pattern ...]): a static library of every
+# .cpp under src/<dir>, but those whose file name matches an EXCLUDE glob (another platform's
+# files, a program's main), that includes from the ROOTS folders alone.
+function(vt_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE;ROOTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/*.cpp)
   foreach(pattern IN LISTS ARG_EXCLUDE)
     file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/${pattern})
@@ -9,16 +21,35 @@ function(vt_module name)
       list(REMOVE_ITEM sources ${excluded})
     endif()
   endforeach()
+  set(roots)
+  foreach(folder IN LISTS ARG_ROOTS)
+    vt_layer_root(root ${folder})
+    list(APPEND roots ${root})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${roots})
     vt_warnings(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${roots})
   endif()
+endfunction()
+
+# vt_module(NAME DIR platform/... DEPS ... [EXCLUDE pattern ...]): a piece of the engine layer,
+# which sees platform/ alone.
+function(vt_module name)
+  vt_library(${name} ROOTS platform ${ARGN})
+endfunction()
+
+# vt_layer(NAME DIR folder DEPS ... [SEES folder...] [EXCLUDE pattern ...]): the library of one
+# folder of the game. It sees its own folder, the SEES folders of its layer and, through DEPS,
+# the libraries below.
+function(vt_layer name)
+  cmake_parse_arguments(ARG "" "DIR" "SEES" ${ARGN})
+  vt_library(${name} DIR ${ARG_DIR} ROOTS ${ARG_DIR} ${ARG_SEES} ${ARG_UNPARSED_ARGUMENTS})
 endfunction()
 
 function(vt_warnings target)

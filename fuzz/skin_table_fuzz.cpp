@@ -1,5 +1,5 @@
 // The skin catalogue: any text gives the rows before the first bad one and says where it stopped.
-#include "economy/skins/skin_catalogue_text.hpp"
+#include "core/skins/skin_catalogue_text.hpp"
 #include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

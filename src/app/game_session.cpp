@@ -30,11 +30,12 @@
 #include "platform/store/store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "screens/focus/player_keys.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
-#include "services/share/share_manager.hpp"
+#include "screens/screen_hookup.hpp"
+#include "window_kit/screen_support.hpp"
+#include "services/analytics/analytics_manager.hpp"
 #include "services/video/video_overlay.hpp"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ namespace vt::app {
 // The launch, in order. Managers are created step by step and start in the first frame in the
 // order they were created, so this table is also the order of their first starts:
 //
+//   hooks             the match and the features below reach the screens, skins and services
+//                     above them through hooks, filled before anything is built
 //   outside services  the save, analytics, the install id; the sounds start loading on a worker,
 //                     and in a window the coin pictures start painting on others
 //   match world       LevelManager, AnalyticsManager, Sound and Music (headless runs; a window
@@ -55,6 +58,7 @@ namespace vt::app {
 //                     TipsManager; the windows of the meta-game join here
 //   view              the models and the drawing of the world and the UI
 const GameSession::LaunchStep GameSession::kLaunchOrder[] = {
+    {"hooks", &GameSession::hookUpLayers},
     {"outside services", &GameSession::openOutsideServices},
     {"match world", &GameSession::buildMatchWorld},
     {"screens", &GameSession::buildScreens},
@@ -66,7 +70,10 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
   if (options.level) startAt(*options.level);
 }
 
+void GameSession::hookUpLayers() { HookUpScreens(); }
+
 void GameSession::openOutsideServices() {
+  sceneFile_.emplace(ConfigReader::load(options_.assetDir / "scene.toml"));
   // The sounds load on a worker while the save and the scene are read.
   const std::filesystem::path sounds =
       options_.soundDir.empty() ? sound_design::builtSoundDirectory() : options_.soundDir;
@@ -79,7 +86,7 @@ void GameSession::openOutsideServices() {
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
   notifications_ = services::makeNotifications("Voltrane");
   if (!options_.headless) addresses_ = services::makeAddressOpener();
-  const ConfigReader ads = ConfigReader::load(options_.assetDir / "scene.toml").section("ads");
+  const ConfigReader ads = sceneFile_->section("ads");
   ads_ = std::make_unique<services::HouseAds>(services::HouseAdsDef{
       .mode = services::ParseHouseAdMode(options_.ads).value_or(services::HouseAdMode::Normal),
       .loadSeconds = ads.getFloat("load_seconds", 0.f, 600.f),
@@ -90,11 +97,14 @@ void GameSession::openOutsideServices() {
 void GameSession::buildMatchWorld() {
   MatchWorldDef def;
   def.assetDir = options_.assetDir;
+  def.sceneFile = &*sceneFile_;
   def.seed = options_.seed;
   def.windowSize = launchSize_;
   def.store = store_.get();
-  def.analytics = analytics_.get();
-  def.device = device_.get();
+  def.addServices = [this](Scene& scene) {
+    scene.createObject("AnalyticsManager")
+        .addComponent<AnalyticsManager>(AnalyticsManagerDef{analytics_.get(), device_.get()});
+  };
   def.dataDir = options_.dataDir;
   if (options_.headless) {
     // Silent players, so every cue still runs its course.
@@ -111,22 +121,20 @@ void GameSession::buildMatchWorld() {
 
 void GameSession::buildScreens() {
   screens_ = std::make_unique<GameScreens>(world_->scene(), GameScreensDef{.assetDir = options_.assetDir,
+                                                                           .sceneFile = &*sceneFile_,
                                                                            .screenSize = launchSize_,
                                                                            .runLanguage = options_.language,
                                                                            .deviceLanguage = {},
                                                                            .ads = ads_.get(),
                                                                            .notifications = notifications_.get(),
-                                                                           .addresses = addresses_.get()});
+                                                                           .addresses = addresses_.get(),
+                                                                           .shareSheet = &shareSheet_,
+                                                                           .sharePicture =
+                                                                               [this](const std::filesystem::path& file) {
+                                                                                 return screenshot(file, size());
+                                                                               },
+                                                                           .sharePictureFile = options_.dataDir / "share.png"});
   canvas_ = &screens_->canvas();
-  const ConfigReader share = ConfigReader::load(options_.assetDir / "scene.toml").section("share");
-  world_->scene().createObject("ShareManager").addComponent<ShareManager>(ShareManagerDef{
-      .sheet = &shareSheet_,
-      .Gurl = share.getString("Gurl"),
-      .GAppID = share.getName("GAppID"),
-      .Aurl = share.getString("Aurl"),
-      .AAppID = share.getString("AAppID"),
-      .image = [this](const std::filesystem::path& file) { return screenshot(file, size()); },
-      .pictureFile = options_.dataDir / "share.png"});
   // The videos play in the game's own window.
   if (VideoOverlay* overlay = VideoOverlay::Instance) {
     ads_->setPresenter([overlay](double seconds, std::function<void(bool)> done) { overlay->Play(seconds, std::move(done)); });

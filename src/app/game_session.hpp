@@ -2,6 +2,7 @@
 // One run of the game, whatever drives it: the saved state, the outside services, the sound, the
 // match world and the view that draws it. The window and the headless driver both start here.
 #include "app/headless_command.hpp"
+#include "platform/engine/config_reader.hpp"
 #include "platform/engine/press_route.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/ui/cover.hpp"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vt {
@@ -96,6 +98,7 @@ class GameSession {
   };
   static const LaunchStep kLaunchOrder[];
 
+  void hookUpLayers();
   void openOutsideServices();
   void buildMatchWorld();
   void buildScreens();
@@ -108,6 +111,8 @@ class GameSession {
   RunOptions options_;
   /// The drawing size the run starts at.
   glm::ivec2 launchSize_;
+  // Read once at the launch and handed to every step that takes values from it.
+  std::optional<ConfigReader> sceneFile_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<services::AnalyticsService> analytics_;
   std::unique_ptr<services::DeviceIdentity> device_;

@@ -9,7 +9,7 @@
 #include "platform/engine/ui_dump.hpp"
 #include "platform/store/data_dir_lock.hpp"
 #include "screens/focus/player_keys.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 
 #include <charconv>
 #include <iostream>

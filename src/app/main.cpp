@@ -4,7 +4,7 @@
 #include "app/levels_command.hpp"
 #include "app/option_checks.hpp"
 #include "app/prefs_command.hpp"
-#include "app/tune_command.hpp"
+#include "tune/tune_command.hpp"
 #include "platform/base/log.hpp"
 #include "platform/services/local_date.hpp"
 #include "platform/store/data_dir.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/match/scene_config.hpp"
 #include "core/saved_keys.hpp"
-#include "economy/skins/skin_catalogue_text.hpp"
+#include "core/skins/skin_catalogue_text.hpp"
 #include "app/headless_command.hpp"
 #include "platform/store/data_dir_lock.hpp"
 #include "platform/store/save_file.hpp"

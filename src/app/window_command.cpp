@@ -14,7 +14,7 @@
 #include "platform/engine/window_script.hpp"
 #include "platform/ui/canvas.hpp"
 #include "screens/focus/player_keys.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

@@ -1,8 +1,8 @@
 #include "rewards/reward_window.hpp"
 
 #include "economy/skins/skin_manager.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 #include <fmt/format.h>

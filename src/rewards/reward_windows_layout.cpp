@@ -3,8 +3,8 @@
 #include "rewards/level_gift/level_gift.hpp"
 #include "rewards/puzzle/extra_reward.hpp"
 #include "rewards/rewards_layouts.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

@@ -11,7 +11,7 @@
 #include "economy/coins/coins_manager.hpp"
 #include "services/promo/random_apps_manager.hpp"
 #include "services/video/rad.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

@@ -6,7 +6,7 @@
 #include "platform/ui/ui_clip.hpp"
 #include "screens/game_over_ui.hpp"
 #include "screens/screen_layouts.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

@@ -3,7 +3,7 @@
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 namespace vt {
 

@@ -2,7 +2,7 @@
 // button and a home button under it.
 #include "screens/game_pause.hpp"
 #include "screens/screen_layouts.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

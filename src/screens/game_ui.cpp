@@ -12,7 +12,7 @@
 #include "rewards/missions/mission_manager.hpp"
 #include "screens/game_pause.hpp"
 #include "services/settings/setting_manager.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

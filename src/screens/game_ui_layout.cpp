@@ -6,8 +6,8 @@
 #include "platform/scene/game_object.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/screen_layouts.hpp"
-#include "screens/ui_pulse.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_pulse.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

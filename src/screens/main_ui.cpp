@@ -16,7 +16,7 @@
 #include "services/promo/random_apps_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
 #include "services/settings/setting_manager.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

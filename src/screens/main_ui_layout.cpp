@@ -4,8 +4,8 @@
 #include "platform/ui/layout_group.hpp"
 #include "screens/main_ui.hpp"
 #include "screens/screen_layouts.hpp"
-#include "screens/ui_pulse.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_pulse.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

@@ -1,6 +1,6 @@
 // The toast box: a dark pill near the top that fits its width to the message.
 #include "screens/screen_layouts.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/tips/tips_manager.hpp"
 
 namespace vt {

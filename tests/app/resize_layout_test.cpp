@@ -9,7 +9,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/shown_widgets.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
 #include "testkit/later_managers.hpp"

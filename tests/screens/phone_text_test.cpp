@@ -10,7 +10,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/ui_renderer.hpp"
 #include "screens_test_support.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/language/trans_manager.hpp"
 
 #include <fmt/format.h>

@@ -26,9 +26,10 @@
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
 #include "screens/game_over_ui.hpp"
-#include "screens/game_screens.hpp"
+#include "app/game_screens.hpp"
 #include "screens/game_ui.hpp"
 #include "screens/main_ui.hpp"
+#include "screens/screen_hookup.hpp"
 
 namespace vt::test {
 
@@ -57,6 +58,7 @@ class ScreensTest : public ::testing::Test {
       store->setString("daily_reward_day", "1");
     }
     if (launch.seed) launch.seed(*store);
+    HookUpScreens();
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
     def.seed = kSeed;

@@ -1,7 +1,7 @@
 # The game's sounds are synthesised at build time into generated/sounds/. The game finds them
 # through VT_SOUND_DIR and hands vt_audio its synthesiser for whatever is missing, so the generator
-# builds from the same synth and sound design sources rather than linking the game (which depends
-# on its output).
+# links the same synth and sound design libraries (vt_synth, vt_sound_design) rather than the game
+# (which depends on its output).
 set(VT_SOUND_DIR ${CMAKE_BINARY_DIR}/generated/sounds)
 include(${PROJECT_SOURCE_DIR}/tools/synth/sound_names.cmake)
 
@@ -14,13 +14,8 @@ set_source_files_properties(${VT_SYNTH_SOURCES} PROPERTIES COMPILE_OPTIONS "-O2"
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/audio/sound_design/game_sounds.cpp
                             PROPERTIES COMPILE_DEFINITIONS VT_SOUND_DIR="${VT_SOUND_DIR}")
 
-add_executable(vt_sound_generator
-  ${PROJECT_SOURCE_DIR}/tools/synth/generate_sounds.cpp
-  ${VT_SYNTH_SOURCES}
-  ${PROJECT_SOURCE_DIR}/src/platform/audio/clip.cpp
-  ${PROJECT_SOURCE_DIR}/src/platform/audio/wav_file.cpp)
-target_include_directories(vt_sound_generator PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(vt_sound_generator PRIVATE Threads::Threads)
+add_executable(vt_sound_generator ${PROJECT_SOURCE_DIR}/tools/synth/generate_sounds.cpp)
+target_link_libraries(vt_sound_generator PRIVATE vt_sound_design)
 vt_warnings(vt_sound_generator)
 
 # The generator writes every sound as WAV into generated/synth/; the music and the effects longer
@@ -70,4 +65,4 @@ endforeach()
 add_custom_target(vt_sounds DEPENDS ${VT_SOUND_FILES})
 set_property(GLOBAL PROPERTY VT_SOUND_FILES ${VT_SOUND_FILES})  # installed by cmake/Install.cmake
 
-add_dependencies(vt_game vt_sounds)
+add_dependencies(vt_core vt_sounds)

@@ -1,13 +1,13 @@
 #include "core/match/dot_manager.hpp"
 
 #include "core/match/game_manager.hpp"
+#include "core/match/match_hooks.hpp"
 #include "core/match/match_juice.hpp"
 #include "core/match/recover.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/physics_components.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
-#include "rewards/missions/mission_manager.hpp"
 
 namespace vt {
 namespace {
@@ -92,7 +92,7 @@ void DotManager::onContact(GameObject& other) {
   game->OnDespawnedDotOnTarget(*this);
   scene().destroy(self);
   game->PlaySound(GameManager::Cue::SuperHitPerson);
-  if (auto* missions = MissionManager::Instance) missions->AddMissionNum(4);
+  callHook(matchHooks().listener.defenderSentOff);
 }
 
 void DotManager::GameOverLogic(GameObject& obj) {

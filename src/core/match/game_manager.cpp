@@ -4,6 +4,7 @@
 #include "core/match/dot_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/match/late_taps.hpp"
+#include "core/match/match_hooks.hpp"
 #include "core/match/recover.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
@@ -12,7 +13,6 @@
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
-#include "screens/game_ui.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -108,7 +108,7 @@ void GameManager::StartMatch(const MatchStart& start) {
 }
 
 void GameManager::CreateGame(int level, bool /*lastWasSuccess*/) {
-  if (auto* ui = GameUI::Instance) ui->thisLevel = level;
+  callHook(matchHooks().hud.levelBuilt, level);
   UmengDataNum = level;
 
   if (Recover* recover = Recover::Instance) {
@@ -155,10 +155,7 @@ void GameManager::CreateGame(int level, bool /*lastWasSuccess*/) {
   CreateListDots();
   SequenceLogic();
 
-  if (auto* ui = GameUI::Instance) {
-    ui->ballNum = static_cast<int>(BallsList.size());
-    ui->SetUI();
-  }
+  callHook(matchHooks().hud.ballsQueued, static_cast<int>(BallsList.size()));
   UmengData_start();
 
   scene().tweens().delayedCall(

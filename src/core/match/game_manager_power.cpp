@@ -1,11 +1,11 @@
 // The power bar and super balls.
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
+#include "core/match/match_hooks.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "screens/game_ui.hpp"
 
 namespace vt {
 namespace {
@@ -26,7 +26,7 @@ void GameManager::AddPower() {
     isSuperBall = true;
     superBallVal = 0.f;
     SuperBallOpen();
-    if (auto* ui = GameUI::Instance) ui->ShowTour03();
+    callHook(matchHooks().hud.superBallReady);
   }
   setPowerBarFill();
 }

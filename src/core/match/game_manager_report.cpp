@@ -1,21 +1,19 @@
 // What the match reports outside itself: the level events and the numbered screenshot.
 #include "core/match/game_manager.hpp"
+#include "core/match/match_hooks.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "platform/base/log.hpp"
-#include "services/analytics/level_events.hpp"
-#include "services/text/r3_strings.hpp"
-#include "services/tips/tips_manager.hpp"
 
 #include <fmt/format.h>
 
 namespace vt {
 
-void GameManager::UmengData_start() { LogLevelStart(UmengDataNum); }
+void GameManager::UmengData_start() { callHook(matchHooks().listener.levelStarted, UmengDataNum); }
 
-void GameManager::UmengData_pass() { LogLevelPass(UmengDataNum); }
+void GameManager::UmengData_pass() { callHook(matchHooks().listener.levelPassReport, UmengDataNum); }
 
-void GameManager::UmengData_fail() { LogLevelFail(UmengDataNum); }
+void GameManager::UmengData_fail() { callHook(matchHooks().listener.levelFailed, UmengDataNum); }
 
 void GameManager::ScreenShoot() {
   if (!SavedState::attached()) return;
@@ -25,7 +23,7 @@ void GameManager::ScreenShoot() {
   if (!captureScreen || !captureScreen(file)) {
     log::warn("screenshot: \"{}\" not written; nothing is drawn", file.string());
   } else {
-    ShowTip(R3::strings::TipScreenshot.Format(file.filename().string()), 2.f);
+    callHook(matchHooks().listener.screenshotSaved, file.filename().string());
   }
   store.setInt(keys::SCREEN_SHOOT.name, n < keys::SCREEN_SHOOT.max ? n + 1 : n);
 }

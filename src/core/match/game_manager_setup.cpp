@@ -2,8 +2,9 @@
 #include "core/match/chara_manager.hpp"
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
+#include "core/match/match_hooks.hpp"
 #include "core/match/recover.hpp"
-#include "economy/skins/skin_manager.hpp"
+#include "core/skins/skin_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/physics_components.hpp"
 #include "platform/scene/render_components.hpp"
@@ -38,6 +39,13 @@ GameObject* spareNamed(GameObject* pool, const std::string& name) {
 
 GameObject* holderOf(const GameObject* poolRoot, const char* name) {
   return poolRoot ? poolRoot->findChild(name) : nullptr;
+}
+
+// A new player's skin: the catalogue's first, at its first level.
+SkinInPlay firstSkin() {
+  const SkinData* catalogue = SkinData::Instance;
+  if (!catalogue || catalogue->EditSkinsDatas.empty()) return {};
+  return {&catalogue->EditSkinsDatas.front(), 1};
 }
 
 }  // namespace
@@ -98,10 +106,11 @@ void GameManager::CreateCharasOnGround() {
 }
 
 void GameManager::ChangePerson() {
-  const SkinManager* skins = SkinManager::Instance;
-  const EditSkinData* skin = skins ? skins->SkinInUse() : nullptr;
+  const auto& inPlay = matchHooks().skinInPlay;
+  const SkinInPlay played = inPlay ? inPlay() : firstSkin();
+  const EditSkinData* skin = played.skin;
   if (!skin) return;
-  const int L = skins->LevelInUse();
+  const int L = played.level;
   if (L < 2) {
     personThisLevel = skin->model01;
     return;

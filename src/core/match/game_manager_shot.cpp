@@ -1,18 +1,12 @@
 // Taps, shots, goals, the loss, and the hit effects.
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
+#include "core/match/match_hooks.hpp"
 #include "core/match/recover.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
-#include "rewards/level_gift/level_gift.hpp"
-#include "rewards/missions/mission_manager.hpp"
-#include "rewards/puzzle/extra_reward.hpp"
-#include "screens/game_over_ui.hpp"
-#include "screens/game_ui.hpp"
-#include "services/promo/random_apps_manager.hpp"
-#include "services/rate/rate_us_manger.hpp"
 
 #include <algorithm>
 
@@ -74,7 +68,7 @@ void GameManager::ShootDot(DotManager& dm) {
   if (dm.trailFX) dm.trailFX->setActive(true);
   // Every hint asks for a shot (the super one shows as the bar fills and turns super balls on, so
   // the next shot is a super one): a shot has done what a shown hint asked.
-  if (auto* ui = GameUI::Instance) ui->HideTour();
+  callHook(matchHooks().hud.shotTaken);
 
   if (!BallsList.empty()) {
     GameObject* next = &BallsList.front()->gameObject();
@@ -95,13 +89,14 @@ void GameManager::ShootDot(DotManager& dm) {
           [model](float s) { model->setLocalScale(glm::vec3(s)); }, full, kSlideSeconds);
     }
   }
-  if (auto* tiles = RandomAppsManager::Instance) tiles->RandomShowCtrl();
+  callHook(matchHooks().listener.ballReady);
 }
 
 void GameManager::OnDespawnedDotOnTarget(DotManager& t) {
   countDespawner += 1;
-  if (auto* ui = GameUI::Instance) ui->ResetBallNum();
-  if (auto* missions = MissionManager::Instance) missions->AddMissionNum(1);
+  const MatchHooks& hooks = matchHooks();
+  callHook(hooks.hud.ballHome);
+  callHook(hooks.listener.ballScored);
   PlaySound(isSuperBall ? Cue::SuperHit : Cue::Hit);
   if (t.Ball) PlayHitGoalPS(t);
   if (Recover::Instance) Recover::Instance->SetInPool(t.gameObject());
@@ -109,23 +104,17 @@ void GameManager::OnDespawnedDotOnTarget(DotManager& t) {
   if (countDespawner == LEVEL.ballNumber && !isGameOver) success = true;
   if (success) {
     if (isGameOver) {
-      if (auto* puzzle = ExtraReward::Instance) puzzle->AddPoint();
+      callHook(hooks.listener.puzzlePoint);
       return;
     }
     PlaySound(Cue::Pass);
     isGameOver = true;
-    if (auto* result = GameOverUI::Instance) {
-      result->thisLevel = Level;
-      result->pass = true;
-      result->UIShow();
-    }
+    callHook(hooks.hud.showResult, Level, true);
     UmengData_pass();
-    if (auto* gift = LevelGift::Instance) gift->SetNowLevel(Level);
-    if (auto* missions = MissionManager::Instance) missions->SetMissionNum(0, UmengDataNum);
-    if (auto* rate = RateUsManger::instance) rate->RateUIAutoShow();
+    callHook(hooks.listener.levelPassed, Level, UmengDataNum);
   }
   if (!isGameOver && !isSuperBall) AddPower();
-  if (auto* puzzle = ExtraReward::Instance) puzzle->AddPoint();
+  callHook(hooks.listener.puzzlePoint);
 }
 
 void GameManager::GameOver() {
@@ -134,11 +123,7 @@ void GameManager::GameOver() {
   StopAllCoroutines();
   PlaySound(Cue::Fail);
   isGameOver = true;
-  if (auto* result = GameOverUI::Instance) {
-    result->thisLevel = Level;
-    result->pass = false;
-    result->UIShow();
-  }
+  callHook(matchHooks().hud.showResult, Level, false);
   UmengData_fail();
 }
 

@@ -5,11 +5,11 @@
 #include "core/match/fx_lifetime.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
+#include "core/match/match_hooks.hpp"
 #include "core/match/match_juice.hpp"
 #include "core/match/recover.hpp"
 #include "core/saved_state.hpp"
-#include "economy/skins/skin_data.hpp"
-#include "economy/skins/skin_manager.hpp"
+#include "core/skins/skin_data.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/scene/physics_components.hpp"
 #include "platform/scene/render_components.hpp"
@@ -196,7 +196,7 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   }
   SavedState::setSkinCount(static_cast<int>(out.skinData->EditSkinsDatas.size()));
   RegisterCharacterModels(scene, def.assetDir / c.modelDir, catalogueModels(*out.skinData));
-  out.skinManager = &scene.createObject("SkinManager").addComponent<SkinManager>();
+  callHook(matchHooks().addSkins, scene);
 
   // The controller wakes once the scene has bound its fields, as a scene object would.
   GameObject& gameObject = scene.instantiate({"GameManager", [&](GameObject& o) {
@@ -219,6 +219,7 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
                                                 gm.destroyerCollider = &mouthSprite;
                                                 gm.tmp_level = c.tmp_level;
                                                 gm.widestPlayAspect = c.widestPlayAspect;
+                                                gm.dataDir = def.dataDir;
                                               }});
   out.game = gameObject.getComponent<GameManager>();
   // Last, so the objects before it keep their places and the match plays as without it.

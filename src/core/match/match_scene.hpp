@@ -20,13 +20,14 @@ class MatchJuice;
 class Recover;
 class Scene;
 class SkinData;
-class SkinManager;
 
 struct MatchSceneDef {
   /// Folder holding scene.toml, tables/ and models/.
   std::filesystem::path assetDir;
   /// Window size in pixels; the camera's aspect and the touch coordinates follow it.
   glm::ivec2 windowSize{540, 960};
+  /// Folder of the key's screenshots.
+  std::filesystem::path dataDir;
 };
 
 /// The managers and objects the builder made; they live as long as the scene.
@@ -36,7 +37,6 @@ struct MatchSceneObjects {
   InputTouch* touch = nullptr;
   Recover* recover = nullptr;
   SkinData* skinData = nullptr;
-  SkinManager* skinManager = nullptr;
   GameObject* goal = nullptr;
   GameObject* ringPivot = nullptr;
   MatchJuice* juice = nullptr;

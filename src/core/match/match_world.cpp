@@ -11,7 +11,6 @@
 #include "platform/engine/config_reader.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"
-#include "services/analytics/analytics_manager.hpp"
 
 #include <cmath>
 
@@ -25,7 +24,7 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
     store_ = ownedStore_.get();
   }
   SavedState::attach(store_);
-  const ConfigReader sceneFile = ConfigReader::load(def.assetDir / "scene.toml");
+  const ConfigReader sceneFile = def.sceneFile ? *def.sceneFile : ConfigReader::load(def.assetDir / "scene.toml");
   config_ = ReadMatchConfig(sceneFile);
 
   // A world of its own: the accessors must not hand out the managers of an earlier one.
@@ -35,15 +34,12 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
   CurrentScene::set(scene_.get());
   levels_ = &scene_->createObject("LevelManager").addComponent<LevelManager>();
   ApplyLevelEdit(sceneFile, def.assetDir);
-  if (def.analytics) {
-    scene_->createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{def.analytics, def.device});
-  }
+  if (def.addServices) def.addServices(*scene_);
   if (def.audioDevice) {
     scene_->createObject("Sound").addComponent<Sound>(SoundDef{def.audioDevice->createSource(), def.clips});
     scene_->createObject("Music").addComponent<Music>(MusicDef{def.audioDevice->createSource(), def.clips});
   }
-  objects_ = BuildMatchScene(*scene_, config_, {def.assetDir, def.windowSize});
-  objects_.game->dataDir = def.dataDir;
+  objects_ = BuildMatchScene(*scene_, config_, {def.assetDir, def.windowSize, def.dataDir});
   RunFrames(1);
 }
 

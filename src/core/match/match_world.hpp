@@ -1,7 +1,7 @@
 #pragma once
 // A whole match world without a window: the scene built from assets/scene.toml with every
-// manager the match needs, the level table, the saved state and the analytics hookup. Tests,
-// benchmarks and the headless driver all start here.
+// manager the match needs, the level table and the saved state. Tests, benchmarks and the
+// headless driver all start here.
 #include "core/match/match_scene.hpp"
 #include "core/match/scene_config.hpp"
 
@@ -9,35 +9,34 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace vt {
 
-class AnalyticsManager;
+class ConfigReader;
 class LevelManager;
+class Scene;
 class Store;
 namespace audio {
 class AudioDevice;
 class ClipLibrary;
 }  // namespace audio
-namespace services {
-class AnalyticsService;
-class DeviceIdentity;
-}  // namespace services
 
 struct MatchWorldDef {
   /// Folder holding scene.toml, tables/ and models/.
   std::filesystem::path assetDir;
+  /// The scene file as the launch read it; null reads assetDir/scene.toml.
+  const ConfigReader* sceneFile = nullptr;
   /// Seed of the scene's one random generator.
   std::uint64_t seed = 1;
   /// Window size in pixels.
   glm::ivec2 windowSize{540, 960};
   /// The saved state; null gives the world an in-memory store of its own.
   Store* store = nullptr;
-  /// Where level events go; null reports nothing (the log lines are still written).
-  services::AnalyticsService* analytics = nullptr;
-  /// The user id of the analytics service; may be null.
-  services::DeviceIdentity* device = nullptr;
+  /// Adds the managers of the outside services the match reports to (analytics), which sit above
+  /// the match, between the level table and the players, where they start; null adds none.
+  std::function<void(Scene&)> addServices;
   /// Where the effects and music players play (first source effects, second music); null
   /// leaves the world without players.
   audio::AudioDevice* audioDevice = nullptr;

@@ -1,8 +1,8 @@
 #include "economy/box/box_cards.hpp"
 
 #include "economy/box/box_manager.hpp"
-#include "screens/screen_support.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/screen_support.hpp"
+#include "window_kit/widget_kit.hpp"
 
 #include <cmath>
 #include <numbers>

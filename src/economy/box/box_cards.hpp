@@ -11,7 +11,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/ui_animator.hpp"
-#include "screens/ui_sheet.hpp"
+#include "window_kit/ui_sheet.hpp"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // checked before the first frame, unchanged afterwards.
 #include "core/registered.hpp"
 #include "economy/box/edit_box_data.hpp"
-#include "economy/table_rows.hpp"
+#include "core/table_rows.hpp"
 
 #include <optional>
 #include <vector>

@@ -9,8 +9,8 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/layout_group.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {
@@ -111,21 +111,16 @@ void BuildBoxWindow(ui::Widget& root, const UiSheet& sheet, BoxManager& box) {
   buildRoll(panel, sheet, box);
 }
 
-BoxManager& CreateCardBox(Scene& scene, ui::Widget& root, const UiSheet& sheet, const ConfigReader& config,
-                          const std::filesystem::path& assetDir) {
-  auto& data = scene.createObject("BoxData").addComponent<BoxData>();
+void LoadBoxTable(BoxData& data, const ConfigReader& config, const std::filesystem::path& assetDir) {
   const std::filesystem::path file = assetDir / config.getString("table");
   data.BoxDataText = LoadTableText(file, "box: the box table");
   if (!data.BoxDataText) throw ConfigError(config.fileName() + ": [box] table: cannot read " + file.string());
   data.DoReset = true;
   data.PrepareTable();
+}
 
-  auto& box = scene.createObject("BoxManager").addComponent<BoxManager>();
-  // A free roll would pay nine cards for nothing.
-  box.rollCost = config.getInt("rollCost", 1, 10'000'000);
-  box.cardRollNum = config.getInt("cardRollNum", 1, 100);
-  BuildBoxWindow(root, sheet, box);
-  return box;
+BoxManagerDef ReadBoxManagerDef(const ConfigReader& config) {
+  return {.rollCost = config.getInt("rollCost", 1, 10'000'000), .cardRollNum = config.getInt("cardRollNum", 1, 100)};
 }
 
 }  // namespace vt

@@ -11,9 +11,10 @@
 
 namespace vt {
 
+class BoxData;
 class BoxManager;
+struct BoxManagerDef;
 class ConfigReader;
-class Scene;
 class UiSheet;
 namespace ui {
 class Widget;
@@ -22,10 +23,11 @@ class Widget;
 /// Builds the box window under `root`, closed, and binds it to `box`.
 void BuildBoxWindow(ui::Widget& root, const UiSheet& sheet, BoxManager& box);
 
-/// Creates BoxData (its table read from `assetDir` as [box] of `scene` names it) and BoxManager
-/// (price and cards per roll from [box], window under `root`). Throws ConfigError for bad values
-/// and BoxTableError for a bad table, so either stops the launch. Needs the skin catalogue.
-BoxManager& CreateCardBox(Scene& scene, ui::Widget& root, const UiSheet& sheet, const ConfigReader& box,
-                          const std::filesystem::path& assetDir);
+/// Reads into `data` the box table that [box] (`box`) names, from `assetDir`. Throws ConfigError
+/// when it cannot be read and BoxTableError for a bad table, so either stops the launch. Needs
+/// the skin catalogue.
+void LoadBoxTable(BoxData& data, const ConfigReader& box, const std::filesystem::path& assetDir);
+/// The price and cards per roll of [box]; throws ConfigError for bad values.
+BoxManagerDef ReadBoxManagerDef(const ConfigReader& box);
 
 }  // namespace vt

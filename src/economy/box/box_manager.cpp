@@ -10,7 +10,7 @@
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "rewards/missions/mission_manager.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
 

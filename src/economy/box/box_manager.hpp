@@ -18,7 +18,7 @@
 #include "core/registered.hpp"
 #include "economy/box/box_cards.hpp"
 #include "economy/box/box_roll_rest.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -28,6 +28,14 @@
 #include <vector>
 
 namespace vt {
+
+/// What [box] of the scene file sets.
+struct BoxManagerDef {
+  /// Price of one roll.
+  std::int32_t rollCost = 200;
+  /// Cards per roll.
+  std::int32_t cardRollNum = 9;
+};
 
 class BoxManager : public Registered<BoxManager> {
  public:
@@ -75,7 +83,8 @@ class BoxManager : public Registered<BoxManager> {
   /// Each card kind's draw interval (x, y), by table position.
   std::vector<glm::vec2> weightRange;
 
-  BoxManager() : Registered(Instance, this) {}
+  explicit BoxManager(BoxManagerDef def = {})
+      : Registered(Instance, this), rollCost(def.rollCost), cardRollNum(def.cardRollNum) {}
   ~BoxManager() override;
 
   /// Writes the price into both labels and grants what a roll left unrevealed by a crash.

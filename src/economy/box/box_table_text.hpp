@@ -6,7 +6,7 @@
 // ignored), then checked as a whole: a table that breaks a rule is refused with its file, line
 // and problem, since a draw from it could not be trusted.
 #include "economy/box/edit_box_data.hpp"
-#include "economy/table_rows.hpp"
+#include "core/table_rows.hpp"
 
 #include <optional>
 #include <stdexcept>

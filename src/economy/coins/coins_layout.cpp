@@ -3,8 +3,8 @@
 #include "economy/coins/coins_manager.hpp"
 #include "economy/coins/coins_notice.hpp"
 #include "economy/economy_layouts.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

@@ -3,7 +3,7 @@
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
 #include "economy/coins/coins_notice.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
 #include "services/tips/tips_manager.hpp"

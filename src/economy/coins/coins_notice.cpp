@@ -1,6 +1,6 @@
 #include "economy/coins/coins_notice.hpp"
 
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 #include "services/video/rad.hpp"
 

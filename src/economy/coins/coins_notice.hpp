@@ -3,7 +3,7 @@
 // covered, closed by its close control. Where the coin video is loaded it offers it, so the
 // player who is short can earn the coins there.
 #include "core/registered.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 namespace vt {
 

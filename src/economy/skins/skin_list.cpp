@@ -1,7 +1,7 @@
 // The skin list: every skin at once over the carousel, so a catalogue of dozens is one tap from
 // any skin instead of a press of the arrows per skin.
 #include "economy/skins/skin_manager.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 
 #include <algorithm>

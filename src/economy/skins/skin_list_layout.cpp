@@ -2,8 +2,8 @@
 // laid out in rows from the scene's cell size, gap and column count.
 #include "economy/economy_layouts.hpp"
 #include "economy/skins/skin_manager.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
-#include "economy/skins/skin_data.hpp"
+#include "core/skins/skin_data.hpp"
 #include "platform/base/log.hpp"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The player's skins and the skin screen: which skin is in use, the level and pieces of each (a
 // mirror of the saved state, rebuilt after every change), the two ways pieces are handed out or
 // taken, and the window with its carousel that unlocks, upgrades and chooses skins.
-#include "economy/skins/edit_skin_data.hpp"
+#include "core/skins/edit_skin_data.hpp"
 #include "core/registered.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -10,7 +10,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/model_view.hpp"
 #include "platform/ui/progress_bar.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <cstdint>
 #include <string>

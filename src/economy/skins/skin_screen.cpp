@@ -9,8 +9,8 @@
 #include "economy/skins/skin_manager.hpp"
 #include "platform/scene/game_object.hpp"
 #include "rewards/missions/mission_manager.hpp"
-#include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_marks.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
 #include "services/text/r3_strings.hpp"
@@ -79,7 +79,7 @@ void SkinManager::UIShow() {
   SetUIDetail();
   SkinUI.Show();
   if (CoinsManager* coins = CoinsManager::Instance) coins->CoinsUIShow();
-  if (MainUI* main = MainUI::Instance) main->HideSkinRed();
+  if (const auto& badge = screenMarks().skinBadge) badge(false);
 }
 
 void SkinManager::UIHide() {

@@ -4,8 +4,8 @@
 #include "economy/skins/chr_model_cell.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "platform/scene/game_object.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {

@@ -2,9 +2,9 @@
 // the seventh's place), each with its day, its coins and its marks, and the collect button.
 #include "rewards/daily/panel_daily_reward.hpp"
 #include "rewards/rewards_layouts.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
+#include "window_kit/modal_window.hpp"
 #include "services/text/r3_strings.hpp"
 
 #include "platform/engine/config_reader.hpp"

@@ -1,6 +1,6 @@
 #include "rewards/daily/dialy_reweard_proxy.hpp"
 
-#include "core/player/player_manager.hpp"
+#include "rewards/daily/player_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/services/local_date.hpp"
 

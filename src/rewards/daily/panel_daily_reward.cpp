@@ -1,10 +1,10 @@
 #include "rewards/daily/panel_daily_reward.hpp"
 
 #include "core/audio/sound.hpp"
-#include "core/player/player_manager.hpp"
+#include "rewards/daily/player_manager.hpp"
 #include "core/saved_keys.hpp"
 #include "core/saved_state.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/analytics/analytics_events.hpp"
 #include "services/analytics/analytics_manager.hpp"
 

@@ -5,9 +5,8 @@
 #include "core/saved_state.hpp"
 #include "economy/coins/coins_manager.hpp"
 #include "economy/skins/skin_manager.hpp"
-#include "screens/game_ui.hpp"
-#include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_marks.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 #include "services/tips/tips_manager.hpp"
 
@@ -26,13 +25,11 @@ std::int32_t piecesOf(std::int32_t skin) { return SkinCatalogue()[static_cast<st
 
 // The gift's button and badge are on the HUD and on the main screen alike.
 void showHudButton(bool shown) {
-  if (GameUI* hud = GameUI::Instance) SetShown(hud->LevelGiftBtn, shown);
-  if (MainUI* main = MainUI::Instance) SetShown(main->LevelGiftBtn, shown);
+  if (const auto& button = screenMarks().levelGiftButton) button(shown);
 }
 
 void showHudBadge(bool shown) {
-  if (GameUI* hud = GameUI::Instance) SetShown(hud->LevelGiftRed, shown);
-  if (MainUI* main = MainUI::Instance) SetShown(main->LevelGiftRed, shown);
+  if (const auto& badge = screenMarks().levelGiftBadge) badge(shown);
 }
 
 }  // namespace
@@ -81,9 +78,10 @@ void LevelGift::GetReward() {
   }
   if (Sound* sound = Sound::instance) sound->PlayGetCardSound();
   ResetPuzzle();
-  if (MainUI* main = MainUI::Instance) {
-    main->HidePuzzleRed();
-    main->ShowSkinRed();
+  const ScreenMarks& marks = screenMarks();
+  if (marks.puzzleBadge && marks.skinBadge) {
+    marks.puzzleBadge(false);
+    marks.skinBadge(true);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "economy/coins/coins_manager.hpp"
 #include "platform/base/log.hpp"
 #include "rewards/missions/mission_manager.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 #include <string>
 #include <string_view>

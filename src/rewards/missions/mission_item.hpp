@@ -7,7 +7,7 @@
 #include "platform/ui/progress_bar.hpp"
 #include "platform/ui/widget.hpp"
 #include "rewards/missions/mission_data.hpp"
-#include "screens/ui_sheet.hpp"
+#include "window_kit/ui_sheet.hpp"
 
 #include <cstdint>
 

@@ -7,9 +7,9 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "rewards/missions/mission_manager.hpp"
-#include "screens/ui_pulse.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_pulse.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/text/r3_strings.hpp"
 
 namespace vt {
@@ -82,8 +82,8 @@ void buildCell(const CellLook& look, ui::Widget& list, const std::string& name, 
 
 }  // namespace
 
-MissionManager& CreateMissions(Scene& scene, ui::Widget& root, const UiSheet& sheet, const ui::WidgetRef& missionButton) {
-  auto& missions = scene.createObject("MissionManager").addComponent<MissionManager>();
+void BuildMissionWindow(ui::Widget& root, const UiSheet& sheet, MissionManager& missions,
+                        const ui::WidgetRef& missionButton) {
   missions.UI = BuildModalWindow(root, sheet, missions,
                                  ModalWindowDef{.className = "MissionManager",
                                                 .table = kTable,
@@ -109,7 +109,6 @@ MissionManager& CreateMissions(Scene& scene, ui::Widget& root, const UiSheet& sh
                                                            .scale = sheet.number(kTable, "badge_pulse_scale"),
                                                            .seconds = sheet.number(kTable, "badge_pulse_seconds")});
   }
-  return missions;
 }
 
 }  // namespace vt

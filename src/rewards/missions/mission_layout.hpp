@@ -10,11 +10,11 @@
 namespace vt {
 
 class MissionManager;
-class Scene;
 class UiSheet;
 
-/// Creates MissionManager, builds its window under `root`, closed, and puts its badge, hidden,
-/// on `missionButton` when there is one. Throws ConfigError for a bad [ui.missions].
-MissionManager& CreateMissions(Scene& scene, ui::Widget& root, const UiSheet& sheet, const ui::WidgetRef& missionButton);
+/// Builds the missions' window under `root`, closed, and puts its badge, hidden, on
+/// `missionButton` when there is one. Throws ConfigError for a bad [ui.missions].
+void BuildMissionWindow(ui::Widget& root, const UiSheet& sheet, MissionManager& missions,
+                        const ui::WidgetRef& missionButton);
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 #include "rewards/missions/mission_manager.hpp"
 
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "core/registered.hpp"
 #include "platform/ui/widget.hpp"
 #include "rewards/missions/mission_item.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <functional>
 #include <memory>

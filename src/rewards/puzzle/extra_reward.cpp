@@ -7,8 +7,8 @@
 #include "economy/skins/skin_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
-#include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_marks.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/text/r3_strings.hpp"
 #include "services/tips/tips_manager.hpp"
 #include "services/video/rad.hpp"
@@ -28,7 +28,7 @@ constexpr float kToastSeconds = 2.f;
 void storePoints(std::int32_t points) { SavedState::store().setInt(keys::NowPoint.name, points); }
 
 void showBadgeWhen(bool reached) {
-  if (MainUI* main = MainUI::Instance; main && reached) main->ShowPuzzleRed();
+  if (const auto& badge = screenMarks().puzzleBadge; badge && reached) badge(true);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void ExtraReward::GetReward() {
   }
   if (Sound* sound = Sound::instance) sound->PlayGetCardSound();
   ResetPuzzle();
-  if (MainUI* main = MainUI::Instance) main->HidePuzzleRed();
+  if (const auto& badge = screenMarks().puzzleBadge) badge(false);
 }
 
 void ExtraReward::ResetPuzzle() {

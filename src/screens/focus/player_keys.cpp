@@ -7,8 +7,8 @@
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "screens/main_ui.hpp"
-#include "screens/screen_support.hpp"
-#include "screens/ui_sheet.hpp"
+#include "window_kit/screen_support.hpp"
+#include "window_kit/ui_sheet.hpp"
 
 namespace vt {
 namespace {

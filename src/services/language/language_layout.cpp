@@ -2,8 +2,8 @@
 // language's flag (drawn from plain shapes of [ui.language.flags]) and its name as its speakers
 // write it, and a mark on the current one.
 #include "platform/engine/config_reader.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/language/trans_manager.hpp"
 #include "services/settings/settings_layouts.hpp"
 #include "services/text/r3_strings.hpp"

@@ -6,7 +6,7 @@
 #include "platform/base/log.hpp"
 #include "platform/text/device_language.hpp"
 #include "platform/text/localization.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 namespace vt {
 

@@ -7,13 +7,14 @@
 // (`--lang NAME`) replaces all of that for the one run and is not stored.
 #include <functional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "core/registered.hpp"
 #include "core/saved_keys.hpp"
 #include "platform/ui/widget.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 namespace vt {
 
@@ -55,7 +56,10 @@ class TransManager : public Registered<TransManager> {
   /// Where the device's language comes from; the environment by default, replaceable in tests.
   std::function<std::string()> deviceLanguage;
 
-  TransManager() : Registered(instance, this) {}
+  /// `run`: a language for this run only; `device`: where the device's language comes from (the
+  /// environment when empty).
+  explicit TransManager(std::string run = {}, std::function<std::string()> device = {})
+      : Registered(instance, this), runLanguage(std::move(run)), deviceLanguage(std::move(device)) {}
   /// Picks the launch language.
   void start() override;
 

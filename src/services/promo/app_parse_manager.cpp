@@ -1,6 +1,6 @@
 #include "services/promo/app_parse_manager.hpp"
 
-#include "economy/table_rows.hpp"
+#include "core/table_rows.hpp"
 #include "platform/base/log.hpp"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/services/address_opener.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 namespace vt {
 

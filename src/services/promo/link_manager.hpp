@@ -2,7 +2,7 @@
 // The link window of a promotion tile: the game's icon and a button that opens its store page.
 #include "core/registered.hpp"
 #include "platform/ui/image.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 #include <string>
 
@@ -25,7 +25,7 @@ class LinkManager : public Registered<LinkManager> {
   /// Opens addresses; null: they are only logged.
   services::AddressOpener* opener = nullptr;
 
-  LinkManager() : Registered(instance, this) {}
+  explicit LinkManager(services::AddressOpener* addresses = nullptr) : Registered(instance, this), opener(addresses) {}
 
   /// Opens the window (the touch gate closes).
   void UIShow();

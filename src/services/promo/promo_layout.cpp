@@ -1,7 +1,7 @@
 #include "services/promo/promo_layout.hpp"
 
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 #include "services/promo/link_manager.hpp"
 #include "services/promo/random_apps_manager.hpp"
 #include "services/text/r3_strings.hpp"

@@ -2,7 +2,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/promo/link_manager.hpp"
 
 namespace vt {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vt {
@@ -46,7 +47,9 @@ class RandomAppsManager : public Registered<RandomAppsManager> {
   /// While true the per-shot draw does nothing.
   bool Locked = false;
 
-  RandomAppsManager() : Registered(Instance, this) {}
+  /// `appsTable`: the text of tables/apps.tsv, or none.
+  explicit RandomAppsManager(std::optional<std::string> appsTable = {})
+      : Registered(Instance, this), textAsset(std::move(appsTable)) {}
   /// Parses the list and makes its tiles (the layout calls it once the holder exists).
   void Build();
 

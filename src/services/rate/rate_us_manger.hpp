@@ -9,7 +9,7 @@
 
 #include "core/registered.hpp"
 #include "platform/ui/widget.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 namespace vt {
 
@@ -36,7 +36,7 @@ class RateUsManger : public Registered<RateUsManger> {
   /// Where Link is opened; null: it is only logged.
   services::AddressOpener* opener = nullptr;
 
-  RateUsManger() : Registered(instance, this) {}
+  explicit RateUsManger(services::AddressOpener* addresses = nullptr) : Registered(instance, this), opener(addresses) {}
 
   /// The store's app page `page` with its "id" set to the package id.
   static std::string StoreLink(std::string_view page);

@@ -6,7 +6,7 @@
 #include "core/saved_state.hpp"
 #include "platform/base/log.hpp"
 #include "platform/services/address_opener.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "services/language/trans_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
 

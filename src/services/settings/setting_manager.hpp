@@ -9,7 +9,7 @@
 
 #include "core/registered.hpp"
 #include "platform/ui/widget.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/modal_window.hpp"
 
 namespace vt {
 
@@ -37,7 +37,8 @@ class SettingManager : public Registered<SettingManager> {
   /// Where pages are opened; null: they are only logged.
   services::AddressOpener* opener = nullptr;
 
-  SettingManager() : Registered(Instance, this) {}
+  explicit SettingManager(services::AddressOpener* addresses = nullptr)
+      : Registered(Instance, this), opener(addresses) {}
   /// Applies the stored toggles.
   void start() override;
 

@@ -13,7 +13,7 @@
 #include "services/analytics/analytics_manager.hpp"
 #include "services/text/r3_strings.hpp"
 #include "services/tips/tips_manager.hpp"
-#include "screens/game_over_ui.hpp"
+#include "window_kit/screen_marks.hpp"
 
 namespace vt {
 namespace {
@@ -94,7 +94,7 @@ void RAD::NewEvent() {
 void RAD::HandleRewardedAdLoaded() {
   log::info("HandleRewardedAdLoaded event received");
   // A window already open offers the video the moment it can be watched.
-  if (GameOverUI* result = GameOverUI::Instance) result->VideoLoaded();
+  if (const auto& loaded = screenMarks().videoLoaded) loaded();
   if (ExtraReward* puzzle = ExtraReward::Instance) puzzle->VideoLoaded();
   if (SkinManager* skins = SkinManager::Instance) skins->VideoLoaded();
   if (CoinsNotice* notice = CoinsNotice::Instance) notice->VideoLoaded();

@@ -2,9 +2,9 @@
 
 #include "economy/skins/skin_manager.hpp"
 #include "platform/scene/scene.hpp"
-#include "screens/screen_support.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/widget_kit.hpp"
+#include "window_kit/screen_support.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/widget_kit.hpp"
 
 #include <fmt/format.h>
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace vt {
@@ -20,9 +21,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Made once: synthesising the clips is the slow part.
+// The clips as synthesised, from the WAVs the build's generator wrote (game_sounds_test holds
+// them equal to a fresh synthesis), so no test process synthesises them again.
 const audio::ClipLibrary& Clips() {
-  static const audio::ClipLibrary library = audio::ClipLibrary::synthesiseAll(sound_design::gameSounds());
+  static const audio::ClipLibrary library = audio::ClipLibrary::load(
+      sound_design::gameSounds(), std::filesystem::path(VT_BINARY_DIR) / "generated" / "synth");
   return library;
 }
 

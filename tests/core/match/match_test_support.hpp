@@ -18,6 +18,8 @@
 #include "platform/text/localization.hpp"
 #include "screens/game_over_ui.hpp"
 #include "screens/game_ui.hpp"
+#include "screens/screen_hookup.hpp"
+#include "services/analytics/analytics_manager.hpp"
 #include "testkit/later_managers.hpp"
 
 #include <gtest/gtest.h>
@@ -46,9 +48,12 @@ class MatchTest : public ::testing::Test {
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
     def.seed = seed;
-    def.analytics = &analytics;
+    def.addServices = [this](Scene& scene) {
+      scene.createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{&analytics, nullptr});
+    };
     def.audioDevice = &audio;
     def.clips = &clips();
+    HookUpScreens();
     world = std::make_unique<MatchWorld>(def);
     hud = &scene().createObject("GameUI").addComponent<GameUI>();
     result = &scene().createObject("GameOverUI").addComponent<GameOverUI>();

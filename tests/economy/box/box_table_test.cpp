@@ -1,7 +1,7 @@
 // The box table as text and the rules a table must keep before any roll may draw from it.
 #include "economy/box/box_data.hpp"
 #include "economy/box/box_table_text.hpp"
-#include "economy/skins/skin_catalogue_text.hpp"
+#include "core/skins/skin_catalogue_text.hpp"
 
 #include <gtest/gtest.h>
 

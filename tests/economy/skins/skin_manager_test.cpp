@@ -1,7 +1,7 @@
 #include "economy/skins/skin_manager.hpp"
 
 #include "core/saved_state.hpp"
-#include "economy/skins/skin_data.hpp"
+#include "core/skins/skin_data.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/store.hpp"

@@ -3,7 +3,7 @@
 #include "rewards/level_gift/level_gift.hpp"
 
 #include "economy/economy_test_support.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "screens/game_ui.hpp"
 

@@ -2,7 +2,7 @@
 // HUD's button, collecting tiers, and the counts the match makes.
 #include "economy/economy_test_support.hpp"
 #include "rewards/missions/mission_manager.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "rewards/puzzle/extra_reward.hpp"
 
 #include "economy/economy_test_support.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "testkit/later_managers.hpp"
 

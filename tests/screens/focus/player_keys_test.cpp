@@ -8,8 +8,8 @@
 #include "core/registered.hpp"
 #include "platform/engine/config_reader.hpp"
 #include "screens/screens_test_support.hpp"
-#include "screens/ui_sheet.hpp"
-#include "screens/window_kit/modal_window.hpp"
+#include "window_kit/ui_sheet.hpp"
+#include "window_kit/modal_window.hpp"
 
 namespace vt::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "services/promo/random_apps_manager.hpp"
 
 #include "economy/economy_test_support.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 
 namespace vt::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/audio/music.hpp"
 #include "core/audio/sound.hpp"
 #include "platform/services/recording_address_opener.hpp"
-#include "screens/screen_support.hpp"
+#include "window_kit/screen_support.hpp"
 #include "screens/screens_test_support.hpp"
 #include "services/language/trans_manager.hpp"
 #include "services/rate/rate_us_manger.hpp"
