@@ -67,6 +67,7 @@ WindowDef WindowRun::windowDef() {
   WindowDef def;
   def.size = {w, h};
   def.fullscreen = options_.fullscreen;
+  def.renderer = options_.renderer;
   if (!remember_) return def;
   std::string why;
   if (const std::optional<WindowPlacement> stored = readWindowPlacement(placementFile_, &why)) {
@@ -97,6 +98,9 @@ void WindowRun::connectHooks() {
   };
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };
+  hooks.change = [&session](SDL_Renderer* renderer, glm::ivec2 size) {
+    return session.view().changeSinceDraw(renderer, size);
+  };
 
   WindowScriptHooks scriptHooks;
   scriptHooks.click = [&session](const std::string& name) { return session.click(name); };

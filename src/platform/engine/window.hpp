@@ -29,6 +29,9 @@ struct WindowDef {
   bool vsync = true;
   /// Use the software renderer even when an accelerated one exists.
   bool software = false;
+  /// SDL's renderer driver to use ("software", "opengl", ...), or "auto": GL where a GPU draws it,
+  /// else the software renderer (see renderer_choice.hpp); SDL_RENDER_DRIVER is honoured then.
+  std::string renderer = "auto";
   /// Keep the window hidden (tests and benchmarks that only need a renderer on a window).
   bool hidden = false;
 };
