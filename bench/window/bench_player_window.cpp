@@ -47,6 +47,8 @@ struct Renderer {
 struct Place {
   std::string name;
   std::string script;
+  /// More of the game's options.
+  std::vector<std::string> args;
   // A line of the game's output or analytics that says the place is reached; empty: the first frame.
   std::vector<std::string> markers;
   double settleSeconds;  // after the marker, before measuring
@@ -135,6 +137,7 @@ Sample runOnce(const Subject& subject, const Renderer& renderer, const Place& pl
     for (const char* a : {"--data-dir", "", "--script", "", "--seed", "7", "--size", "540x960", "--ads", "none"}) args.emplace_back(a);
     args[args.size() - 9] = (folder / "data").string();
     args[args.size() - 7] = script.string();
+    args.insert(args.end(), place.args.begin(), place.args.end());
     fs::create_directories(folder / "data");
   } else if (renderer.emptySoftware) {
     args.emplace_back("--software");
@@ -269,9 +272,10 @@ int main(int argc, char** argv) {
   const std::string kCollect = "wait 0.3\nclick on_get_reward\n";
   const std::vector<Place> places{
       // A fresh save opens the daily reward first: it is collected, and its coins land.
-      {"main", kCollect + "wait 600\n", {}, 3.0, 1e9},
-      {"match", kCollect + "wait 2\nclick GameStart\nwait 600\n", {"关卡开始"}, 1.0, 1e9},
-      {"result", kCollect + "wait 2\nclick GameStart\nwait 0.3\n" + taps() + "wait 600\n", {"关卡胜利", "关卡失败"}, 0.3, 2.0},
+      {"main", kCollect + "wait 600\n", {}, {}, 3.0, 1e9},
+      // A level with a turning ring, built at launch with shots allowed.
+      {"match", "wait 600\n", {"--level", "8"}, {"关卡开始"}, 1.0, 1e9},
+      {"result", kCollect + "wait 2\nclick GameStart\nwait 0.3\n" + taps() + "wait 600\n", {}, {"关卡胜利", "关卡失败"}, 0.3, 2.0},
   };
   std::printf("%-9s %-6s %-6s %9s %8s %8s %8s %8s %8s %8s %8s\n", "renderer", "place", "who", "first ms",
               "x empty", "2nd gap", "cpu/s", "x empty", "RSS MB", "x empty", "exit ms");

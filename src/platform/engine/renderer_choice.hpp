@@ -10,7 +10,8 @@ namespace vt {
 /// True when `glRenderer` (GL_RENDERER of a context) names a rasteriser that runs on the CPU.
 bool isSoftwareRasteriser(std::string_view glRenderer);
 
-/// The GL_RENDERER string of the window's current GL context, or empty without one.
-std::string currentGlRenderer();
+/// The GL_RENDERER string of a GL context made on a hidden window of its own and let go again
+/// (so a window that ends up without GL never loads it), or empty where GL does not open.
+std::string probeGlRenderer();
 
 }  // namespace vt

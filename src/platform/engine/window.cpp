@@ -1,5 +1,6 @@
 #include "platform/engine/window.hpp"
 
+#include "platform/base/build_target.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/renderer_choice.hpp"
 
@@ -85,6 +86,18 @@ void Window::createRenderer(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, wanted.c_str());
   }
   std::string lastError;
+  // A page has one canvas and takes the browser's WebGL as it comes.
+  if (wanted == "auto" && !kInBrowser) {
+    const std::string gl = probeGlRenderer();
+    if (gl.empty()) {
+      why = "no GL opens";
+    } else if (isSoftwareRasteriser(gl)) {
+      why = fmt::format("the only GL here is {}, which draws on the CPU", gl);
+      wanted = "software";
+    } else {
+      why = fmt::format("GL on {}", gl);
+    }
+  }
   if (wanted != "software") {
     // Accelerated with vsync, then without; software is the last resort (its presents never
     // wait for the display, so it is not asked for vsync).
@@ -94,16 +107,7 @@ void Window::createRenderer(const WindowDef& def) {
       if (renderer_) break;
       lastError = SDL_GetError();
     }
-    const std::string gl = renderer_ ? currentGlRenderer() : std::string();
-    if (wanted == "auto" && !gl.empty()) {
-      if (isSoftwareRasteriser(gl)) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-        why = fmt::format("the only GL here is {}, which draws on the CPU", gl);
-      } else {
-        why = fmt::format("GL on {}", gl);
-      }
-    } else if (!renderer_) {
+    if (!renderer_) {
       why = fmt::format("{} does not open ({})", wanted == "auto" ? "no accelerated renderer" : wanted, lastError);
     }
   }
