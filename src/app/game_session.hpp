@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,10 @@ class GameSession {
   /// Opens the sound output and adds the effects and music players (a window run calls it once
   /// its first frame is up); does nothing when the players are there.
   void startSound();
+  /// Starts finding the sound output on a worker, so that no frame waits for it.
+  void prepareSound();
+  /// Once prepareSound's worker is done, startSound; true when the players are there.
+  bool startSoundWhenReady();
   /// Presses the visible UI button called `name`; false when there is none.
   bool click(const std::string& name);
   /// Tells the game and its UI that the drawing target is now `pixels` big: the UI refits to
@@ -111,6 +116,7 @@ class GameSession {
   // Painted on workers from the start, until the icons take them.
   std::unique_ptr<render::CoinPictureSet> coinPictures_;
   std::unique_ptr<audio::AudioDevice> audio_;
+  std::future<void> audioWarm_;
   std::unique_ptr<audio::ClipLibrary> clips_;
   std::unique_ptr<MatchWorld> world_;
   std::unique_ptr<Application> application_;

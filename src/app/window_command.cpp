@@ -109,12 +109,16 @@ void WindowRun::connectHooks() {
     if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file), pixelsPerUnit);
   };
   script_ = std::make_unique<WindowScript>(window, session.application(), commands_, scriptHooks);
-  if (!commands_.empty()) hooks.beforeFrame = [script = script_.get()](double seconds) { script->beforeFrame(seconds); };
+  // The sound players come in on the first frame after their output is found, and the
+  // controllers after them (SDL starts one subsystem at a time).
+  hooks.beforeFrame = [this, &session, script = commands_.empty() ? nullptr : script_.get()](double seconds) {
+    if (session.startSoundWhenReady()) loop_->openGamepads();
+    if (script) script->beforeFrame(seconds);
+  };
 
   loop_ = std::make_unique<WindowLoop>(window, session.application(), hooks);
+  session.prepareSound();
   loop_->step(1.0 / 60);
-  session.startSound();
-  loop_->openGamepads();
 }
 
 void WindowRun::finish() {

@@ -1,10 +1,13 @@
 #include "platform/engine/renderer_choice.hpp"
 
+#include "platform/base/build_target.hpp"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 namespace vt {
 
@@ -17,22 +20,23 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
                      [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
-std::string probeGlRenderer() {
-  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!probe) return {};
-  std::string renderer;
-  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (const unsigned char* name = getString ? getString(kGlRenderer) : nullptr) {
-      renderer = reinterpret_cast<const char*>(name);
-    }
-    SDL_GL_DeleteContext(context);
+bool hasGpuDevice() {
+  if (kInBrowser) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return true;
   }
-  // The last GL window going unloads the GL library.
-  SDL_DestroyWindow(probe);
-  return renderer;
+  return false;
+}
+
+std::string currentGlRenderer() {
+  if (!SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
 }  // namespace vt

@@ -10,8 +10,11 @@ namespace vt {
 /// True when `glRenderer` (GL_RENDERER of a context) names a rasteriser that runs on the CPU.
 bool isSoftwareRasteriser(std::string_view glRenderer);
 
-/// The GL_RENDERER string of a GL context made on a hidden window of its own and let go again
-/// (so a window that ends up without GL never loads it), or empty where GL does not open.
-std::string probeGlRenderer();
+/// Whether the machine has a GPU GL could draw with (a DRM device in /dev/dri). Without one,
+/// the window never loads GL: once loaded, a CPU rasteriser stays resident for the whole run.
+bool hasGpuDevice();
+
+/// The GL_RENDERER string of the current GL context (a GL renderer's), or empty without one.
+std::string currentGlRenderer();
 
 }  // namespace vt

@@ -1,6 +1,5 @@
 #include "platform/engine/window.hpp"
 
-#include "platform/base/build_target.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/renderer_choice.hpp"
 
@@ -86,17 +85,9 @@ void Window::createRenderer(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, wanted.c_str());
   }
   std::string lastError;
-  // A page has one canvas and takes the browser's WebGL as it comes.
-  if (wanted == "auto" && !kInBrowser) {
-    const std::string gl = probeGlRenderer();
-    if (gl.empty()) {
-      why = "no GL opens";
-    } else if (isSoftwareRasteriser(gl)) {
-      why = fmt::format("the only GL here is {}, which draws on the CPU", gl);
-      wanted = "software";
-    } else {
-      why = fmt::format("GL on {}", gl);
-    }
+  if (wanted == "auto" && !hasGpuDevice()) {
+    why = "no GPU here (no device in /dev/dri), and GL would draw on the CPU";
+    wanted = "software";
   }
   if (wanted != "software") {
     // Accelerated with vsync, then without; software is the last resort (its presents never
@@ -107,7 +98,17 @@ void Window::createRenderer(const WindowDef& def) {
       if (renderer_) break;
       lastError = SDL_GetError();
     }
-    if (!renderer_) {
+    // A GPU can still leave GL to a CPU rasteriser (a virtual display, a missing driver).
+    const std::string gl = renderer_ ? currentGlRenderer() : std::string();
+    if (wanted == "auto" && !gl.empty()) {
+      if (isSoftwareRasteriser(gl)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        why = fmt::format("the only GL here is {}, which draws on the CPU", gl);
+      } else {
+        why = fmt::format("GL on {}", gl);
+      }
+    } else if (!renderer_) {
       why = fmt::format("{} does not open ({})", wanted == "auto" ? "no accelerated renderer" : wanted, lastError);
     }
   }
