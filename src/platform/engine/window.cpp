@@ -109,7 +109,8 @@ void Window::createRenderer(const WindowDef& def) {
         why = fmt::format("GL on {}", gl);
       }
     } else if (!renderer_) {
-      why = fmt::format("{} does not open ({})", wanted == "auto" ? "no accelerated renderer" : wanted, lastError);
+      why = wanted == "auto" ? fmt::format("no accelerated renderer opens ({})", lastError)
+                            : fmt::format("{} does not open ({})", wanted, lastError);
     }
   }
   if (!renderer_) renderer_ = softwareRenderer(window_);
