@@ -5,7 +5,7 @@
 // result screen), and how long the process takes to exit once asked. `--vs BINARY` runs a second
 // build of the game beside the first in the same run, for before/after ratios.
 //
-//   DISPLAY=:25 bench_player_window [--runs N] [--seconds S] [--vs OTHER_VOLTRANE]
+//   DISPLAY=:25 bench_player_window [--runs N] [--seconds S] [--vs OTHER_VOLTRANE] [--only RENDERER]
 #include "present_record.hpp"
 
 #include <fcntl.h>
@@ -248,13 +248,17 @@ int main(int argc, char** argv) {
   int runs = 3;
   double seconds = 3.0;
   std::vector<Subject> games{{"game", VT_GAME_BINARY, {}, true}};
+  std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
     else if (a == "--seconds" && i + 1 < argc) seconds = std::max(0.5, std::atof(argv[++i]));
     else if (a == "--vs" && i + 1 < argc) games.push_back({"vs", argv[++i], {}, true});
+    else if (a == "--only" && i + 1 < argc) only.emplace_back(argv[++i]);
     else {
-      std::fprintf(stderr, "usage: bench_player_window [--runs N] [--seconds S] [--vs OTHER_VOLTRANE]\n");
+      std::fprintf(stderr,
+                   "usage: bench_player_window [--runs N] [--seconds S] [--vs OTHER_VOLTRANE] "
+                   "[--only chosen|opengl|software]...\n");
       return 2;
     }
   }
@@ -280,6 +284,7 @@ int main(int argc, char** argv) {
   std::printf("%-9s %-6s %-6s %9s %8s %8s %8s %8s %8s %8s %8s\n", "renderer", "place", "who", "first ms",
               "x empty", "2nd gap", "cpu/s", "x empty", "RSS MB", "x empty", "exit ms");
   for (const Renderer& renderer : renderers) {
+    if (!only.empty() && std::find(only.begin(), only.end(), renderer.name) == only.end()) continue;
     std::vector<Sample> emptyRuns;
     for (int r = 0; r < runs; ++r) emptyRuns.push_back(runOnce(empty, renderer, places[0], probe, seconds));
     const Sample e = medianOf(emptyRuns);
