@@ -1,8 +1,8 @@
 // The player's path, measured as the player gets it: the game's binary run as a whole process in
 // a real window (under Xvfb here), side by side with an SDL2 program that only presents at 60 Hz,
 // for each renderer. Per run: time from start to the first presented frame, the gap to the second,
-// CPU seconds per second and resident memory in three places (the idle main screen, a match, the
-// result screen), and how long the process takes to exit once asked. `--vs BINARY` runs a second
+// CPU seconds per second and resident memory in four places (the idle main screen, a match, the
+// skin window, the result screen), and how long the process takes to exit once asked. `--vs BINARY` runs a second
 // build of the game beside the first in the same run, for before/after ratios.
 //
 //   DISPLAY=:25 bench_player_window [--runs N] [--seconds S] [--vs OTHER_VOLTRANE] [--only RENDERER]
@@ -279,6 +279,8 @@ int main(int argc, char** argv) {
       {"main", kCollect + "wait 600\n", {}, {}, 3.0, 1e9},
       // A level with a turning ring, built at launch with shots allowed.
       {"match", "wait 600\n", {"--level", "8"}, {"关卡开始"}, 1.0, 1e9},
+      // The skin window over the main screen: its turning models redraw every frame.
+      {"skins", kCollect + "wait 2\nclick OpenSkinUI\nwait 600\n", {}, {}, 4.5, 1e9},
       {"result", kCollect + "wait 2\nclick GameStart\nwait 0.3\n" + taps() + "wait 600\n", {}, {"关卡胜利", "关卡失败"}, 0.3, 2.0},
   };
   std::printf("%-9s %-6s %-6s %9s %8s %8s %8s %8s %8s %8s %8s\n", "renderer", "place", "who", "first ms",
