@@ -2,6 +2,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/engine/renderer_choice.hpp"
+#include "platform/sdl/blend_fill.hpp"
 
 #include <fmt/format.h>
 
@@ -57,6 +58,7 @@ Window::Window(const WindowDef& def) {
 }
 
 Window::~Window() {
+  sdl::drawsInto(renderer_, nullptr);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,6 +124,13 @@ void Window::createRenderer(const WindowDef& def) {
   vsync_ = accelerated_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   driverName_ = info.name ? info.name : "unknown";
   if (!why.empty()) log::info("window: renderer {}: {}", driverName_, why);
+}
+
+void Window::tellDirectSurface() {
+  if (accelerated_) return;
+  // The devices that write pixels themselves (the backdrop's runs, still pictures, shape bands,
+  // the blend fill) pay here too: less memory and a little less CPU, the same pixels.
+  sdl::drawsInto(renderer_, SDL_GetWindowSurface(window_));
 }
 
 glm::ivec2 Window::windowSize() const {

@@ -77,6 +77,10 @@ class Window {
   /// The usable area of every display.
   static std::vector<DisplayArea> displayAreas();
 
+  /// With the software renderer, tells the drawing that writes pixels itself (sdl::drawsInto)
+  /// where the window's surface is now; it is made anew on a resize. Call before each draw.
+  void tellDirectSurface();
+
   /// Shows what has been drawn since the last present.
   void present() { SDL_RenderPresent(renderer_); }
 

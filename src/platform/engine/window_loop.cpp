@@ -139,6 +139,7 @@ bool WindowLoop::step(double realSeconds) {
   const double now = secondsNow();
   // The headless run and the game's frames go on alike; only the window's drawing rests.
   if (!drawWanted(now)) return true;
+  window_.tellDirectSurface();
   if (hooks_.draw) hooks_.draw(window_.renderer(), drawable_);
   window_.present();
   presentedLast_ = true;
