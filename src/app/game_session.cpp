@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <chrono>
 
 namespace vt::app {
 
@@ -155,8 +156,20 @@ void GameSession::startAt(int level) {
   }
 }
 
+void GameSession::prepareSound() {
+  if (!audio_ && !audioWarm_.valid()) audioWarm_ = audio::warmAudioOutput();
+}
+
+bool GameSession::startSoundWhenReady() {
+  if (audio_) return true;
+  if (audioWarm_.valid() && audioWarm_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  startSound();
+  return true;
+}
+
 void GameSession::startSound() {
   if (audio_) return;
+  if (audioWarm_.valid()) audioWarm_.get();
   // Opening the output can take a while (and longer when there is none): the window is up first.
   audio_ = audio::openAudioDevice(false);
   clips_ = std::make_unique<audio::ClipLibrary>(pendingClips_->take());

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,10 @@ class GameSession {
   /// Late sound files (the page's music) are in place now: the library reads them, and the music
   /// starts if it was waiting for its track.
   void musicArrived();
+  /// Starts finding the sound output on a worker, so that no frame waits for it.
+  void prepareSound();
+  /// Once prepareSound's worker is done, startSound; true when the players are there.
+  bool startSoundWhenReady();
   /// Presses the visible UI button called `name`; false when there is none.
   bool click(const std::string& name);
   /// Where a tap presses the shown button `name` (drawing pixels), or why nothing would.
@@ -125,6 +130,7 @@ class GameSession {
   // Painted on workers from the start, until the icons take them.
   std::unique_ptr<render::CoinPictureSet> coinPictures_;
   std::unique_ptr<audio::AudioDevice> audio_;
+  std::future<void> audioWarm_;
   std::unique_ptr<audio::ClipLibrary> clips_;
   std::unique_ptr<MatchWorld> world_;
   std::unique_ptr<Application> application_;

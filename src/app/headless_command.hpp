@@ -20,6 +20,8 @@ struct RunOptions {
   /// How the rewarded videos behave: "normal", "instant" or "none".
   std::string ads = "normal";
   bool fullscreen = false;
+  /// The window's renderer: "auto" or one of SDL's drivers (see renderer_choice.hpp).
+  std::string renderer = "auto";
   std::filesystem::path dataDir;
   std::filesystem::path assetDir;
   /// The built sounds; empty for the build tree's.

@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   auto* sizeOption = cli.add_option("--size", run.size, "Window size WxH (default 540x960, else as last closed)");
   cli.add_option("--lang", run.language, "Language for this run");
   cli.add_flag("--fullscreen", run.fullscreen, "Start in fullscreen");
+  cli.add_option("--renderer", run.renderer,
+                 "Window renderer: auto (GL on a GPU, else software), software, opengl or opengles2")
+      ->check(CLI::IsMember({"auto", "software", "opengl", "opengles2"}));
   cli.add_option("--ads", run.ads, "Rewarded videos: normal, instant (loaded at once, short) or none")
       ->check(CLI::IsMember({"normal", "instant", "none"}));
   std::string today;

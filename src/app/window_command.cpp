@@ -69,6 +69,7 @@ WindowDef WindowRun::windowDef() {
   WindowDef def;
   def.size = {w, h};
   def.fullscreen = options_.fullscreen;
+  def.renderer = options_.renderer;
   if (!remember_) return def;
   std::string why;
   if (const std::optional<WindowPlacement> stored = readWindowPlacement(placementFile_, &why)) {
@@ -93,6 +94,9 @@ void WindowRun::connectHooks() {
   hooks.key = [&session](const KeyPress& key) { session.screens().keys().press(key); };
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };
+  hooks.change = [&session](SDL_Renderer* renderer, glm::ivec2 size) {
+    return session.view().changeSinceDraw(renderer, size);
+  };
 
   WindowScriptHooks scriptHooks;
   scriptHooks.aim = [&session](const std::string& name) { return session.aimClick(name); };
@@ -101,20 +105,20 @@ void WindowRun::connectHooks() {
     if (auto* canvas = session.canvas()) writeUiDump(*canvas, std::filesystem::path(file), pixelsPerUnit);
   };
   script_ = std::make_unique<WindowScript>(window, session.application(), commands_, scriptHooks);
-  if (!commands_.empty()) hooks.beforeFrame = [script = script_.get()](double seconds) { script->beforeFrame(seconds); };
-  if constexpr (kInBrowser) {
-    // A page shows the frame drawn at start only once the next animation frame has run: the sound
-    // output (a good part of a phone's start) opens with the one after, not to keep the screen waiting.
-    hooks.beforeFrame = [&session, script = std::move(hooks.beforeFrame), frames = 0](double seconds) mutable {
-      if (++frames == 3) session.startSound();
-      if (script) script(seconds);
-    };
-  }
+  // The sound players come in on the first frame after their output is found, and the
+  // controllers after them (SDL starts one subsystem at a time). A page shows the frame drawn at
+  // start only once the next animation frame has run and has no worker to find the output on:
+  // there the sound opens with the third frame, not to keep the screen waiting.
+  hooks.beforeFrame = [this, &session, script = commands_.empty() ? nullptr : script_.get(),
+                       frames = 0](double seconds) mutable {
+    const bool soundMayStart = !kInBrowser || ++frames >= 3;
+    if (soundMayStart && session.startSoundWhenReady()) loop_->openGamepads();
+    if (script) script->beforeFrame(seconds);
+  };
 
   loop_ = std::make_unique<WindowLoop>(window, session.application(), hooks);
+  if constexpr (!kInBrowser) session.prepareSound();
   loop_->step(1.0 / 60);
-  if constexpr (!kInBrowser) session.startSound();
-  loop_->openGamepads();
 }
 
 void WindowRun::finish() {

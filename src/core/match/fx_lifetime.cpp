@@ -8,7 +8,32 @@
 
 namespace vt {
 
-void FXAutoDestroy::start() { StartCoroutine(returnLater()); }
+namespace {
+
+bool allStopped(const std::vector<ParticleEmitter*>& emitters) {
+  return std::all_of(emitters.begin(), emitters.end(), [](const ParticleEmitter* p) { return p->isStopped(); });
+}
+
+}  // namespace
+
+void FXAutoDestroy::start() {
+  started_ = true;
+  StartCoroutine(returnLater());
+}
+
+void FXAutoDestroy::onEnable() {
+  if (started_) StartCoroutine(restOnceDone());
+}
+
+Routine FXAutoDestroy::restOnceDone() {
+  // A later use stays where it was played. Once its particles are gone it shows nothing, and
+  // resting there inactive keeps each frame's work from growing with every use.
+  const std::vector<ParticleEmitter*> emitters = gameObject().getComponentsInChildren<ParticleEmitter>(true);
+  do {
+    co_await nextFrame();
+  } while (!allStopped(emitters));
+  gameObject().setActive(false);
+}
 
 Routine FXAutoDestroy::returnLater() {
   co_await wait(waitingTime);
@@ -27,9 +52,7 @@ void ParticleAutoDestruction::start() {
 }
 
 void ParticleAutoDestruction::update() {
-  const bool allStopped = std::all_of(particleSystems.begin(), particleSystems.end(),
-                                      [](const ParticleEmitter* p) { return p->isStopped(); });
-  if (allStopped && Recover::Instance) Recover::Instance->SetInPool(gameObject());
+  if (allStopped(particleSystems) && Recover::Instance) Recover::Instance->SetInPool(gameObject());
 }
 
 }  // namespace vt

@@ -16,9 +16,12 @@ class FXAutoDestroy : public Component {
   float waitingTime = 1.f;
 
   void start() override;
+  void onEnable() override;
 
  private:
   Routine returnLater();
+  Routine restOnceDone();
+  bool started_ = false;
 };
 
 /// Returns the effect to its pool whenever every particle system under it has stopped.

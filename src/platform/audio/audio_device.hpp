@@ -7,6 +7,7 @@
 // a backend that fails logs why and goes on silently.
 #include "platform/audio/clip.hpp"
 
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -64,5 +65,10 @@ enum class HeadlessAudio {
 /// The game's output: SDL_mixer on the default device when it opens, else a silent device that
 /// logs once why it is silent. A headless run never opens a device and gets `headlessAudio`.
 std::unique_ptr<AudioDevice> openAudioDevice(bool headless, HeadlessAudio headlessAudio = HeadlessAudio::Silent);
+
+/// Starts SDL's audio on a worker: finding a driver is most of what opening the output costs
+/// (about 100 ms with no sound server), and nothing else waits for it. openAudioDevice after
+/// the future is ready only opens the device.
+std::future<void> warmAudioOutput();
 
 }  // namespace vt::audio

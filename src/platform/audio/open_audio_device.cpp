@@ -3,6 +3,10 @@
 #include "platform/audio/sdl_mixer_device.hpp"
 #include "platform/audio/silent_device.hpp"
 
+#include "platform/base/background.hpp"
+
+#include <SDL2/SDL.h>
+
 #include <exception>
 
 namespace vt::audio {
@@ -19,6 +23,11 @@ std::unique_ptr<AudioDevice> openAudioDevice(bool headless, HeadlessAudio headle
     error = failure.what();
   }
   return std::make_unique<SilentAudioDevice>(error.empty() ? "unknown error" : error);
+}
+
+std::future<void> warmAudioOutput() {
+  // A failure here shows again, and is logged, when the device is opened.
+  return startBackground([] { static_cast<void>(SDL_InitSubSystem(SDL_INIT_AUDIO)); });
 }
 
 }  // namespace vt::audio

@@ -44,6 +44,23 @@ void GameView::drawFrame(SDL_Renderer* renderer, glm::ivec2 size) {
   // What an opaque window of the UI hides of the world need not be drawn.
   pass_.draw(scene_, renderer, size, ui.opaqueCover(*canvas_));
   ui.draw(*canvas_, pass_.lastDrawKey());
+  // A screenshot's target between two of the window's draws says nothing of the window.
+  worldKeys_[0] = renderer == drawnInto_ ? worldKeys_[1] : ~pass_.lastDrawKey();
+  worldKeys_[1] = pass_.lastDrawKey();
+  drawnSize_ = size;
+  drawnInto_ = renderer;
+}
+
+FrameChange GameView::changeSinceDraw(SDL_Renderer* renderer, glm::ivec2 size) {
+  using Change = FrameChange;
+  if (!canvas_ || renderer != drawnInto_ || size != drawnSize_ || worldKeys_[0] != worldKeys_[1]) return Change::Whole;
+  if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
+  canvas_->update();
+  const std::optional<double> changed = uiFor(renderer).changedSinceDraw(*canvas_);
+  if (!changed) return Change::Whole;
+  if (*changed == 0) return Change::Same;
+  constexpr double kSmallShare = 0.15;
+  return *changed < kSmallShare * size.x * size.y ? Change::Small : Change::Whole;
 }
 
 ui::UiRenderer& GameView::uiFor(SDL_Renderer* renderer) {

@@ -2,6 +2,7 @@
 // What the player sees of a running game: the world through the scene pass, then the UI canvas
 // on top. One view serves one drawing target at a time (the window's renderer, or an offscreen
 // one for screenshots); it only reads the game.
+#include "platform/engine/frame_change.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/render/model_view_draw.hpp"
 #include "platform/render/scene_pass.hpp"
@@ -45,6 +46,12 @@ class GameView {
   /// the models only checked ahead and not drawn are let go (ModelLibrary::dropUnasked).
   void draw(SDL_Renderer* renderer, glm::ivec2 size);
 
+  /// How a frame drawn now would differ from the last one drawn into `renderer` at `size`; draws
+  /// nothing. The world counts as still when its last two draws were alike (so a world that
+  /// starts to move is seen at the next draw); Small: only UI steps within a rect of under 15 %
+  /// of the picture differ (the Play button's pulse over the still pitch).
+  FrameChange changeSinceDraw(SDL_Renderer* renderer, glm::ivec2 size);
+
   /// The width of `label`'s text as it would be drawn, in canvas units (0 without a canvas).
   float labelWidth(const ui::Label& label);
   /// Forgets what was made for `renderer`; call before destroying a renderer the view drew into.
@@ -69,6 +76,10 @@ class GameView {
   ui::UiRenderer& uiFor(SDL_Renderer* renderer);
   void drawFrame(SDL_Renderer* renderer, glm::ivec2 size);
 
+  /// The world's keys of the last two draws, and the size drawn at.
+  std::uint64_t worldKeys_[2]{1, 2};
+  glm::ivec2 drawnSize_{0};
+  SDL_Renderer* drawnInto_ = nullptr;
   /// One UI renderer per target: each keeps fonts' textures made on its renderer.
   std::map<SDL_Renderer*, std::unique_ptr<ui::UiRenderer>> ui_;
   /// A tiny target to measure text on before anything is drawn (headless runs draw nothing).

@@ -1,6 +1,8 @@
 #include "platform/engine/window.hpp"
 
 #include "platform/base/log.hpp"
+#include "platform/engine/renderer_choice.hpp"
+#include "platform/sdl/blend_fill.hpp"
 
 #include <fmt/format.h>
 
@@ -56,38 +58,79 @@ Window::Window(const WindowDef& def) {
 }
 
 Window::~Window() {
+  sdl::drawsInto(renderer_, nullptr);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+// SDL's software renderer drawing straight into the window's surface: without this, SDL keeps
+// that surface in a texture of a GL renderer of its own and pays for GL on every present.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
 void Window::createRenderer(const WindowDef& def) {
-  // Best first: accelerated with vsync, accelerated, then software, which always exists (and whose
-  // presents never wait for the display, so it is not asked for vsync).
-  struct Attempt {
-    Uint32 flags;
-    bool wanted;
-  };
-  const Uint32 vsync = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  const Attempt attempts[] = {
-      {SDL_RENDERER_ACCELERATED | vsync, !def.software && def.vsync},
-      {SDL_RENDERER_ACCELERATED, !def.software},
-      {SDL_RENDERER_SOFTWARE, true},
-  };
-  std::string lastError;
-  for (const Attempt& attempt : attempts) {
-    if (!attempt.wanted) continue;
-    renderer_ = SDL_CreateRenderer(window_, -1, attempt.flags);
-    if (renderer_) break;
-    lastError = SDL_GetError();
+  std::string wanted = def.software ? "software" : def.renderer;
+  std::string why;
+  const char* hinted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (wanted == "auto" && hinted && *hinted) {
+    wanted = hinted;
+    why = "SDL_RENDER_DRIVER asks for it";
+  } else if (wanted != "auto") {
+    why = "asked for";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, wanted.c_str());
   }
-  if (!renderer_) throw std::runtime_error(fmt::format("window: no renderer: {}", lastError));
+  std::string lastError;
+  if (wanted == "auto" && !hasGpuDevice()) {
+    why = "no GPU here (no device in /dev/dri), and GL would draw on the CPU";
+    wanted = "software";
+  }
+  if (wanted != "software") {
+    // Accelerated with vsync, then without; software is the last resort (its presents never
+    // wait for the display, so it is not asked for vsync).
+    const Uint32 vsync = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    for (const Uint32 flags : {SDL_RENDERER_ACCELERATED | vsync, Uint32{SDL_RENDERER_ACCELERATED}}) {
+      renderer_ = SDL_CreateRenderer(window_, -1, flags);
+      if (renderer_) break;
+      lastError = SDL_GetError();
+    }
+    // A GPU can still leave GL to a CPU rasteriser (a virtual display, a missing driver).
+    const std::string gl = renderer_ ? currentGlRenderer() : std::string();
+    if (wanted == "auto" && !gl.empty()) {
+      if (isSoftwareRasteriser(gl)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        why = fmt::format("the only GL here is {}, which draws on the CPU", gl);
+      } else {
+        why = fmt::format("GL on {}", gl);
+      }
+    } else if (!renderer_) {
+      why = wanted == "auto" ? fmt::format("no accelerated renderer opens ({})", lastError)
+                            : fmt::format("{} does not open ({})", wanted, lastError);
+    }
+  }
+  if (!renderer_) renderer_ = softwareRenderer(window_);
+  if (!renderer_) throw std::runtime_error(fmt::format("window: no renderer: {}", lastError.empty() ? SDL_GetError() : lastError));
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   vsync_ = accelerated_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   driverName_ = info.name ? info.name : "unknown";
+  if (!why.empty()) log::info("window: renderer {}: {}", driverName_, why);
+}
+
+void Window::tellDirectSurface() {
+  if (accelerated_) return;
+  // The devices that write pixels themselves (the backdrop's runs, still pictures, shape bands,
+  // the blend fill) pay here too: less memory and a little less CPU, the same pixels.
+  sdl::drawsInto(renderer_, SDL_GetWindowSurface(window_));
 }
 
 glm::ivec2 Window::windowSize() const {

@@ -29,6 +29,9 @@ struct WindowDef {
   bool vsync = true;
   /// Use the software renderer even when an accelerated one exists.
   bool software = false;
+  /// SDL's renderer driver to use ("software", "opengl", ...), or "auto": GL where a GPU draws it,
+  /// else the software renderer (see renderer_choice.hpp); SDL_RENDER_DRIVER is honoured then.
+  std::string renderer = "auto";
   /// Keep the window hidden (tests and benchmarks that only need a renderer on a window).
   bool hidden = false;
 };
@@ -75,6 +78,10 @@ class Window {
   FrameBorders borders() const;
   /// The usable area of every display.
   static std::vector<DisplayArea> displayAreas();
+
+  /// With the software renderer, tells the drawing that writes pixels itself (sdl::drawsInto)
+  /// where the window's surface is now; it is made anew on a resize. Call before each draw.
+  void tellDirectSurface();
 
   /// Shows what has been drawn since the last present.
   void present() { SDL_RenderPresent(renderer_); }

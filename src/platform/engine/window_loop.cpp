@@ -104,6 +104,29 @@ void WindowLoop::handle(const SDL_Event& event) {
   }
 }
 
+namespace {
+
+double secondsNow() {
+  static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+}  // namespace
+
+bool WindowLoop::drawWanted(double now) {
+  if (!hooks_.change || !lastPresent_ || eventsSincePresent_) return true;
+  const double since = now - *lastPresent_;
+  switch (hooks_.change(window_.renderer(), drawable_)) {
+    case FrameChange::Same:
+      return since >= kStillRedrawSeconds;
+    case FrameChange::Small:
+      return since >= 1.0 / kSmallMotionFps;
+    case FrameChange::Whole:
+      return true;
+  }
+  return true;
+}
+
 bool WindowLoop::step(double realSeconds) {
   const double frameSeconds = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
   if (hooks_.beforeFrame) hooks_.beforeFrame(frameSeconds);
@@ -111,7 +134,10 @@ bool WindowLoop::step(double realSeconds) {
   // is hidden and shown again at once (mapped twice by X without a window manager) never paused.
   polling_ = true;
   pauseAfterPoll_.reset();
-  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    eventsSincePresent_ = true;
+    handle(event);
+  }
   polling_ = false;
   if (pauseAfterPoll_) app_.setPaused(*pauseAfterPoll_);
   if (app_.quitting()) return false;
@@ -120,9 +146,15 @@ bool WindowLoop::step(double realSeconds) {
   if (app_.quitting()) return false;
   if (input_.minimized()) return true;
   syncSize();
+  const double now = secondsNow();
+  // The headless run and the game's frames go on alike; only the window's drawing rests.
+  if (!drawWanted(now)) return true;
+  window_.tellDirectSurface();
   if (hooks_.draw) hooks_.draw(window_.renderer(), drawable_);
   window_.present();
   presentedLast_ = true;
+  lastPresent_ = now;
+  eventsSincePresent_ = false;
   ++presented_;
   return true;
 }
@@ -143,15 +175,6 @@ bool WindowLoop::paceNeeded(double frameSeconds) {
   }
   return !vsyncPaces_;
 }
-
-namespace {
-
-double secondsNow() {
-  static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-}
-
-}  // namespace
 
 void WindowLoop::finish(double seconds) {
   log::info("window: {} frames presented in {:.1f} s ({:.1f} a second)", presented_, seconds,

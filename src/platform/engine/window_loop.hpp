@@ -1,6 +1,7 @@
 #pragma once
 // The windowed frame loop: window events, one application frame, drawing, present, and waiting
 // for the frame-rate target when the display's vsync does not already hold the pace.
+#include "platform/engine/frame_change.hpp"
 #include "platform/engine/press_route.hpp"
 #include "platform/engine/window_input.hpp"
 
@@ -44,6 +45,9 @@ struct WindowLoopHooks {
   std::function<void(glm::ivec2)> resized;
   /// Draws one frame into the window's renderer at the drawable size (not while minimised).
   std::function<void(SDL_Renderer*, glm::ivec2)> draw;
+  /// How the frame to draw would differ from the one on screen (see FrameChange); unset: always
+  /// drawn. A frame with window events, and the first, are drawn whatever it says.
+  std::function<FrameChange(SDL_Renderer*, glm::ivec2)> change;
   /// A key or controller button that the window does not use itself.
   std::function<void(const KeyPress&)> key;
   /// Runs first in every step with the seconds of the frame to come, before the window's events
@@ -56,6 +60,11 @@ class WindowLoop {
   /// The longest frame the game is told about: after a stall the game skips ahead rather than
   /// running a burst of physics steps.
   static constexpr double kMaxFrameSeconds = 0.1;
+  /// A picture that holds still is drawn again this often all the same: the world is known to
+  /// have started moving only from a draw.
+  static constexpr double kStillRedrawSeconds = 0.2;
+  /// Frames a second for a small motion alone (a pulse).
+  static constexpr int kSmallMotionFps = 20;
 
   WindowLoop(Window& window, Application& app, WindowLoopHooks hooks = {});
   ~WindowLoop();
@@ -87,6 +96,8 @@ class WindowLoop {
 
  private:
   void syncSize();
+  /// Whether the frame just run is drawn and presented.
+  bool drawWanted(double now);
   /// Whether to wait after a frame that took `frameSeconds` from its start to its present.
   bool paceNeeded(double frameSeconds);
 
@@ -107,6 +118,9 @@ class WindowLoop {
   FramePacer pacer_;
   glm::ivec2 drawable_{0};
   long long presented_ = 0;
+  /// When the last frame was presented, on SDL's performance counter; events since then.
+  std::optional<double> lastPresent_;
+  bool eventsSincePresent_ = false;
   bool presentedLast_ = false;
   /// The display's vsync holds the target rate: no waiting needed after a present.
   bool vsyncPaces_ = false;

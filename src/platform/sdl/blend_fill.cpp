@@ -72,7 +72,11 @@ VT_WIDE_CLONES void blendPixels(Uint32* pixels, int count, SDL_Color colour) {
 bool directSurface(SDL_Renderer* renderer, DirectSurface& out) {
   if (SDL_GetRenderTarget(renderer)) return false;
   SDL_Surface* surface = surfaceOf(renderer);
-  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
+  // A window's surface on X11 is RGB888: the same bytes, its fourth unused.
+  const Uint32 format = surface ? surface->format->format : 0;
+  if (!surface || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(surface)) {
+    return false;
+  }
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer, &sx, &sy);
   if (sx != 1.f || sy != 1.f) return false;

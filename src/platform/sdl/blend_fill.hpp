@@ -13,7 +13,7 @@ void drawsInto(SDL_Renderer* renderer, SDL_Surface* surface);
 
 /// Where a software renderer's drawing lands in memory, for loops that write pixels themselves.
 struct DirectSurface {
-  /// The ARGB8888 surface the renderer draws into (it needs no lock).
+  /// The ARGB8888 (or RGB888: a window's) surface the renderer draws into (it needs no lock).
   SDL_Surface* surface = nullptr;
   /// The renderer's viewport, on the surface.
   SDL_Rect viewport{};
@@ -21,7 +21,7 @@ struct DirectSurface {
   SDL_Rect bound{};
 };
 
-/// The renderer's DirectSurface where it draws into an ARGB8888 surface told to drawsInto, with no
+/// The renderer's DirectSurface where it draws into an ARGB8888 or RGB888 surface told to drawsInto, with no
 /// target texture and scale 1; false otherwise. What the renderer still holds is drawn first.
 bool directSurface(SDL_Renderer* renderer, DirectSurface& out);
 

@@ -34,6 +34,42 @@ double UiStep::area() const {
   return static_cast<double>(layer.rect.w + 2 * reach) * (layer.rect.h + 2 * reach);
 }
 
+namespace {
+
+SDL_FRect boundsOf(const UiStep& step) {
+  if (step.kind == UiStep::Kind::Copy) return step.target;
+  const float reach = reachOf(step.layer);
+  const SDL_FRect& r = step.layer.rect;
+  return {r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach};
+}
+
+SDL_FRect toFRect(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+}  // namespace
+
+SDL_FRect unionOf(const SDL_FRect& a, const SDL_FRect& b) {
+  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const float right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
+  return {left, top, right - left, bottom - top};
+}
+
+std::optional<SDL_FRect> changedBounds(const UiStep& now, const UiStep& before) {
+  if (now.sameAs(before)) return std::nullopt;
+  const bool onlyHidden = now.kind == UiStep::Kind::Layer && before.kind == UiStep::Kind::Layer &&
+                          now.clipped == before.clipped && (!now.clipped || sameRect(now.clip, before.clip)) &&
+                          now.layer == before.layer && now.alpha == before.alpha;
+  if (onlyHidden) {
+    const SDL_Rect& a = now.layer.hidden;
+    const SDL_Rect& b = before.layer.hidden;
+    if (a.w <= 0 || a.h <= 0) return toFRect(b);
+    if (b.w <= 0 || b.h <= 0) return toFRect(a);
+    return unionOf(toFRect(a), toFRect(b));
+  }
+  return unionOf(boundsOf(now), boundsOf(before));
+}
+
 std::size_t sharedLead(const UiSteps& a, const UiSteps& b) {
   const std::size_t n = std::min(a.size(), b.size());
   std::size_t i = 0;

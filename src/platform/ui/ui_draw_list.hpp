@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/shape_painter.hpp"
@@ -54,6 +55,13 @@ struct UiStep {
 
 /// The steps of one frame, in drawing order.
 using UiSteps = std::vector<UiStep>;
+
+/// Where `now` and `before` (the same place in two frames' steps) may paint differently, or
+/// nullopt when they paint the same. A layer that only leaves out another part (under a cover
+/// that moved) differs only there.
+std::optional<SDL_FRect> changedBounds(const UiStep& now, const UiStep& before);
+/// The smallest rect holding both.
+SDL_FRect unionOf(const SDL_FRect& a, const SDL_FRect& b);
 
 /// How many leading steps `a` and `b` share.
 std::size_t sharedLead(const UiSteps& a, const UiSteps& b);

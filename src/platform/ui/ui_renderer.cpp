@@ -123,7 +123,7 @@ bool UiRenderer::loadTexture(const std::string& name, const std::filesystem::pat
   return made;
 }
 
-void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) {
+void UiRenderer::list(const Canvas& canvas) {
   cover_ = {};
   coverOwner_ = nullptr;
   findCover(canvas.root(), canvas.scaleFactor(), cover_, coverOwner_);
@@ -131,6 +131,23 @@ void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) 
   steps_.clear();
   walkClip_.reset();
   drawWidget(canvas.root(), canvas.scaleFactor());
+}
+
+std::optional<double> UiRenderer::changedSinceDraw(const Canvas& canvas) {
+  list(canvas);
+  if (steps_.size() != drawn_.size()) return std::nullopt;
+  std::optional<SDL_FRect> changed;
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    if (steps_[i].kind == UiStep::Kind::Call) return std::nullopt;
+    if (const std::optional<SDL_FRect> where = changedBounds(steps_[i], drawn_[i])) {
+      changed = changed ? unionOf(*changed, *where) : *where;
+    }
+  }
+  return changed ? static_cast<double>(changed->w) * changed->h : 0.0;
+}
+
+void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) {
+  list(canvas);
 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   runClipKnown_ = false;
@@ -145,6 +162,7 @@ void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) 
     if (i < steps_.size()) run(steps_[i]);
   }
   if (still_) still_->end(steps_);
+  drawn_.swap(steps_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->endFrame();
   if (shapes_) shapes_->endFrame();

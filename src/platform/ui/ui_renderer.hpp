@@ -67,6 +67,11 @@ class UiRenderer {
   /// picture (see StillPicture); without one, everything is drawn.
   void draw(const Canvas& canvas, std::optional<std::uint64_t> below = std::nullopt);
 
+  /// Compares what drawing `canvas` now would paint with the last draw: nullopt when it differs
+  /// in a way that cannot be weighed (another number of steps, a model view), else the pixels of
+  /// the steps that differ (0: the same picture). Draws nothing.
+  std::optional<double> changedSinceDraw(const Canvas& canvas);
+
   /// Makes `surface` drawable as the image texture `name` (the surface stays the caller's).
   bool addTexture(const std::string& name, SDL_Surface* surface);
   /// Takes `texture` (made on this renderer) as the image texture `name`; the renderer frees it.
@@ -150,8 +155,12 @@ class UiRenderer {
   SDL_Rect cover_{};
   const Widget* coverOwner_ = nullptr;
   bool beforeCover_ = false;
+  /// Walks `canvas` into steps_.
+  void list(const Canvas& canvas);
   /// This frame's steps, listed by the walk over the tree and then drawn.
   UiSteps steps_;
+  /// The steps of the last draw, to tell a frame that would paint the same.
+  UiSteps drawn_;
   /// The clip the walk is listing steps under.
   std::optional<SDL_Rect> walkClip_;
   /// The clip set on the renderer while drawing the steps (unknown after a callback).

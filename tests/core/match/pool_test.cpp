@@ -173,8 +173,18 @@ TEST_F(PoolTest, ParticleLifetimeReturnsAfterEveryUseTimerOnlyAfterTheFirst) {
   gm().PlayHitPlayerPS(ball);
   world->RunSeconds(3.0);
   EXPECT_EQ(hit->parent(), gm().PSsParent) << "after that it stays where it was played";
+  EXPECT_FALSE(hit->activeSelf()) << "and rests once its particles are gone";
   gm().PlayHitPlayerPS(ball);
   EXPECT_EQ(gm().PSsParent->childCount(), 2u) << "so the next request makes a copy";
+
+  // However many hits a long session has, only the effects still showing particles are updated.
+  world->RunSeconds(1.5);
+  const std::size_t updated = world->scene().active<ParticleEmitter>().size();
+  for (int use = 0; use < 20; ++use) {
+    gm().PlayHitPlayerPS(ball);
+    world->RunSeconds(1.5);
+  }
+  EXPECT_EQ(world->scene().active<ParticleEmitter>().size(), updated);
 }
 
 }  // namespace

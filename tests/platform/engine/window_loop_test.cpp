@@ -154,6 +154,44 @@ TEST_F(WindowLoopTest, ALongStallIsToldToTheGameAsOneShortFrame) {
   EXPECT_DOUBLE_EQ(scene.clock().realTime(), WindowLoop::kMaxFrameSeconds);
 }
 
+TEST_F(WindowLoopTest, AStillPictureRestsAndAnEventOrAChangeDrawsAtOnce) {
+  Application app(scene, *store);
+  WindowLoopHooks hooks = recordingHooks();
+  FrameChange change = FrameChange::Same;
+  hooks.change = [&change](SDL_Renderer*, glm::ivec2) { return change; };
+  WindowLoop loop(*window, app, hooks);
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(loop.framesPresented(), 1) << "the first frame is drawn whatever the game says";
+
+  struct Case {
+    const char* what;
+    FrameChange change;
+    bool event;
+    long long presented;
+  };
+  // Frames follow each other within a few milliseconds here, far under the rests' periods.
+  const Case cases[] = {
+      {"the same picture is not drawn again", FrameChange::Same, false, 0},
+      {"a small motion waits for its lower rate", FrameChange::Small, false, 0},
+      {"a whole change is drawn at once", FrameChange::Whole, false, 1},
+      {"a window event is drawn at once, the same picture or not", FrameChange::Same, true, 1},
+  };
+  for (const Case& c : cases) {
+    change = c.change;
+    if (c.event) push(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+    const long long before = loop.framesPresented();
+    const double gameTime = scene.clock().realTime();
+    ASSERT_TRUE(loop.step(1.0 / 60));
+    EXPECT_EQ(loop.framesPresented() - before, c.presented) << c.what;
+    EXPECT_GT(scene.clock().realTime(), gameTime) << c.what << ": the game's frame runs drawn or not";
+  }
+  change = FrameChange::Same;
+  SDL_Delay(static_cast<Uint32>(WindowLoop::kStillRedrawSeconds * 1000) + 20);
+  const long long before = loop.framesPresented();
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(loop.framesPresented() - before, 1) << "a still picture is drawn again now and then, so a world that starts moving is seen";
+}
+
 TEST(OffscreenTarget, DrawsIntoMemoryAndWritesAPng) {
   testkit::TempDir dir;
   OffscreenTarget target({64, 32});
