@@ -35,7 +35,7 @@ void ModelLibrary::check(std::string_view name) {
 void ModelLibrary::checkAll(const std::vector<std::string>& names) {
   std::vector<std::string> missing;
   for (const std::string& name : names) {
-    if (models_.find(name) == models_.end() && std::ranges::find(missing, name) == missing.end()) {
+    if (models_.find(name) == models_.end() && std::find(missing.begin(), missing.end(), name) == missing.end()) {
       missing.push_back(name);
     }
   }
