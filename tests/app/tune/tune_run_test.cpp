@@ -162,7 +162,7 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
   std::string firstSaid, confirmedSaid;
   const auto first = run(0, firstSaid);
   const auto confirmed = run(6, confirmedSaid);
-  constexpr int kRuns = 7, kFlags = 13;
+  constexpr int kRuns = 8, kFlags = 17;
   int walls = 0, replayed = 0;
   for (const auto& [level, row] : first) walls += row[kFlags] == "wall" ? 1 : 0;
   ASSERT_GT(walls, 0) << "two runs a level should show a wall in this table";
