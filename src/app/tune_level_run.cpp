@@ -2,12 +2,15 @@
 
 #include "app/tune_human_bot.hpp"
 #include "app/tune_perfect_bot.hpp"
+#include "core/level/level_data_text.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"
+#include "platform/engine/config_reader.hpp"
 #include "platform/scene/scene.hpp"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,12 +37,34 @@ std::uint64_t RunSeed(std::uint64_t seed, int level, int run, BotKind bot) {
 
 namespace {
 
+// A worker builds thousands of worlds; the scene file and the level text are read at its first.
+struct ReadOnce {
+  std::filesystem::path assetDir;
+  std::optional<ConfigReader> scene;
+  std::optional<LevelDataText> levels;
+};
+
+const ReadOnce& readOnce(const std::filesystem::path& assetDir) {
+  static ReadOnce read;
+  if (!read.scene || read.assetDir != assetDir) {
+    read.assetDir = assetDir;
+    read.scene = ConfigReader::load(assetDir / "scene.toml");
+    const std::string text = read.scene->section("level_edit").getString("DataText");
+    read.levels.reset();
+    if (!text.empty()) read.levels = LoadLevelDataText(assetDir / text);
+  }
+  return read;
+}
+
 // Plays one world from the plan's seed with `bot` until the level ends or `giveUp` game seconds pass.
 template <typename MakeBot>
 RunResult playWorld(const RunPlan& plan, double giveUp, MakeBot makeBot, int* scored = nullptr) {
+  const ReadOnce& files = readOnce(plan.assetDir);
   MatchWorldDef def;
   def.assetDir = plan.assetDir;
   def.seed = plan.seed;
+  def.sceneFile = &*files.scene;
+  def.levelData = files.levels ? &*files.levels : nullptr;
   MatchWorld world(def);
   auto bot = makeBot(world);
 

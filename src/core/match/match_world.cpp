@@ -25,7 +25,7 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
     store_ = ownedStore_.get();
   }
   SavedState::attach(store_);
-  const ConfigReader sceneFile = ConfigReader::load(def.assetDir / "scene.toml");
+  const ConfigReader sceneFile = def.sceneFile ? *def.sceneFile : ConfigReader::load(def.assetDir / "scene.toml");
   config_ = ReadMatchConfig(sceneFile);
 
   // A world of its own: the accessors must not hand out the managers of an earlier one.
@@ -34,7 +34,7 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
   scene_ = std::make_unique<Scene>(def.seed);
   CurrentScene::set(scene_.get());
   levels_ = &scene_->createObject("LevelManager").addComponent<LevelManager>();
-  ApplyLevelEdit(sceneFile, def.assetDir);
+  ApplyLevelEdit(sceneFile, def.assetDir, def.levelData);
   if (def.analytics) {
     scene_->createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{def.analytics, def.device});
   }

@@ -14,6 +14,8 @@
 namespace vt {
 
 class AnalyticsManager;
+class ConfigReader;
+struct LevelDataText;
 class LevelManager;
 class Store;
 namespace audio {
@@ -30,6 +32,10 @@ struct MatchWorldDef {
   std::filesystem::path assetDir;
   /// Seed of the scene's one random generator.
   std::uint64_t seed = 1;
+  /// assetDir/scene.toml already read, and the level data text it names; null reads them. The
+  /// level tool builds thousands of worlds a process and reads them once.
+  const ConfigReader* sceneFile = nullptr;
+  const LevelDataText* levelData = nullptr;
   /// Window size in pixels.
   glm::ivec2 windowSize{540, 960};
   /// The saved state; null gives the world an in-memory store of its own.
