@@ -182,10 +182,10 @@ class Plot {
       Color color;
       const char* what;
     };
-    const Item items[] = {{kPassLine, "first try (dots; line: mean of 9)"},
+    const Item items[] = {{kPassLine, "first try (line: mean of 9)"},
                           {kPractisedLine, "practised"},
-                          {kSeconds, "median seconds to pass"},
-                          {kBand.withAlpha(0.6f), "nine-level mean 35-75%"},
+                          {kSeconds, "median s to pass"},
+                          {kBand.withAlpha(0.6f), "target 35-75%"},
                           {kUnwinnableMark, "unwinnable"},
                           {kWallMark, "wall"},
                           {kPlateauMark.withAlpha(0.8f), "plateau"}};

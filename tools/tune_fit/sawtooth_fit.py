@@ -11,9 +11,10 @@ from 11 on the field (levelNumber parity, defenders, balls) whose estimated firs
 is nearest its target. Levels 1-10, the keepers and the wind column are kept from --table: the
 keeper stands beside the lane and changes nothing, and wind is not played.
 
-A field's estimate: one ball's chance q of getting through, from every run of that level with
+A field's first estimate: one ball's chance q of getting through, from every run of that level with
 that parity and count of defenders (any count of balls, the balls taken as independent), so b
-balls pass q**b of the time.
+balls pass q**b of the time; the same for the practised bot, which must pass a field chosen
+at least PRACTISED_FLOOR percent of the time.
 """
 import argparse
 import csv
@@ -24,7 +25,8 @@ from pathlib import Path
 
 FIRST_FITTED = 11
 MOST_BALLS = 9  # a longer queue runs off a 9:16 screen
-FLOOR = 18.0  # no field estimated under this: 100 runs must not show it under 10 %
+FLOOR = 15.0  # no field estimated under this: 100 runs must not show it under 10 %
+PRACTISED_FLOOR = 62.0  # nor one the practised bot is estimated to pass less often
 
 
 def target(level):
@@ -33,8 +35,8 @@ def target(level):
     if level <= 50:
         return [92, 74, 62, 85][step]
     if level <= 100:
-        return [88, 58, 46, 52][step]
-    return [86, 48, 38, 42][step]
+        return [92, 58, 46, 52][step]
+    return [92, 48, 38, 42][step]
 
 
 def read_table(path):
@@ -82,16 +84,38 @@ def one_ball_chance(observations):
     return best_q
 
 
+def estimate(model_rate, exact, prior_runs=10.0):
+    """A rate from the runs of exactly that field, drawn toward the model's by `prior_runs` runs
+    of it; the spread is that of a rate known from all those runs."""
+    passes, runs = exact
+    n = runs + prior_runs
+    rate = (passes + prior_runs * model_rate / 100.0) / n
+    return 100.0 * rate, 100.0 * math.sqrt(max(rate * (1 - rate), 0.02) / n)
+
+
 def fit(args):
     header, rows = read_table(args.table)
     seen = defaultdict(list)
+    practised = defaultdict(list)
+    exact = defaultdict(lambda: [0, 0])
+    exact_practised = defaultdict(lambda: [0, 0])
     for run in args.runs:
         with open(Path(run) / "tune.tsv") as f:
             for r in csv.DictReader(f, delimiter="\t"):
                 if "level_number" not in r:
                     continue
                 key = (int(r["level"]), int(r["level_number"]) % 2, int(r["defenders"]))
-                seen[key].append((int(r["balls"]), int(r["passes"]), int(r["runs"])))
+                balls = int(r["balls"])
+                seen[key].append((balls, int(r["passes"]), int(r["runs"])))
+                exact[key + (balls,)][0] += int(r["passes"])
+                exact[key + (balls,)][1] += int(r["runs"])
+                if int(r["practised_runs"]) > 0:
+                    practised[key].append((balls, int(r["practised_passes"]), int(r["practised_runs"])))
+                    exact_practised[key + (balls,)][0] += int(r["practised_passes"])
+                    exact_practised[key + (balls,)][1] += int(r["practised_runs"])
+    by_level = defaultdict(list)
+    for key in seen:
+        by_level[key[0]].append(key)
     out = []
     chosen = 0
     for i, row in enumerate(rows):
@@ -100,21 +124,22 @@ def fit(args):
             out.append(row)
             continue
         goal = target(level)
+        breather = goal >= 80
         best = None
-        for (lv, parity, defenders), obs in seen.items():
-            if lv != level:
-                continue
-            q = one_ball_chance(obs)
-            runs = sum(o[2] for o in obs)
-            measured_balls = sum(o[0] * o[2] for o in obs) / runs
+        for key in by_level[level]:
+            q = one_ball_chance(seen[key])
+            qp = one_ball_chance(practised[key]) if practised[key] else q
             for balls in range(1, MOST_BALLS + 1):
-                rate = 100.0 * q ** balls
-                if rate < FLOOR:
-                    continue
-                # Far from the balls played, the estimate is a guess: a little cost per ball away.
-                cost = abs(rate - goal) + 1.5 * abs(balls - measured_balls) + 60.0 / math.sqrt(runs)
+                rate, spread = estimate(100.0 * q ** balls, exact.get(key + (balls,), (0, 0)))
+                prate, pspread = estimate(100.0 * qp ** balls, exact_practised.get(key + (balls,), (0, 0)))
+                # Safe by two spreads: a breather stays over 60 and a challenge over 10 on the
+                # runs that will judge it; the practised bot, by one, over PRACTISED_FLOOR. Where
+                # no field is, the one that falls short the least.
+                short = max(0.0, (68.0 if breather else FLOOR) - (rate - 2 * spread))
+                short += max(0.0, PRACTISED_FLOOR - (prate - pspread))
+                cost = abs(rate - goal) + 1.5 * spread + 20.0 * short
                 if best is None or cost < best[0]:
-                    best = (cost, parity, defenders, balls, rate)
+                    best = (cost, key[1], key[2], balls, rate)
         if best is None:
             out.append(row)
             continue

@@ -143,8 +143,12 @@ TEST(TuneBots, ThePractisedBotPassesWhereTheFirstTryMisreadsTheRing) {
 }
 
 TEST(TuneBots, ThePerfectBotPlaysAgainWithoutTheShotThatMissed) {
-  // At this seed its first shot meets a defender the sway brought back into the lane.
-  const RunResult r = play(130, BotKind::Perfect, RunSeed(5, 130, 0, BotKind::Perfect));
+  // Three balls past five swaying defenders: at this seed its first shot meets a defender the
+  // sway brought back into the lane.
+  log::setStdoutEnabled(false);
+  testkit::TempDir dir;
+  const std::filesystem::path assets = assetsWithRow(dir.path(), 130, "130\t3\t5\t1\t0");
+  const RunResult r = PlayRun({assets, 130, RunSeed(5, 130, 0, BotKind::Perfect), BotKind::Perfect, shippedSettings()});
   EXPECT_TRUE(r.passed);
   EXPECT_GT(r.plays, 1);
 }
