@@ -89,9 +89,11 @@ RunResult playWorld(const RunPlan& plan, double giveUp, MakeBot makeBot, int* sc
   return result;
 }
 
-// A perfect play that lost is played again without the shots that did not score; its
-// guess of the sway is all that can be wrong, and rarely twice in a row.
-constexpr int kMostPerfectPlays = 40;
+// A perfect play that lost is played again without the shots that did not score; its guess of
+// the sway is all that can be wrong. The frames just after a wrong shot are as wrong, so a few
+// go with it: a later gap is still taken.
+constexpr int kMostPerfectPlays = 100;
+constexpr long kFramesLeftOut = 4;
 
 RunResult playPerfect(const RunPlan& plan) {
   std::set<long> banned;
@@ -105,7 +107,9 @@ RunResult playPerfect(const RunPlan& plan) {
     result.plays = play + 1;
     if (!result.lost) return result;
     const std::size_t before = banned.size();
-    for (std::size_t shot = static_cast<std::size_t>(scored); shot < shots.size(); ++shot) banned.insert(shots[shot]);
+    for (std::size_t shot = static_cast<std::size_t>(scored); shot < shots.size(); ++shot) {
+      for (long f = 0; f < kFramesLeftOut; ++f) banned.insert(shots[shot] + f);
+    }
     if (banned.size() == before) return result;
   }
   return result;

@@ -3,18 +3,23 @@
 
     sawtooth_fit.py flat --table levels.tsv --parity odd|even --defenders D --balls B --out FILE
     sawtooth_fit.py fit --table levels.tsv --out FILE RUN_DIR...
+    sawtooth_fit.py fit --table levels.tsv --base TABLE --repair RUN_DIR --out FILE RUN_DIR...
 
 `flat` writes a table whose every level from 11 on has the same count of balls and defenders and
 a levelNumber of the parity asked (it sets which way the ring turns, and so how fast: see the
 page). `fit` reads the tune.tsv of every RUN_DIR, whatever table it played, and gives every level
 from 11 on the field (levelNumber parity, defenders, balls) whose estimated first-try pass rate
-is nearest its target. Levels 1-10, the keepers and the wind column are kept from --table: the
-keeper stands beside the lane and changes nothing, and wind is not played.
+is nearest its target; with --repair, only the levels the run of --base shows under the floors
+(first try under 12 %, practised under 58 %) are fitted again. Levels 1-10, the keepers and the
+wind column are kept from --table: the keeper stands beside the lane and changes nothing, and
+wind is not played.
 
-A field's first estimate: one ball's chance q of getting through, from every run of that level with
-that parity and count of defenders (any count of balls, the balls taken as independent), so b
-balls pass q**b of the time; the same for the practised bot, which must pass a field chosen
-at least PRACTISED_FLOOR percent of the time.
+A field's estimate: the runs of exactly that field, drawn toward a model by ten runs of it. The
+model: one ball's chance q of getting through, from every run of that level with that parity and
+count of defenders (any count of balls, the balls taken as independent), so b balls pass q**b of
+the time. The same for the practised bot, whose estimate less one spread must reach
+PRACTISED_FLOOR; a challenge's first-try estimate less two spreads must reach FLOOR, a
+breather's BREATHER_FLOOR.
 """
 import argparse
 import csv
@@ -26,17 +31,26 @@ from pathlib import Path
 FIRST_FITTED = 11
 MOST_BALLS = 9  # a longer queue runs off a 9:16 screen
 FLOOR = 15.0  # no field estimated under this: 100 runs must not show it under 10 %
-PRACTISED_FLOOR = 62.0  # nor one the practised bot is estimated to pass less often
+BREATHER_FLOOR = 68.0  # nor a breather under this
+PRACTISED_FLOOR = 54.0  # nor one the practised bot is estimated to pass less often
 
 
 def target(level):
-    """The sawtooth: one breather, then three challenges."""
+    """The sawtooth: one breather, then three challenges. The challenges ease in over levels
+    41-60, so the nine-level mean does not fall from one stretch's height to the next's at once."""
     step = (level - FIRST_FITTED) % 4
-    if level <= 50:
-        return [92, 74, 62, 85][step]
+    if step == 0:
+        return 92
+    early = [70, 60, 80][step - 1]
+    middle = [60, 48, 54][step - 1]
+    late = [48, 38, 42][step - 1]
+    if level <= 40:
+        return early
+    if level <= 60:
+        return early + (middle - early) * (level - 40) / 20.0
     if level <= 100:
-        return [92, 58, 46, 52][step]
-    return [92, 48, 38, 42][step]
+        return middle
+    return late
 
 
 def read_table(path):
@@ -116,34 +130,56 @@ def fit(args):
     by_level = defaultdict(list)
     for key in seen:
         by_level[key[0]].append(key)
-    out = []
-    chosen = 0
-    for i, row in enumerate(rows):
-        level = i + 1
-        if level < FIRST_FITTED:
-            out.append(row)
-            continue
-        goal = target(level)
-        breather = goal >= 80
-        best = None
+    # Every field of every level with both estimates and how far it falls short of the floors.
+    options = {}
+    for level in range(FIRST_FITTED, len(rows) + 1):
+        fields = []
         for key in by_level[level]:
             q = one_ball_chance(seen[key])
             qp = one_ball_chance(practised[key]) if practised[key] else q
             for balls in range(1, MOST_BALLS + 1):
                 rate, spread = estimate(100.0 * q ** balls, exact.get(key + (balls,), (0, 0)))
                 prate, pspread = estimate(100.0 * qp ** balls, exact_practised.get(key + (balls,), (0, 0)))
-                # Safe by two spreads: a breather stays over 60 and a challenge over 10 on the
-                # runs that will judge it; the practised bot, by one, over PRACTISED_FLOOR. Where
-                # no field is, the one that falls short the least.
-                short = max(0.0, (68.0 if breather else FLOOR) - (rate - 2 * spread))
-                short += max(0.0, PRACTISED_FLOOR - (prate - pspread))
-                cost = abs(rate - goal) + 1.5 * spread + 20.0 * short
-                if best is None or cost < best[0]:
-                    best = (cost, key[1], key[2], balls, rate)
-        if best is None:
+                # The practised bot safe by one spread over PRACTISED_FLOOR.
+                fields.append((rate, spread, max(0.0, PRACTISED_FLOOR - (prate - pspread)), key[1], key[2], balls))
+        options[level] = fields
+
+    def short(field, floor):
+        # Safe by two spreads: a breather stays over 60 and a challenge over 10 on the runs
+        # that will judge it.
+        rate, spread, practised_short = field[:3]
+        return practised_short + max(0.0, floor - (rate - 2 * spread))
+
+    def hardest(level):
+        safe = [f[0] for f in options.get(level, []) if short(f, FLOOR) == 0]
+        return min(safe) if safe else 100.0
+
+    # Repairing keeps the base table but for the levels its run shows under the floors.
+    base, weak = None, None
+    if args.repair:
+        _, base = read_table(args.base)
+        with open(Path(args.repair) / "tune.tsv") as f:
+            weak = {int(r["level"]) for r in csv.DictReader(f, delimiter="\t")
+                    if float(r["pass_rate"]) < 12 or (r["practised_rate"] != "-" and float(r["practised_rate"]) < 58)}
+    out = []
+    chosen = 0
+    for i, row in enumerate(rows):
+        level = i + 1
+        if weak is not None and level not in weak:
+            out.append(base[i])
+            continue
+        if level < FIRST_FITTED or not options[level]:
             out.append(row)
             continue
-        _, parity, defenders, balls, _ = best
+        goal = target(level)
+        # A breather is for after challenges: where the ring is too gentle for any of the next
+        # three to pass under 60 %, it is one more of them, or the band there runs over 80 %.
+        if goal >= 80 and level > 100 and all(hardest(n) >= 60 for n in range(level + 1, level + 4)):
+            goal = target(level + 1)
+        floor = BREATHER_FLOOR if goal >= 80 else FLOOR
+        # Where no field is safe, the one that falls short the least.
+        best = min(options[level], key=lambda f: abs(f[0] - goal) + 1.5 * f[1] + 20.0 * short(f, floor))
+        _, _, _, parity, defenders, balls = best
         out.append([level_number(level, parity), balls, defenders, row[3], row[4]])
         chosen += 1
     write_table(args.out, header, out)
@@ -162,6 +198,8 @@ def main():
     g = sub.add_parser("fit")
     g.add_argument("--table", required=True)
     g.add_argument("--out", required=True)
+    g.add_argument("--base", help="with --repair: the table to keep but for its weak levels")
+    g.add_argument("--repair", help="a run of --base: refit only the levels it shows under the floors")
     g.add_argument("runs", nargs="+")
     args = p.parse_args()
     (flat if args.mode == "flat" else fit)(args)

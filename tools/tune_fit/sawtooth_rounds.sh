@@ -6,6 +6,9 @@
 #                                                       defenders, BALLS balls, RUNS runs
 #   tools/tune_fit/sawtooth_rounds.sh fit WORK NAME     fit a table from every run in WORK and play
 #                                                       it (RUNS runs, the criteria judged)
+#   tools/tune_fit/sawtooth_rounds.sh repair WORK NAME BASE
+#                                                       the table of round BASE, its levels under the
+#                                                       floors fitted again, played as NAME
 #
 # Settings from the environment: VOLTRANE (default build/release/src/voltrane), JOBS (default 6),
 # RUNS (default 8 to measure, 100 to fit), PRACTISED (practised runs, default 6 / 20), BALLS
@@ -56,8 +59,15 @@ case $mode in
     play "$name" "$work/$name.tsv" "${RUNS:-100}" "${PRACTISED:-20}" --confirm 0
     echo "table: $work/$name.tsv (copy it to $assets/tables/levels.tsv once it passes)"
     ;;
+  repair)
+    name=${3:?a name for the table}
+    base=${4:?the round to repair}
+    python3 "$here/sawtooth_fit.py" fit --table "$assets/tables/levels.tsv" --base "$work/$base.tsv" \
+      --repair "$work/run-$base" --out "$work/$name.tsv" "$work"/run-*/
+    play "$name" "$work/$name.tsv" "${RUNS:-100}" "${PRACTISED:-20}" --confirm 0
+    ;;
   *)
-    echo "measure or fit, not $mode" >&2
+    echo "measure, fit or repair, not $mode" >&2
     exit 2
     ;;
 esac
