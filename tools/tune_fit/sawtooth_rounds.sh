@@ -23,16 +23,8 @@ jobs=${JOBS:-6}
 seed=${SEED:-300}
 mkdir -p "$work"
 
-# An asset folder like the shipped one with $2 as its level data.
-assets_with() {
-  local dir=$work/assets-$1
-  rm -rf "$dir"
-  mkdir -p "$dir/tables"
-  for f in "$assets"/*; do [ "$(basename "$f")" = tables ] || ln -s "$f" "$dir/"; done
-  for f in "$assets"/tables/*; do [ "$(basename "$f")" = levels.tsv ] || ln -s "$f" "$dir/tables/"; done
-  cp "$2" "$dir/tables/levels.tsv"
-  echo "$dir"
-}
+# shellcheck source=assets_with.sh
+source "$here/assets_with.sh"
 
 # play NAME TABLE RUNS PRACTISED [more tune options]
 play() {

@@ -7,6 +7,7 @@
 #include "core/match/match_world.hpp"
 #include "platform/scene/game_object.hpp"
 #include "testkit/temp_dir.hpp"
+#include "tune_test_assets.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/config_reader.hpp"
 
@@ -111,20 +112,7 @@ TEST(TuneBots, TheForecastKnowsWhereTheTurnInProgressTakesTheRing) {
 
 // The shipped assets with one level's row replaced.
 std::filesystem::path assetsWithRow(const std::filesystem::path& dir, int level, const std::string& row) {
-  namespace fs = std::filesystem;
-  const fs::path shipped = VT_ASSET_DIR;
-  fs::create_directories(dir / "tables");
-  for (const auto& entry : fs::directory_iterator(shipped)) {
-    if (entry.path().filename() != "tables") fs::create_symlink(entry.path(), dir / entry.path().filename());
-  }
-  for (const auto& entry : fs::directory_iterator(shipped / "tables")) {
-    if (entry.path().filename() != "levels.tsv") fs::create_symlink(entry.path(), dir / "tables" / entry.path().filename());
-  }
-  std::ifstream in(shipped / "tables" / "levels.tsv");
-  std::ofstream out(dir / "tables" / "levels.tsv");
-  std::string line;
-  for (int n = 0; std::getline(in, line); ++n) out << (n == level ? row : line) << '\n';
-  return dir;
+  return AssetsWithLevelRows(dir, [&](int n, const std::string& shipped) { return n == level ? row : shipped; });
 }
 
 TEST(TuneBots, ThePractisedBotPassesWhereTheFirstTryMisreadsTheRing) {

@@ -3,6 +3,7 @@
 #include "app/tune_command.hpp"
 #include "app/tune_plot.hpp"
 #include "app/tune_worker_pool.hpp"
+#include "tune_test_assets.hpp"
 #include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -120,26 +121,10 @@ std::map<int, std::vector<std::string>> tsvRows(const std::filesystem::path& fil
 // The shipped assets with a level table of its own: levels 601 to 612 alternate a ring of one
 // defender and two balls with nine balls past five defenders, so two runs a level show walls.
 std::filesystem::path assetsWithWalls(const std::filesystem::path& dir) {
-  namespace fs = std::filesystem;
-  const fs::path shipped = VT_ASSET_DIR;
-  fs::create_directories(dir / "tables");
-  for (const auto& entry : fs::directory_iterator(shipped)) {
-    if (entry.path().filename() != "tables") fs::create_symlink(entry.path(), dir / entry.path().filename());
-  }
-  for (const auto& entry : fs::directory_iterator(shipped / "tables")) {
-    if (entry.path().filename() != "levels.tsv") fs::create_symlink(entry.path(), dir / "tables" / entry.path().filename());
-  }
-  std::ifstream in(shipped / "tables" / "levels.tsv");
-  std::ofstream out(dir / "tables" / "levels.tsv");
-  std::string line;
-  while (std::getline(in, line)) {
-    const int level = std::atoi(line.c_str());
-    if (level >= 601 && level <= 612) {
-      line = fmt::format("{}\t{}\t{}\t0\t0", level, level % 2 ? 2 : 9, level % 2 ? 1 : 5);
-    }
-    out << line << '\n';
-  }
-  return dir;
+  return AssetsWithLevelRows(dir, [](int level, const std::string& shipped) {
+    if (level < 601 || level > 612) return shipped;
+    return fmt::format("{}\t{}\t{}\t0\t0", level, level % 2 ? 2 : 9, level % 2 ? 1 : 5);
+  });
 }
 
 TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
