@@ -170,5 +170,37 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
   EXPECT_GE(replayed, 2);
 }
 
+TEST(TuneCommand, CheckFailsTheRunWhenTheCurveBreaksACriterion) {
+  testkit::TempDir dir;
+  // Level 3 with nine balls past seven defenders: the easy first levels are easy no more.
+  const std::filesystem::path assets = AssetsWithLevelRows(dir.path() / "assets", [](int level, const std::string& shipped) {
+    return level == 3 ? std::string("3\t9\t7\t0\t0") : shipped;
+  });
+  auto run = [&](const std::filesystem::path& assetDir, bool check, std::string& said) {
+    app::TuneOptions options;
+    options.levels = "1-5";
+    options.runs = 4;
+    options.practisedRuns = 2;
+    options.confirmRuns = 0;
+    options.check = check;
+    options.jobs = 2;
+    options.out = dir.path() / "out";
+    options.assetDir = assetDir;
+    std::ostringstream out, progress;
+    const int code = app::runTune(options, out, progress);
+    said = out.str();
+    return code;
+  };
+  std::string said;
+  EXPECT_EQ(run(assets, true, said), 1) << said;
+  EXPECT_NE(said.find("G1 FAIL"), std::string::npos) << said;
+  EXPECT_NE(said.find("(level 3)"), std::string::npos) << said;
+  EXPECT_EQ(run(assets, false, said), 0) << "without --check the criteria are only printed";
+  EXPECT_NE(said.find("G1 FAIL"), std::string::npos) << said;
+  EXPECT_EQ(run(VT_ASSET_DIR, true, said), 0) << said;
+  EXPECT_NE(said.find("G1 pass"), std::string::npos) << said;
+  EXPECT_NE(said.find("G3 ----"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace vt::tune
