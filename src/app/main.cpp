@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
                    "Levels beside a wall are played afresh, this many runs each, before it stands (default 100; "
                    "0 or up to --runs: no second look)")
       ->check(CLI::NonNegativeNumber);
+  tune->add_option("--practised", tuneOptions.practisedRuns, "Practised-bot runs per level (default 20, 0: none)")
+      ->check(CLI::NonNegativeNumber);
+  tune->add_flag("--check", tuneOptions.check, "Exit non-zero when the curve fails a criterion of docs/difficulty.md");
 
   auto* prefs = cli.add_subcommand("prefs", "Print or change the saved state");
   prefs->require_subcommand(1);

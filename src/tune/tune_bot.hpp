@@ -15,6 +15,13 @@ class Bot {
 };
 
 /// Which bot plays a run.
-enum class BotKind { Human, Perfect };
+enum class BotKind {
+  /// Human-like, playing the level as for the first time: it guesses the ring turns on as it saw it.
+  Human,
+  /// Human-like with the same reactions, having seen the level before: it knows the turn in progress.
+  Practised,
+  /// Knows the field exactly; its verdict is whether a level can be won at all.
+  Perfect,
+};
 
 }  // namespace vt::tune

@@ -1,6 +1,7 @@
 #include "tune/tune_command.hpp"
 
 #include "tune/tune_bot_settings.hpp"
+#include "tune/tune_criteria.hpp"
 #include "tune/tune_level_run.hpp"
 #include "tune/tune_level_summary.hpp"
 #include "tune/tune_plot.hpp"
@@ -140,6 +141,7 @@ std::pair<int, int> ParseLevelRange(const std::string& text) {
 int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progressOut) {
   const auto [first, last] = ParseLevelRange(options.levels);
   if (options.runs < 1) throw std::invalid_argument("--runs must be 1 or more");
+  if (options.practisedRuns < 0) throw std::invalid_argument("--practised must be 0 or more");
   log::setStdoutEnabled(false);
 
   const ConfigReader scene = ConfigReader::load(options.assetDir / "scene.toml");
@@ -151,12 +153,13 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
                              options.seed, jobs);
   // Plays rows[index[k]] for `runs` runs from run `firstRun` on; a row played before keeps only
   // its perfect bot's verdict and the work it cost.
-  auto play = [&](const std::vector<int>& index, int firstRun, int runs, Progress& progress) {
+  auto play = [&](const std::vector<int>& index, int firstRun, int runs, int practisedRuns, Progress& progress) {
     tune::RunInWorkers(
         jobs, static_cast<int>(index.size()),
         [&](int k) {
           const LevelRow& row = rows[static_cast<std::size_t>(index[static_cast<std::size_t>(k)])];
-          return tune::PlayLevel(options.assetDir, row.params.level, firstRun, runs, options.seed, settings).encode();
+          return tune::PlayLevel(options.assetDir, row.params.level, firstRun, runs, practisedRuns, options.seed, settings)
+              .encode();
         },
         [&](int k, const std::string& answer) {
           LevelRow& row = rows[static_cast<std::size_t>(index[static_cast<std::size_t>(k)])];
@@ -165,6 +168,8 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
             fresh.winnable = row.outcome.winnable;
             fresh.perfectSeconds = row.outcome.perfectSeconds;
             fresh.workSeconds += row.outcome.workSeconds;
+            fresh.practisedRuns = row.outcome.practisedRuns;
+            fresh.practisedPasses = row.outcome.practisedPasses;
           }
           row.outcome = fresh;
           progress.levelDone();
@@ -174,7 +179,7 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
   std::vector<int> all(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) all[i] = static_cast<int>(i);
   Progress progress(progressOut, static_cast<int>(rows.size()));
-  play(all, 0, options.runs, progress);
+  play(all, 0, options.runs, options.practisedRuns, progress);
 
   // A wall the first runs show is played afresh before it stands: new runs only, since the first
   // ones carry the chance that made them look like a wall. A level whose rate moves can make a new
@@ -184,7 +189,7 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
   for (std::vector<int> more; !(more = wallsToConfirm(rows, options.confirmRuns)).empty();) {
     Progress again(progressOut, static_cast<int>(more.size()),
                    fmt::format("levels by a wall, afresh at {} runs", options.confirmRuns));
-    play(more, options.runs, options.confirmRuns, again);
+    play(more, options.runs, options.confirmRuns, 0, again);
     rechecked += static_cast<int>(more.size());
   }
 
@@ -207,8 +212,13 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
                        options.runs, firstWalls, rechecked, options.confirmRuns, countWalls(rows));
   }
   listFlagged(rows, out);
+  bool allPassed = true;
+  for (const tune::Verdict& v : tune::JudgeCurve(rows)) {
+    out << tune::VerdictText(v) << '\n';
+    allPassed = allPassed && v.passed;
+  }
   out << "wrote " << tsv.string() << " and " << png.string() << '\n';
-  return 0;
+  return options.check && !allPassed ? 1 : 0;
 }
 
 }  // namespace vt::app

@@ -23,6 +23,10 @@ struct TuneOptions {
   /// The two levels of a wall are played afresh, this many new runs each, and the wall is judged
   /// on those; at or below `runs`, walls stand as the first runs found them.
   int confirmRuns = 100;
+  /// Practised-bot runs per level; 0 plays none.
+  int practisedRuns = 20;
+  /// Exit non-zero when the curve fails a criterion (they are printed either way).
+  bool check = false;
   /// Folder holding scene.toml and the tables.
   std::filesystem::path assetDir;
 };
@@ -31,8 +35,8 @@ struct TuneOptions {
 /// Refuses ranges that end past kLastCycledLevel.
 std::pair<int, int> ParseLevelRange(const std::string& text);
 
-/// Plays the levels, writes the files, shows progress on `progress` and the flagged levels on
-/// `out`; returns the exit code.
+/// Plays the levels, writes the files, shows progress on `progress` and the flagged levels and
+/// the criteria on `out`; returns the exit code (1 with `check` when a criterion fails).
 int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progress);
 
 }  // namespace vt::app

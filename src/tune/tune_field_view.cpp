@@ -1,5 +1,7 @@
 #include "tune/tune_field_view.hpp"
 
+#include "tune/tune_ring_forecast.hpp"
+
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vt::tune {
 namespace {
@@ -76,6 +79,20 @@ void FieldView::look(MatchWorld& world, float dt) {
 }
 
 bool FieldView::laneClear(float launchIn, float margin) const {
+  return clearWith(launchIn, margin, [](const Seen& s, float t) { return std::optional<float>(s.turnSpeed * t); });
+}
+
+bool FieldView::laneClear(float launchIn, float margin, const RingForecast& ring, PastTheTurn past) const {
+  return clearWith(launchIn, margin, [&ring, past](const Seen& s, float t) -> std::optional<float> {
+    if (s.still) return 0.f;
+    std::optional<float> turn = ring.turnBy(t);
+    if (!turn && past == PastTheTurn::Holds) turn = ring.turnBy(ring.turnLeft());
+    return turn;
+  });
+}
+
+template <typename TurnBy>
+bool FieldView::clearWith(float launchIn, float margin, TurnBy turnBy) const {
   // The ball flies up the x = 0 line; only the stretch across the ring's band can meet anyone.
   float reach = 0;
   for (const Seen& s : seen_) reach = std::max(reach, s.radius + s.size);
@@ -87,7 +104,9 @@ bool FieldView::laneClear(float launchIn, float margin) const {
     const float touch = s.size + ballRadius_ + margin;
     for (float flown = start; flown <= end; flown += kSampleSeconds) {
       const float t = launchIn + flown;
-      const float a = s.angle + s.turnSpeed * t;
+      const std::optional<float> turn = turnBy(s, t);
+      if (!turn) return false;
+      const float a = s.angle + *turn;
       const float r = s.still ? s.radius : std::clamp(s.radius + s.swaySpeed * t, kSwayInnermost * ring_, ring_);
       const glm::vec2 body = centre_ + r * glm::vec2(std::cos(a), std::sin(a));
       const glm::vec2 ball{0.f, shotY_ + ballSpeed_ * flown};

@@ -14,6 +14,8 @@ class MatchWorld;
 
 namespace vt::tune {
 
+class RingForecast;
+
 class FieldView {
  public:
   /// Reads the ball's size and speed from the world's scene.
@@ -26,6 +28,16 @@ class FieldView {
   /// if the ring keeps turning and each defender keeps swaying as they moved in the last look.
   /// `margin` (world units) is room asked for beyond touching; a negative one forgives overlap.
   bool laneClear(float launchIn, float margin) const;
+
+  /// What a forecast that knows only the turn in progress assumes after it ends.
+  enum class PastTheTurn {
+    /// Nothing: a ball still in the ring then is not trusted.
+    Unknown,
+    /// The ring stays where the turn ends.
+    Holds,
+  };
+  /// The same with the ring turning as `ring` forecasts instead of on at the speed last seen.
+  bool laneClear(float launchIn, float margin, const RingForecast& ring, PastTheTurn past) const;
 
  private:
   struct Seen {
@@ -42,6 +54,10 @@ class FieldView {
     /// Stands still (the keeper).
     bool still = false;
   };
+
+  /// `turnBy(seen, t)`: radians a body turns in `t` seconds, empty when not known.
+  template <typename TurnBy>
+  bool clearWith(float launchIn, float margin, TurnBy turnBy) const;
 
   glm::vec2 centre_{0.f};
   float ring_ = 0;

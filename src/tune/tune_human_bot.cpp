@@ -16,8 +16,8 @@ constexpr float kFastestReaction = 0.1f;
 
 }  // namespace
 
-HumanBot::HumanBot(const MatchWorld& world, const HumanSettings& settings, std::uint64_t seed)
-    : settings_(settings), view_(world), random_(seed) {}
+HumanBot::HumanBot(const MatchWorld& world, const HumanSettings& settings, std::uint64_t seed, bool practised)
+    : settings_(settings), view_(world), random_(seed), practised_(practised) {}
 
 float HumanBot::drawReaction() {
   // Box-Muller; the first draw is kept off 0 so its logarithm is finite.
@@ -33,6 +33,7 @@ float HumanBot::drawReaction() {
 void HumanBot::beforeFrame(MatchWorld& world, float dt) {
   now_ += dt;
   view_.look(world, dt);
+  if (practised_) ring_.look(world);
   if (tapAt_ >= 0 && now_ >= tapAt_) {
     world.TapToShoot();
     tapAt_ = -1;
@@ -42,7 +43,10 @@ void HumanBot::beforeFrame(MatchWorld& world, float dt) {
   const GameManager& gm = world.game();
   if (tapAt_ >= 0 || now_ < nextLook_ || gm.isGameOver || gm.BallsList.empty()) return;
   nextLook_ = now_ + settings_.lookSeconds;
-  if (view_.laneClear(settings_.reactionSeconds, settings_.margin)) tapAt_ = now_ + drawReaction();
+  const bool clear = practised_ ? view_.laneClear(settings_.reactionSeconds, settings_.margin, ring_,
+                                                  FieldView::PastTheTurn::Holds)
+                                : view_.laneClear(settings_.reactionSeconds, settings_.margin);
+  if (clear) tapAt_ = now_ + drawReaction();
 }
 
 }  // namespace vt::tune

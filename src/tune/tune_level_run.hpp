@@ -30,15 +30,20 @@ struct RunResult {
   double seconds = 0;
   /// Balls shot.
   int shots = 0;
+  /// A ball hit someone (rather than the bot giving up).
+  bool lost = false;
+  /// Worlds the perfect bot played to reach its verdict (1 for the other bots).
+  int plays = 1;
 };
 
 /// Plays one run; the same plan gives the same result.
 RunResult PlayRun(const RunPlan& plan);
 
-/// Plays `level` with the human-like bot, runs `firstRun` to `firstRun + runs - 1`, and from run 0
-/// also once with the perfect bot (later batches leave its verdict to the first).
-LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int firstRun, int runs, std::uint64_t seed,
-                       const TuneSettings& settings);
+/// Plays `level` with the first-try bot, runs `firstRun` to `firstRun + runs - 1`, the practised
+/// bot the same from `firstRun` for `practisedRuns` runs, and from run 0 also once with the perfect
+/// bot (later batches leave its verdict to the first).
+LevelOutcome PlayLevel(const std::filesystem::path& assetDir, int level, int firstRun, int runs, int practisedRuns,
+                       std::uint64_t seed, const TuneSettings& settings);
 
 /// The seed of run `run` (from 0) of `level` by `bot` in a tuning run seeded `seed`.
 std::uint64_t RunSeed(std::uint64_t seed, int level, int run, BotKind bot);

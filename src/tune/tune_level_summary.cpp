@@ -15,6 +15,7 @@ namespace vt::tune {
 LevelParams LevelParams::of(int level, int entry, const Level& table) {
   return {level,
           entry,
+          table.levelNumber,
           table.ballNumber,
           table.playerNumber,
           table.keeper,
@@ -25,7 +26,7 @@ LevelParams LevelParams::of(int level, int entry, const Level& table) {
 }
 
 bool LevelParams::sameField(const LevelParams& o) const {
-  return balls == o.balls && defenders == o.defenders && keeper == o.keeper && sway == o.sway &&
+  return levelNumber % 2 == o.levelNumber % 2 && balls == o.balls && defenders == o.defenders && keeper == o.keeper && sway == o.sway &&
          turnSeconds == o.turnSeconds && ease == o.ease && loop == o.loop;
 }
 
@@ -40,8 +41,8 @@ void LevelOutcome::setRuns(int played, std::vector<double> passTimes, double sho
 }
 
 std::string LevelOutcome::encode() const {
-  std::string text = fmt::format("{} {} {:.17g} {:.17g} {} {:.17g} {:.17g}", runs, passes, medianSeconds, shots,
-                                 winnable ? 1 : 0, perfectSeconds, workSeconds);
+  std::string text = fmt::format("{} {} {:.17g} {:.17g} {} {:.17g} {:.17g} {} {}", runs, passes, medianSeconds, shots,
+                                 winnable ? 1 : 0, perfectSeconds, workSeconds, practisedRuns, practisedPasses);
   for (double s : passSeconds) text += fmt::format(" {:.17g}", s);
   return text;
 }
@@ -51,8 +52,9 @@ LevelOutcome LevelOutcome::parse(const std::string& text) {
   LevelOutcome o;
   int winnable = 0;
   const bool read = static_cast<bool>(in >> o.runs >> o.passes >> o.medianSeconds >> o.shots >> winnable >>
-                                      o.perfectSeconds >> o.workSeconds) &&
-                    o.passes >= 0 && o.passes <= o.runs;
+                                      o.perfectSeconds >> o.workSeconds >> o.practisedRuns >> o.practisedPasses) &&
+                    o.passes >= 0 && o.passes <= o.runs && o.practisedPasses >= 0 &&
+                    o.practisedPasses <= o.practisedRuns;
   if (read) o.passSeconds.resize(static_cast<std::size_t>(o.passes));
   for (double& s : o.passSeconds) in >> s;
   if (!read || in.fail() || !(in >> std::ws).eof()) {
@@ -98,14 +100,16 @@ std::string FlagText(unsigned flags) {
 }
 
 void WriteTsv(const std::vector<LevelRow>& rows, std::ostream& out) {
-  out << "level\tentry\tballs\tdefenders\tkeeper\tsway\tpasses\truns\tpass_rate\tmedian_seconds\tshots\t"
-         "perfect\tperfect_seconds\tflags\n";
+  out << "level\tentry\tlevel_number\tballs\tdefenders\tkeeper\tsway\tpasses\truns\tpass_rate\tmedian_seconds\t"
+         "shots\tpractised_passes\tpractised_runs\tpractised_rate\tperfect\tperfect_seconds\tflags\n";
   for (const LevelRow& row : rows) {
     const LevelParams& p = row.params;
     const LevelOutcome& o = row.outcome;
     const std::string median = o.medianSeconds < 0 ? "-" : fmt::format("{:.2f}", o.medianSeconds);
-    out << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}\t{}\t{:.2f}\t{}\t{:.2f}\t{}\n", p.level, p.entry, p.balls,
-                       p.defenders, p.keeper, p.sway ? 1 : 0, o.passes, o.runs, o.passRate(), median, o.shots,
+    const std::string practised = o.practisedRuns > 0 ? fmt::format("{:.1f}", o.practisedRate()) : "-";
+    out << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}\t{}\t{:.2f}\t{}\t{}\t{}\t{}\t{:.2f}\t{}\n", p.level,
+                       p.entry, p.levelNumber, p.balls, p.defenders, p.keeper, p.sway ? 1 : 0, o.passes, o.runs,
+                       o.passRate(), median, o.shots, o.practisedPasses, o.practisedRuns, practised,
                        o.winnable ? "passed" : "unwinnable", o.perfectSeconds, FlagText(row.flags));
   }
 }

@@ -17,6 +17,8 @@ struct LevelParams {
   int level = 1;
   /// Table entry it plays.
   int entry = 1;
+  /// The entry's levelNumber: its parity sets which way, and so how fast, the ring turns.
+  int levelNumber = 1;
   /// Balls to score.
   int balls = 0;
   /// Defenders on the ring.
@@ -54,11 +56,16 @@ struct LevelOutcome {
   double perfectSeconds = 0;
   /// Wall seconds the worker spent on the level, for the cost of a run.
   double workSeconds = 0;
+  /// Practised runs played, and of which passed.
+  int practisedRuns = 0;
+  int practisedPasses = 0;
   /// Game seconds of each passed run, ascending; medianSeconds is their median.
   std::vector<double> passSeconds;
 
   /// Human-like passes in percent of runs.
   double passRate() const { return runs > 0 ? 100.0 * passes / runs : 0.0; }
+  /// Practised passes in percent of runs; negative when none were played.
+  double practisedRate() const { return practisedRuns > 0 ? 100.0 * practisedPasses / practisedRuns : -1.0; }
   /// Sets runs, passes, medianSeconds and shots from the runs' results (`shotsFired` in all).
   void setRuns(int played, std::vector<double> passTimes, double shotsFired);
   /// One line of numbers, read back by parse().

@@ -1,5 +1,7 @@
 #include "tune/tune_plot.hpp"
 
+#include "tune/tune_criteria.hpp"
+
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -19,16 +21,16 @@ using ui::Color;
 
 // The plot area inside the picture.
 constexpr float kLeft = 100, kRight = kPlotWidth - 100, kTop = 110, kBottom = kPlotHeight - 90;
-// Levels averaged on each side for the smooth pass-rate line.
-constexpr int kSmoothing = 4;
 // The target: from this level on, the pass rate stays in the band.
 constexpr int kBandFrom = 100;
-constexpr double kBandLow = 25, kBandHigh = 60;
+constexpr double kBandLow = 35, kBandHigh = 75;
 
 const Color kInk = Color::hex(0x27436e);
 const Color kGrid = Color::hex(0xd5dde8);
 const Color kPass = Color::hex(0x42a5ff);
 const Color kPassLine = Color::hex(0x1a6fc2);
+const Color kPractised = Color::hex(0x2e9e5b);
+const Color kPractisedLine = Color::hex(0x1b6e3c);
 const Color kSeconds = Color::hex(0xff9f1c);
 const Color kBand = Color::hex(0x3ddc97, 0.18f);
 const Color kUnwinnableMark = Color::hex(0x263238);
@@ -132,45 +134,58 @@ class Plot {
     }
   }
 
-  void series() {
-    // The smooth line: a short vertical run from each level's mean to the next one's.
-    std::vector<double> smooth(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      const std::size_t from = i >= kSmoothing ? i - kSmoothing : 0;
-      const std::size_t to = std::min(rows_.size() - 1, i + kSmoothing);
-      double sum = 0;
-      for (std::size_t j = from; j <= to; ++j) sum += rows_[j].outcome.passRate();
-      smooth[i] = sum / static_cast<double>(to - from + 1);
-    }
+  // Dots at each level's rate and a step line through the mean of nine levels: along each level's
+  // column at its mean, then up or down to the next one's.
+  void curve(const std::vector<double>& rates, Color dots, Color line) {
+    const std::vector<double> smooth = NineLevelMeans(rates);
     // Few levels get bigger dots.
     const float dot = rows_.size() > 400 ? 3.f : 5.f;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-      const LevelOutcome& o = rows_[i].outcome;
-      const float at = x(rows_[i].params.level);
-      box(at - dot / 2, yRate(o.passRate()) - dot / 2, dot, dot, kPass);
-      if (o.medianSeconds >= 0) box(at - dot / 2, ySeconds(o.medianSeconds) - dot / 2, dot, dot, kSeconds);
+      box(x(rows_[i].params.level) - dot / 2, yRate(rates[i]) - dot / 2, dot, dot, dots);
     }
-    // A step line: along each level's column at its mean, then up or down to the next one's.
     for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
       const float at = x(rows_[i].params.level);
       const float to = x(rows_[i + 1].params.level);
       const float y = yRate(smooth[i]);
       const float next = yRate(smooth[i + 1]);
-      box(at, y - 1.5f, to - at, 3, kPassLine);
-      box(to - 1.5f, std::min(y, next) - 1.5f, 3, std::abs(next - y) + 3, kPassLine);
+      box(at, y - 1.5f, to - at, 3, line);
+      box(to - 1.5f, std::min(y, next) - 1.5f, 3, std::abs(next - y) + 3, line);
     }
   }
 
+  void series() {
+    const float dot = rows_.size() > 400 ? 3.f : 5.f;
+    for (const LevelRow& r : rows_) {
+      if (r.outcome.medianSeconds >= 0) {
+        box(x(r.params.level) - dot / 2, ySeconds(r.outcome.medianSeconds) - dot / 2, dot, dot, kSeconds);
+      }
+    }
+    if (practisedRuns() > 0) {
+      std::vector<double> practised;
+      for (const LevelRow& r : rows_) practised.push_back(std::max(0.0, r.outcome.practisedRate()));
+      curve(practised, kPractised, kPractisedLine);
+    }
+    std::vector<double> firstTry;
+    for (const LevelRow& r : rows_) firstTry.push_back(r.outcome.passRate());
+    curve(firstTry, kPass, kPassLine);
+  }
+
+  int practisedRuns() const { return rows_.front().outcome.practisedRuns; }
+
   void legend() {
-    text(fmt::format("Levels {}-{}: human-like bot, {} runs a level", first_, last_, rows_.front().outcome.runs), kLeft,
-         14, kRight - kLeft, 46, 34, ui::HAlign::Left, kInk, true);
+    const std::string practised =
+        practisedRuns() > 0 ? fmt::format(", practised bot {} runs", practisedRuns()) : std::string();
+    text(fmt::format("Levels {}-{}: first-try bot {} runs a level{}", first_, last_, rows_.front().outcome.runs,
+                     practised),
+         kLeft, 14, kRight - kLeft, 46, 34, ui::HAlign::Left, kInk, true);
     struct Item {
       Color color;
       const char* what;
     };
-    const Item items[] = {{kPassLine, "pass rate (dots; line: mean of 9 levels)"},
-                          {kSeconds, "median seconds to pass"},
-                          {kBand.withAlpha(0.6f), "target 25-60%"},
+    const Item items[] = {{kPassLine, "first try (line: mean of 9)"},
+                          {kPractisedLine, "practised"},
+                          {kSeconds, "median s to pass"},
+                          {kBand.withAlpha(0.6f), "target 35-75%"},
                           {kUnwinnableMark, "unwinnable"},
                           {kWallMark, "wall"},
                           {kPlateauMark.withAlpha(0.8f), "plateau"}};

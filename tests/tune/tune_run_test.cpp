@@ -3,6 +3,7 @@
 #include "tune/tune_command.hpp"
 #include "tune/tune_plot.hpp"
 #include "tune/tune_worker_pool.hpp"
+#include "tune_test_assets.hpp"
 #include "testkit/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -120,26 +121,10 @@ std::map<int, std::vector<std::string>> tsvRows(const std::filesystem::path& fil
 // The shipped assets with a level table of its own: levels 601 to 612 alternate a ring of one
 // defender and two balls with nine balls past five defenders, so two runs a level show walls.
 std::filesystem::path assetsWithWalls(const std::filesystem::path& dir) {
-  namespace fs = std::filesystem;
-  const fs::path shipped = VT_ASSET_DIR;
-  fs::create_directories(dir / "tables");
-  for (const auto& entry : fs::directory_iterator(shipped)) {
-    if (entry.path().filename() != "tables") fs::create_symlink(entry.path(), dir / entry.path().filename());
-  }
-  for (const auto& entry : fs::directory_iterator(shipped / "tables")) {
-    if (entry.path().filename() != "levels.tsv") fs::create_symlink(entry.path(), dir / "tables" / entry.path().filename());
-  }
-  std::ifstream in(shipped / "tables" / "levels.tsv");
-  std::ofstream out(dir / "tables" / "levels.tsv");
-  std::string line;
-  while (std::getline(in, line)) {
-    const int level = std::atoi(line.c_str());
-    if (level >= 601 && level <= 612) {
-      line = fmt::format("{}\t{}\t{}\t0\t0", level, level % 2 ? 2 : 9, level % 2 ? 1 : 5);
-    }
-    out << line << '\n';
-  }
-  return dir;
+  return AssetsWithLevelRows(dir, [](int level, const std::string& shipped) {
+    if (level < 601 || level > 612) return shipped;
+    return fmt::format("{}\t{}\t{}\t0\t0", level, level % 2 ? 2 : 9, level % 2 ? 1 : 5);
+  });
 }
 
 TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
@@ -162,7 +147,7 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
   std::string firstSaid, confirmedSaid;
   const auto first = run(0, firstSaid);
   const auto confirmed = run(6, confirmedSaid);
-  constexpr int kRuns = 7, kFlags = 13;
+  constexpr int kRuns = 8, kFlags = 17;
   int walls = 0, replayed = 0;
   for (const auto& [level, row] : first) walls += row[kFlags] == "wall" ? 1 : 0;
   ASSERT_GT(walls, 0) << "two runs a level should show a wall in this table";
@@ -183,6 +168,38 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
     }
   }
   EXPECT_GE(replayed, 2);
+}
+
+TEST(TuneCommand, CheckFailsTheRunWhenTheCurveBreaksACriterion) {
+  testkit::TempDir dir;
+  // Level 3 with nine balls past seven defenders: the easy first levels are easy no more.
+  const std::filesystem::path assets = AssetsWithLevelRows(dir.path() / "assets", [](int level, const std::string& shipped) {
+    return level == 3 ? std::string("3\t9\t7\t0\t0") : shipped;
+  });
+  auto run = [&](const std::filesystem::path& assetDir, bool check, std::string& said) {
+    app::TuneOptions options;
+    options.levels = "1-5";
+    options.runs = 4;
+    options.practisedRuns = 2;
+    options.confirmRuns = 0;
+    options.check = check;
+    options.jobs = 2;
+    options.out = dir.path() / "out";
+    options.assetDir = assetDir;
+    std::ostringstream out, progress;
+    const int code = app::runTune(options, out, progress);
+    said = out.str();
+    return code;
+  };
+  std::string said;
+  EXPECT_EQ(run(assets, true, said), 1) << said;
+  EXPECT_NE(said.find("G1 FAIL"), std::string::npos) << said;
+  EXPECT_NE(said.find("(level 3)"), std::string::npos) << said;
+  EXPECT_EQ(run(assets, false, said), 0) << "without --check the criteria are only printed";
+  EXPECT_NE(said.find("G1 FAIL"), std::string::npos) << said;
+  EXPECT_EQ(run(VT_ASSET_DIR, true, said), 0) << said;
+  EXPECT_NE(said.find("G1 pass"), std::string::npos) << said;
+  EXPECT_NE(said.find("G3 ----"), std::string::npos) << said;
 }
 
 }  // namespace

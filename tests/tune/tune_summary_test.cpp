@@ -86,12 +86,18 @@ TEST(TuneFlags, FlagWordsAndTheTsvRow) {
   r.outcome.shots = 6.5;
   r.outcome.perfectSeconds = 3.5;
   r.flags = kWall;
+  r.params.levelNumber = 8;
   std::ostringstream out;
   WriteTsv({r}, out);
-  EXPECT_EQ(out.str(),
-            "level\tentry\tballs\tdefenders\tkeeper\tsway\tpasses\truns\tpass_rate\tmedian_seconds\tshots\tperfect\t"
-            "perfect_seconds\tflags\n"
-            "7\t7\t8\t0\t1\t1\t9\t20\t45.0\t12.35\t6.50\tpassed\t3.50\twall\n");
+  r.outcome.practisedRuns = 20;
+  r.outcome.practisedPasses = 17;
+  WriteTsv({r}, out);
+  const std::string header =
+      "level\tentry\tlevel_number\tballs\tdefenders\tkeeper\tsway\tpasses\truns\tpass_rate\tmedian_seconds\tshots\t"
+      "practised_passes\tpractised_runs\tpractised_rate\tperfect\tperfect_seconds\tflags\n";
+  // Without practised runs their rate reads "-", not a rate of nothing played.
+  EXPECT_EQ(out.str(), header + "7\t7\t8\t8\t0\t1\t1\t9\t20\t45.0\t12.35\t6.50\t0\t0\t-\tpassed\t3.50\twall\n" + header +
+                           "7\t7\t8\t8\t0\t1\t1\t9\t20\t45.0\t12.35\t6.50\t17\t20\t85.0\tpassed\t3.50\twall\n");
 }
 
 TEST(TuneOutcome, TheWorkersAnswerReadsBackAsSent) {
@@ -100,7 +106,11 @@ TEST(TuneOutcome, TheWorkersAnswerReadsBackAsSent) {
   o.winnable = true;
   o.perfectSeconds = 2.25;
   o.workSeconds = 0.125;
+  o.practisedRuns = 12;
+  o.practisedPasses = 7;
   const LevelOutcome back = LevelOutcome::parse(o.encode());
+  EXPECT_EQ(back.practisedRuns, 12);
+  EXPECT_EQ(back.practisedPasses, 7);
   EXPECT_EQ(back.runs, 20);
   EXPECT_EQ(back.passes, 3);
   EXPECT_EQ(back.medianSeconds, 13.0 / 3.0);

@@ -24,16 +24,8 @@ jobs=()
 mkdir -p "$work"
 "$bin" levels --raw > "$work/raw.tsv" 2>/dev/null
 
-# An asset folder like the shipped one with $2 as its level data.
-assets_with() {
-  local dir=$work/assets-$1
-  rm -rf "$dir"
-  mkdir -p "$dir/tables"
-  for f in "$assets"/*; do [ "$(basename "$f")" = tables ] || ln -s "$f" "$dir/"; done
-  for f in "$assets"/tables/*; do [ "$(basename "$f")" = levels.tsv ] || ln -s "$f" "$dir/tables/"; done
-  cp "$2" "$dir/tables/levels.tsv"
-  echo "$dir"
-}
+# shellcheck source=assets_with.sh
+source "$here/assets_with.sh"
 
 # play NAME TABLE RUNS: a seed of its own for every run the folder holds.
 play() {

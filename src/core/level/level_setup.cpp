@@ -5,13 +5,13 @@
 
 namespace vt {
 
-void ApplyLevelEdit(const ConfigReader& scene, const std::filesystem::path& assetDir) {
+void ApplyLevelEdit(const ConfigReader& scene, const std::filesystem::path& assetDir, const LevelDataText* preRead) {
   const ConfigReader settings = scene.section("level_edit");
   LevelEdit edit;
   edit.DoPrint = settings.getBool("DoPrint");
   edit.DoReset = settings.getBool("DoReset");
   const std::string dataText = settings.getString("DataText");
-  if (!dataText.empty()) edit.DataText = LoadLevelDataText(assetDir / dataText);
+  if (!dataText.empty()) edit.DataText = preRead ? *preRead : LoadLevelDataText(assetDir / dataText);
   edit.Start();
 }
 

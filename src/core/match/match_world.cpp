@@ -33,7 +33,7 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
   scene_ = std::make_unique<Scene>(def.seed);
   CurrentScene::set(scene_.get());
   levels_ = &scene_->createObject("LevelManager").addComponent<LevelManager>();
-  ApplyLevelEdit(sceneFile, def.assetDir);
+  ApplyLevelEdit(sceneFile, def.assetDir, def.levelData);
   if (def.addServices) def.addServices(*scene_);
   if (def.audioDevice) {
     scene_->createObject("Sound").addComponent<Sound>(SoundDef{def.audioDevice->createSource(), def.clips});

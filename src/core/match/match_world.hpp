@@ -15,6 +15,7 @@
 namespace vt {
 
 class ConfigReader;
+struct LevelDataText;
 class LevelManager;
 class Scene;
 class Store;
@@ -26,10 +27,12 @@ class ClipLibrary;
 struct MatchWorldDef {
   /// Folder holding scene.toml, tables/ and models/.
   std::filesystem::path assetDir;
-  /// The scene file as the launch read it; null reads assetDir/scene.toml.
-  const ConfigReader* sceneFile = nullptr;
   /// Seed of the scene's one random generator.
   std::uint64_t seed = 1;
+  /// assetDir/scene.toml as the launch read it, and the level data text it names; null reads
+  /// them. The level tool builds thousands of worlds a process and reads them once.
+  const ConfigReader* sceneFile = nullptr;
+  const LevelDataText* levelData = nullptr;
   /// Window size in pixels.
   glm::ivec2 windowSize{540, 960};
   /// The saved state; null gives the world an in-memory store of its own.

@@ -28,8 +28,9 @@ TEST(ShippedLevelData, OneRowPerLevelWithCountsInsideTheDesignRanges) {
     const EditLevelData& row = edit.EditLevelDatas[i];
     const int position = static_cast<int>(i) + 1;
     SCOPED_TRACE(position);
-    // The number keeps the generated turning direction.
-    ASSERT_EQ(row.levelNumber, position);
+    // The number stays the level's own or the next one: only its parity, the ring's direction
+    // and so its speed, is a knob of the data (docs/difficulty.md). Levels 1-10 keep theirs.
+    ASSERT_TRUE(row.levelNumber == position || (position > 10 && row.levelNumber == position + 1)) << row.levelNumber;
     ASSERT_GE(row.ballNumber, 1);
     ASSERT_LE(row.ballNumber, 9);
     ASSERT_GE(row.playerNumber, position == 1 ? 0 : 1);

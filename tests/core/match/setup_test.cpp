@@ -212,10 +212,20 @@ TEST_F(MatchTest, TableOverridePlaysOneEntryForEveryLevel) {
 }
 
 TEST_F(MatchTest, LevelsBeyondTheTableCycleThroughIt) {
+  // The entry played, known by its fields (a levelNumber may be its neighbour's: only its parity
+  // is set by the level data).
+  auto plays = [this](int entry) {
+    const Level& e = world->levels().GetLevel(entry);
+    const Level& l = gm().LEVEL;
+    return l.levelNumber == e.levelNumber && l.ballNumber == e.ballNumber && l.playerNumber == e.playerNumber &&
+           l.rotateDelay == e.rotateDelay && l.rotateEaseType == e.rotateEaseType && l.smoothDecal == e.smoothDecal;
+  };
   world->StartLevel(1201);
-  EXPECT_EQ(gm().LEVEL.levelNumber, 101);
+  EXPECT_TRUE(plays(101));
+  EXPECT_FALSE(plays(102));
   world->StartLevel(2300);
-  EXPECT_EQ(gm().LEVEL.levelNumber, 200);
+  EXPECT_TRUE(plays(200));
+  EXPECT_FALSE(plays(199));
 }
 
 // The longest queue of the table, on the narrowest and the widest screen the game is laid out for.

@@ -94,7 +94,7 @@ struct TurnCase {
   int level;
   int ease;         // easing number of the level's entry
   float seconds;    // rotateDelay
-  bool clockwise;   // even entries
+  bool clockwise;   // an even levelNumber in the level data
 };
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << "level " << c.level; }
 
@@ -105,6 +105,7 @@ TEST_P(TurnTest, EachTurnFollowsTheLevelsCurveDurationAndDirection) {
   world->StartLevel(c.level);
   EXPECT_EQ(gm().LEVEL.rotateEaseType, c.ease);
   EXPECT_FLOAT_EQ(gm().rotateCircleDelay(), c.seconds);
+  EXPECT_EQ(gm().LEVEL.levelNumber % 2 == 0, c.clockwise) << "levelNumber " << gm().LEVEL.levelNumber;
   const float a0 = gm().container->eulerAngles().z;
   AngleTrack track(a0);
   const int frames = static_cast<int>(std::lround(c.seconds * 60));
@@ -133,19 +134,21 @@ TEST_P(TurnTest, EachTurnFollowsTheLevelsCurveDurationAndDirection) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TurnTest,
                          ::testing::Values(TurnCase{1, 1, 14.f, false},      // Linear, odd
-                                           TurnCase{62, 5, 12.f, true},      // InQuad, even
-                                           TurnCase{95, 13, 15.f, false},    // InOutQuart
-                                           TurnCase{605, 1, 15.f, false},    // yoyo band
+                                           TurnCase{62, 5, 12.f, false},     // InQuad, levelNumber 63
+                                           TurnCase{95, 13, 15.f, true},     // InOutQuart, levelNumber 96
+                                           TurnCase{605, 1, 15.f, true},     // yoyo band, levelNumber 606
                                            TurnCase{1202, 13, 12.f, true}));  // plays entry 102
 
 TEST_F(MatchTest, YoyoLevelsNeverTurnBack) {
-  world->StartLevel(605);  // yoyo loops, counter-clockwise, 15 s a turn
+  world->StartLevel(605);  // yoyo loops, 15 s a turn
   ASSERT_EQ(gm().LEVEL.rotateLoopType, 1);
+  // Counter-clockwise (angles rising) on an odd levelNumber, clockwise on an even one.
+  const float way = gm().LEVEL.levelNumber % 2 != 0 ? 1.f : -1.f;
   AngleTrack track(gm().container->eulerAngles().z);
   float previous = -1e9f;
   for (int f = 0; f < 60 * 46; ++f) {
     world->RunFrames(1);
-    const float a = track.next(gm().container->eulerAngles().z);
+    const float a = way * track.next(gm().container->eulerAngles().z);
     ASSERT_GE(a, previous - 1e-3f) << "frame " << f;
     previous = a;
   }
