@@ -235,6 +235,7 @@ TEST_F(PhoneControls, EveryControlIsAtLeastAFingerWide) {
       {"rate", "click OpenRateUI\nwait 0.6"},
       {"skins", "click RateUsManger.UIHide\nwait 0.6\nclick OpenSkinUI\nwait 0.6"},
       {"skins_locked", "click CarNumUp\nwait 0.6"},
+      {"skin_list", "click ShowSkinList\nwait 0.6"},
       {"box", "click SkinManager.UIHide\nwait 0.6\nclick OpenBoxUI\nwait 0.6"},
       {"puzzle", "click BoxManager.UIHide\nwait 0.6\nclick OpenPuzzleUI\nwait 0.6"},
       {"missions", "click ExtraReward.UIHide\nwait 0.6\nclick OpenMissionUI\nwait 0.6"},
@@ -267,6 +268,10 @@ TEST_F(PhoneControls, EveryControlIsAtLeastAFingerWide) {
     }
   }
   EXPECT_TRUE(find(ui("result"), "GameOverUI")) << "the taps ended the match";
+  const std::vector<Shown> list = ui("skin_list");
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const Shown& s) { return s.pressable && s.click == "Lava.JumpTo"; }))
+      << "the skin list's cells were measured";
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const Shown& s) { return s.pressable && s.click == "HideSkinList"; }));
 }
 
 // A toast never lies over a window's title: one already up when a window opens moves out of its

@@ -54,6 +54,21 @@ class PhoneTextTest : public ScreensTest {
     visit(canvas.root());
     return out;
   }
+
+  /// Empty while the drawn text of `label` lies inside the result card, else what sticks out.
+  std::string outsideCard(const ui::Label& label) {
+    ui::Canvas& canvas = screens->canvas();
+    canvas.update();
+    if (!ui::isVisible(label) || label.text().empty()) return {};
+    const ui::LabelMetrics m = view->uiRenderer(target->renderer())->measure(label, canvas);
+    const ui::Rect px = canvas.toPixels(label.worldRect());
+    const ui::Widget* panel = canvas.find("ResultPanel");
+    if (panel == nullptr) return "no ResultPanel";
+    const ui::Rect card = canvas.toPixels(panel->worldRect());
+    const float left = px.x + (px.w - static_cast<float>(m.width)) / 2;  // centred lines
+    if (left >= card.x - 1 && left + static_cast<float>(m.width) <= card.x + card.w + 1) return {};
+    return fmt::format("\"{}\" is {} px wide in a card of {:.0f}", label.text(), m.width, card.w);
+  }
 };
 
 TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
@@ -88,6 +103,15 @@ TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
       click(close);
       seconds(0.5);
     }
+    // The skin list, every skin's caption at once.
+    if (click("OpenSkinUI") && click("ShowSkinList")) {
+      seconds(0.6);
+      add(faults(language + " ShowSkinList"));
+      click("SkinManager.UIHide");
+      seconds(0.5);
+    } else {
+      ADD_FAILURE() << "the skin list is not shown";
+    }
     if (auto* notice = CoinsNotice::Instance) {
       notice->UIShow();
       SetShown(notice->watchBtn, true);
@@ -109,7 +133,15 @@ TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
       result.thisLevel = 1200;
       result.pass = pass;
       result.UIShow();
-      seconds(2);  // past the hold and the pop-in, mid countdown
+      // Each step of the countdown swells its line for a moment: at its largest, on every frame,
+      // the line stays inside the card.
+      const ui::Label& tips = *(pass ? result.winTips : result.failTips).get();
+      std::string outside;
+      for (int frame = 0; frame < 120; ++frame) {  // two seconds: past the hold and the pop-in, mid countdown
+        frames(1);
+        if (outside.empty()) outside = outsideCard(tips);
+      }
+      if (!outside.empty()) found.push_back(fmt::format("{} {}: {}", language, pass ? "passed" : "failed", outside));
       SetShown(result.rewardBtnWin, true);
       SetShown(result.rewardBtnFail, true);
       add(faults(language + (pass ? " passed" : " failed")));
