@@ -1,6 +1,8 @@
 // On a phone's 390x844 screen every text of every screen and window is drawn at 12 px or more and
 // fits its widget, in every language: a long translation gets room from the layout instead of
 // shrinking out of reach.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "economy/coins/coins_notice.hpp"
@@ -41,7 +43,15 @@ class PhoneTextTest : public ScreensTest {
         if (!label.text().empty()) {
           const ui::LabelMetrics m = renderer.measure(label, canvas);
           const ui::Rect px = canvas.toPixels(label.worldRect());
-          if (m.pixelSize < kSmallestPixels) {
+          const ui::Widget* button = w.parent();
+          const bool alone = button != nullptr && button->kind() == ui::WidgetKind::Button &&
+                             std::ranges::count_if(button->children(), [](const auto& c) { return c->activeSelf(); }) == 1;
+          const ui::Rect around = alone ? canvas.toPixels(button->worldRect()) : ui::Rect{};
+          if (alone && std::abs((px.x + px.w / 2) - (around.x + around.w / 2)) > 2) {
+            // A caption with no icon beside it sits in the middle of its button.
+            out.push_back(fmt::format("{}: {} \"{}\" is off the middle of {} by {:.0f} px", moment, label.name(),
+                                      label.text(), button->name(), (px.x + px.w / 2) - (around.x + around.w / 2)));
+          } else if (m.pixelSize < kSmallestPixels) {
             out.push_back(fmt::format("{}: {} \"{}\" at {} px", moment, label.name(), label.text(), m.pixelSize));
           } else if (m.width > px.w + 1 || m.height > px.h + 1) {
             out.push_back(fmt::format("{}: {} \"{}\" is {}x{} in {:.0f}x{:.0f}", moment, label.name(), label.text(),
@@ -98,7 +108,10 @@ TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
       seconds(0.5);
       // The video offers too, as where a video is loaded.
       if (auto* puzzle = ExtraReward::Instance) SetShown(puzzle->rewardUI, true);
-      if (ui::Widget* watch = SkinManager::Instance ? SkinManager::Instance->rewardBtn.get() : nullptr) watch->setActive(true);
+      // And the skin's buttons that the one in view does not offer.
+      if (SkinManager* skins = SkinManager::Instance) {
+        for (ui::Ref<ui::Button>* button : {&skins->rewardBtn, &skins->useBtn, &skins->upGradeBtn}) button->get()->setActive(true);
+      }
       add(faults(language + " " + open));
       click(close);
       seconds(0.5);
