@@ -62,6 +62,59 @@ class PhoneTextTest : public ScreensTest {
       for (auto& child : w.children()) visit(*child);
     };
     visit(canvas.root());
+    // Within each screen, no text lies over a button it is not part of. The open skin list covers
+    // the window under it, so it is looked at alone.
+    std::vector<ui::Widget*> screens;
+    ui::Widget* list = canvas.find("SkinList");
+    if (list != nullptr && list->activeInHierarchy()) {
+      screens.push_back(list);
+    } else {
+      for (auto& screen : canvas.root().children()) screens.push_back(screen.get());
+    }
+    for (ui::Widget* screen : screens) {
+      if (!screen->activeSelf()) continue;
+      std::vector<const ui::Widget*> buttons, labels;
+      std::function<void(const ui::Widget&)> gather = [&](const ui::Widget& w) {
+        if (!w.activeSelf() || !ui::isVisible(w)) return;
+        if (w.kind() == ui::WidgetKind::Button) buttons.push_back(&w);
+        if (w.kind() == ui::WidgetKind::Label && !static_cast<const ui::Label&>(w).text().empty()) labels.push_back(&w);
+        for (const auto& child : w.children()) gather(*child);
+      };
+      gather(*screen);
+      for (const ui::Widget* w : labels) {
+        const auto& label = static_cast<const ui::Label&>(*w);
+        const ui::Rect text = drawnText(label);
+        for (const ui::Widget* button : buttons) {
+          // Its own button: one it lies in, or the face of a group it lies in.
+          bool own = false;
+          for (const ui::Widget* up = w->parent(); up != nullptr && !own; up = up->parent()) {
+            own = up == button || (button->parent() == up && button->rect().anchorMin == glm::vec2(0) &&
+                                   button->rect().anchorMax == glm::vec2(1));
+          }
+          const ui::Rect b = canvas.toPixels(button->worldRect());
+          const float across = std::min(text.x + text.w, b.x + b.w) - std::max(text.x, b.x);
+          const float down = std::min(text.y + text.h, b.y + b.h) - std::max(text.y, b.y);
+          if (!own && across > 2 && down > 2) {
+            out.push_back(fmt::format("{}: {} \"{}\" lies over {} by {:.0f}x{:.0f} px", moment, label.name(),
+                                      label.text(), button->name(), across, down));
+          }
+        }
+      }
+    }
+    return out;
+  }
+
+  /// Where the lines of `label` are drawn, in pixels.
+  ui::Rect drawnText(const ui::Label& label) {
+    ui::Canvas& canvas = screens->canvas();
+    const ui::LabelMetrics m = view->uiRenderer(target->renderer())->measure(label, canvas);
+    const ui::Rect px = canvas.toPixels(label.worldRect());
+    const auto w = static_cast<float>(m.width), h = static_cast<float>(m.height);
+    ui::Rect out{px.x + (px.w - w) / 2, px.y + (px.h - h) / 2, w, h};
+    if (label.hAlign() == ui::HAlign::Left) out.x = px.x;
+    if (label.hAlign() == ui::HAlign::Right) out.x = px.x + px.w - w;
+    if (label.vAlign() == ui::VAlign::Top) out.y = px.y;
+    if (label.vAlign() == ui::VAlign::Bottom) out.y = px.y + px.h - h;
     return out;
   }
 
