@@ -26,6 +26,7 @@ steps=(
   "rate|click TransManager.UIHide;wait 0.6;click SettingManager.UIHide;wait 0.6;click OpenRateUI;wait 0.6"
   "skins|click RateUsManger.UIHide;wait 0.6;click OpenSkinUI;wait 0.6"
   "skin locked|click CarNumUp;wait 0.6"
+  "skin list|click ShowSkinList;wait 0.6"
   "card box|click SkinManager.UIHide;wait 0.6;click OpenBoxUI;wait 0.6"
   "puzzle|click BoxManager.UIHide;wait 0.6;click OpenPuzzleUI;wait 0.6"
   "missions|click ExtraReward.UIHide;wait 0.6;click OpenMissionUI;wait 0.6"
@@ -69,7 +70,7 @@ for size in 390x844 540x960; do
       args+=(-label "$label" "$(printf '%s/%02d.png' "$run" "$i")")
       i=$((i + 1))
     done
-    montage "${args[@]}" -tile 7x -geometry "+6+6" -pointsize 18 -background '#e8eef6' \
+    montage "${args[@]}" -tile 8x -geometry "+6+6" -pointsize 18 -background '#e8eef6' \
       -title "$size $language" "$work/sheet.png"
     # 256 colours keep the text sharp at a fraction of the size.
     "$convert" "$work/sheet.png" +dither -colors 256 "PNG8:$out/$size-$language.png"

@@ -235,6 +235,7 @@ TEST_F(PhoneControls, EveryControlIsAtLeastAFingerWide) {
       {"rate", "click OpenRateUI\nwait 0.6"},
       {"skins", "click RateUsManger.UIHide\nwait 0.6\nclick OpenSkinUI\nwait 0.6"},
       {"skins_locked", "click CarNumUp\nwait 0.6"},
+      {"skin_list", "click ShowSkinList\nwait 0.6"},
       {"box", "click SkinManager.UIHide\nwait 0.6\nclick OpenBoxUI\nwait 0.6"},
       {"puzzle", "click BoxManager.UIHide\nwait 0.6\nclick OpenPuzzleUI\nwait 0.6"},
       {"missions", "click ExtraReward.UIHide\nwait 0.6\nclick OpenMissionUI\nwait 0.6"},
@@ -259,15 +260,20 @@ TEST_F(PhoneControls, EveryControlIsAtLeastAFingerWide) {
     }
   }
   EXPECT_TRUE(find(ui("result"), "GameOverUI")) << "the taps ended the match";
+  const std::vector<Shown> list = ui("skin_list");
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const Shown& s) { return s.pressable && s.click == "Lava.JumpTo"; }))
+      << "the skin list's cells were measured";
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const Shown& s) { return s.pressable && s.click == "HideSkinList"; }));
 }
 
 // A toast never lies over a window's title: one already up when a window opens moves out of its
-// way, and one shown under a title (the price of a skin paid) comes below it.
+// way, and one shown under a title (the price of a skin paid) comes below it. Once the title it
+// made way for is gone, it goes back to its place rather than lying over the game's name.
 TEST_F(PhoneControls, AToastNeverCoversAWindowsTitle) {
   setPref("Coins", "5000");
   // The daily reward's coins toast is still up when the settings open.
   const testkit::ProgramRun run =
-      play("click OpenSettingUI\nwait 0.6\nui opened_under\nclick SettingManager.UIHide\nwait 3\n"
+      play("ui back_on_main\nclick OpenSettingUI\nwait 0.6\nui opened_under\nclick SettingManager.UIHide\nwait 3\n"
            "click OpenSkinUI\nwait 0.6\nclick CarNumUp\nwait 0.3\nclick UnlockCoins\nwait 0.6\nui shown_over",
            "--ads instant", "540x960");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -280,6 +286,12 @@ TEST_F(PhoneControls, AToastNeverCoversAWindowsTitle) {
     EXPECT_EQ(find(shown, "TipsText")->text, message);
     EXPECT_GE(toast->y, title->y + title->h) << moment << ": the toast starts below the title";
   }
+  const std::vector<Shown> main = ui("back_on_main");
+  const Shown* toast = find(main, "TipsBG");
+  const Shown* name = find(main, "Title");
+  ASSERT_TRUE(toast && name) << "the daily reward's toast is up over the main screen";
+  EXPECT_FALSE(find(main, "PanelDailyRewardTitle")) << "the daily reward has closed";
+  EXPECT_LE(toast->y + toast->h, name->y) << "the toast is above the game's name, where it rests";
 }
 
 // A player short of coins is offered the coin video where one is loaded; one watched pays.

@@ -1,6 +1,8 @@
 // On a phone's 390x844 screen every text of every screen and window is drawn at 12 px or more and
 // fits its widget, in every language: a long translation gets room from the layout instead of
 // shrinking out of reach.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "economy/coins/coins_notice.hpp"
@@ -41,7 +43,15 @@ class PhoneTextTest : public ScreensTest {
         if (!label.text().empty()) {
           const ui::LabelMetrics m = renderer.measure(label, canvas);
           const ui::Rect px = canvas.toPixels(label.worldRect());
-          if (m.pixelSize < kSmallestPixels) {
+          const ui::Widget* button = w.parent();
+          const bool alone = button != nullptr && button->kind() == ui::WidgetKind::Button &&
+                             std::ranges::count_if(button->children(), [](const auto& c) { return c->activeSelf(); }) == 1;
+          const ui::Rect around = alone ? canvas.toPixels(button->worldRect()) : ui::Rect{};
+          if (alone && std::abs((px.x + px.w / 2) - (around.x + around.w / 2)) > 2) {
+            // A caption with no icon beside it sits in the middle of its button.
+            out.push_back(fmt::format("{}: {} \"{}\" is off the middle of {} by {:.0f} px", moment, label.name(),
+                                      label.text(), button->name(), (px.x + px.w / 2) - (around.x + around.w / 2)));
+          } else if (m.pixelSize < kSmallestPixels) {
             out.push_back(fmt::format("{}: {} \"{}\" at {} px", moment, label.name(), label.text(), m.pixelSize));
           } else if (m.width > px.w + 1 || m.height > px.h + 1) {
             out.push_back(fmt::format("{}: {} \"{}\" is {}x{} in {:.0f}x{:.0f}", moment, label.name(), label.text(),
@@ -52,7 +62,75 @@ class PhoneTextTest : public ScreensTest {
       for (auto& child : w.children()) visit(*child);
     };
     visit(canvas.root());
+    // Within each screen, no text lies over a button it is not part of. The open skin list covers
+    // the window under it, so it is looked at alone.
+    std::vector<ui::Widget*> screens;
+    ui::Widget* list = canvas.find("SkinList");
+    if (list != nullptr && list->activeInHierarchy()) {
+      screens.push_back(list);
+    } else {
+      for (auto& screen : canvas.root().children()) screens.push_back(screen.get());
+    }
+    for (ui::Widget* screen : screens) {
+      if (!screen->activeSelf()) continue;
+      std::vector<const ui::Widget*> buttons, labels;
+      std::function<void(const ui::Widget&)> gather = [&](const ui::Widget& w) {
+        if (!w.activeSelf() || !ui::isVisible(w)) return;
+        if (w.kind() == ui::WidgetKind::Button) buttons.push_back(&w);
+        if (w.kind() == ui::WidgetKind::Label && !static_cast<const ui::Label&>(w).text().empty()) labels.push_back(&w);
+        for (const auto& child : w.children()) gather(*child);
+      };
+      gather(*screen);
+      for (const ui::Widget* w : labels) {
+        const auto& label = static_cast<const ui::Label&>(*w);
+        const ui::Rect text = drawnText(label);
+        for (const ui::Widget* button : buttons) {
+          // Its own button: one it lies in, or the face of a group it lies in.
+          bool own = false;
+          for (const ui::Widget* up = w->parent(); up != nullptr && !own; up = up->parent()) {
+            own = up == button || (button->parent() == up && button->rect().anchorMin == glm::vec2(0) &&
+                                   button->rect().anchorMax == glm::vec2(1));
+          }
+          const ui::Rect b = canvas.toPixels(button->worldRect());
+          const float across = std::min(text.x + text.w, b.x + b.w) - std::max(text.x, b.x);
+          const float down = std::min(text.y + text.h, b.y + b.h) - std::max(text.y, b.y);
+          if (!own && across > 2 && down > 2) {
+            out.push_back(fmt::format("{}: {} \"{}\" lies over {} by {:.0f}x{:.0f} px", moment, label.name(),
+                                      label.text(), button->name(), across, down));
+          }
+        }
+      }
+    }
     return out;
+  }
+
+  /// Where the lines of `label` are drawn, in pixels.
+  ui::Rect drawnText(const ui::Label& label) {
+    ui::Canvas& canvas = screens->canvas();
+    const ui::LabelMetrics m = view->uiRenderer(target->renderer())->measure(label, canvas);
+    const ui::Rect px = canvas.toPixels(label.worldRect());
+    const auto w = static_cast<float>(m.width), h = static_cast<float>(m.height);
+    ui::Rect out{px.x + (px.w - w) / 2, px.y + (px.h - h) / 2, w, h};
+    if (label.hAlign() == ui::HAlign::Left) out.x = px.x;
+    if (label.hAlign() == ui::HAlign::Right) out.x = px.x + px.w - w;
+    if (label.vAlign() == ui::VAlign::Top) out.y = px.y;
+    if (label.vAlign() == ui::VAlign::Bottom) out.y = px.y + px.h - h;
+    return out;
+  }
+
+  /// Empty while the drawn text of `label` lies inside the result card, else what sticks out.
+  std::string outsideCard(const ui::Label& label) {
+    ui::Canvas& canvas = screens->canvas();
+    canvas.update();
+    if (!ui::isVisible(label) || label.text().empty()) return {};
+    const ui::LabelMetrics m = view->uiRenderer(target->renderer())->measure(label, canvas);
+    const ui::Rect px = canvas.toPixels(label.worldRect());
+    const ui::Widget* panel = canvas.find("ResultPanel");
+    if (panel == nullptr) return "no ResultPanel";
+    const ui::Rect card = canvas.toPixels(panel->worldRect());
+    const float left = px.x + (px.w - static_cast<float>(m.width)) / 2;  // centred lines
+    if (left >= card.x - 1 && left + static_cast<float>(m.width) <= card.x + card.w + 1) return {};
+    return fmt::format("\"{}\" is {} px wide in a card of {:.0f}", label.text(), m.width, card.w);
   }
 };
 
@@ -83,10 +161,22 @@ TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
       seconds(0.5);
       // The video offers too, as where a video is loaded.
       if (auto* puzzle = ExtraReward::Instance) SetShown(puzzle->rewardUI, true);
-      if (ui::Widget* watch = SkinManager::Instance ? SkinManager::Instance->rewardBtn.get() : nullptr) watch->setActive(true);
+      // And the skin's buttons that the one in view does not offer.
+      if (SkinManager* skins = SkinManager::Instance) {
+        for (ui::Ref<ui::Button>* button : {&skins->rewardBtn, &skins->useBtn, &skins->upGradeBtn}) button->get()->setActive(true);
+      }
       add(faults(language + " " + open));
       click(close);
       seconds(0.5);
+    }
+    // The skin list, every skin's caption at once.
+    if (click("OpenSkinUI") && click("ShowSkinList")) {
+      seconds(0.6);
+      add(faults(language + " ShowSkinList"));
+      click("SkinManager.UIHide");
+      seconds(0.5);
+    } else {
+      ADD_FAILURE() << "the skin list is not shown";
     }
     if (auto* notice = CoinsNotice::Instance) {
       notice->UIShow();
@@ -109,7 +199,15 @@ TEST_F(PhoneTextTest, EveryTextIsTwelvePixelsOrMoreAndFitsInEveryLanguage) {
       result.thisLevel = 1200;
       result.pass = pass;
       result.UIShow();
-      seconds(2);  // past the hold and the pop-in, mid countdown
+      // Each step of the countdown swells its line for a moment: at its largest, on every frame,
+      // the line stays inside the card.
+      const ui::Label& tips = *(pass ? result.winTips : result.failTips).get();
+      std::string outside;
+      for (int frame = 0; frame < 120; ++frame) {  // two seconds: past the hold and the pop-in, mid countdown
+        frames(1);
+        if (outside.empty()) outside = outsideCard(tips);
+      }
+      if (!outside.empty()) found.push_back(fmt::format("{} {}: {}", language, pass ? "passed" : "failed", outside));
       SetShown(result.rewardBtnWin, true);
       SetShown(result.rewardBtnFail, true);
       add(faults(language + (pass ? " passed" : " failed")));

@@ -18,7 +18,10 @@ constexpr const char* kTable = "skins";
 ui::Button& actionButton(ui::Widget& parent, const UiSheet& sheet, const char* place, const std::string& name,
                          const text::TextKey& caption, std::function<void()> onClick) {
   ui::Button& button = AddButton(parent, sheet.box(kTable, place, "action"), name, std::move(onClick), false);
-  AddKeyLabel(button, sheet.box(kTable, "action_text"), name + "Text", std::string(caption.key()));
+  // The caption leaves room on its left for an icon; a button without one centres it with its own box.
+  const std::string own = std::string(place) + "_text";
+  const UiBox text = sheet.table(kTable).has(own) ? sheet.box(kTable, own, "action_text") : sheet.box(kTable, "action_text");
+  AddKeyLabel(button, text, name + "Text", std::string(caption.key()));
   return button;
 }
 

@@ -1,6 +1,7 @@
 #include "services/tips/tips_manager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/scene.hpp"
 
@@ -12,9 +13,11 @@ void TipsManager::update() {
   if (!isShowing || !show_ || !clearOfTitles || scene().tweens().activeCount(slides_) > 0) return;
   ui::Widget* root = TipsUI.get();
   if (!root) return;
-  const float down = clearOfTitles(*root);
-  if (down <= 0.5f) return;
-  shownY_ += down;
+  // Measured from its own place: once the title it made way for is gone, the toast goes back up
+  // instead of staying low over whatever lies there (the main screen's name).
+  root->rect().offset.y = restY_;
+  const float wanted = restY_ + std::max(0.f, clearOfTitles(*root));
+  if (std::abs(wanted - shownY_) > 0.5f) shownY_ = wanted;
   root->rect().offset.y = shownY_;
 }
 
