@@ -99,7 +99,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
   main_ = &scene.createObject("MainUI").addComponent<MainUI>();
   auto& pause = scene.createObject("GamePause").addComponent<GamePause>();
-  tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
+  tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>(toastMeasure(def.textMeasure), [this](const ui::Widget& box) { return clearOfTitles(box); });
   scene.createObject("SaveNotice").addComponent<SaveNotice>();
   auto& coins = scene.createObject("CoinsManager").addComponent<CoinsManager>();
   auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
@@ -128,7 +128,7 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   // that open it, the coin panel over the windows that show it, the toasts over everything.
   ui::Widget& root = canvas_.root();
   // First, so every screen lies over them: they dim the field beside the play area.
-  playAspect_ = ConfigReader::load(def.assetDir / "scene.toml").section("camera").getFloat("widest_play_aspect", 0.3f, 1.f);
+  playAspect_ = sceneFile.section("camera").getFloat("widest_play_aspect", 0.3f, 1.f);
   for (float side : {0.f, 1.f}) {
     ui::RectDef rect;
     rect.anchorMin = {side, 0.f};
@@ -180,18 +180,6 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   }
   // Places are known before the first frame is drawn (a headless run may never draw one).
   refitBars();
-  tips_->clearOfTitles = [this](const ui::Widget& box) {
-    canvas_.update();
-    // Moved below one title, the box may meet the next one down.
-    ui::Rect at = box.worldRect();
-    const float top = at.y;
-    for (int i = 0; i < 4; ++i) {
-      const float bottom = lowestCoveredTitle(canvas_.root(), at, -1.f);
-      if (bottom < 0) break;
-      at.y = bottom + kToastGapBelowTitle;
-    }
-    return at.y - top;
-  };
 }
 
 
@@ -211,12 +199,23 @@ GameScreens::~GameScreens() {
   if (text::registeredLocalization() == strings_.get()) text::registerLocalization(nullptr);
 }
 
-void GameScreens::setTextMeasure(std::function<float(const ui::Label&)> measure) {
-  if (!measure) {
-    tips_->measureText = nullptr;
-    return;
+float GameScreens::clearOfTitles(const ui::Widget& box) {
+  canvas_.update();
+  // Moved below one title, the box may meet the next one down.
+  ui::Rect at = box.worldRect();
+  const float top = at.y;
+  for (int i = 0; i < 4; ++i) {
+    const float bottom = lowestCoveredTitle(canvas_.root(), at, -1.f);
+    if (bottom < 0) break;
+    at.y = bottom + kToastGapBelowTitle;
   }
-  tips_->measureText = [this, measure = std::move(measure)](const ui::Label& label) {
+  return at.y - top;
+}
+
+std::function<float(const ui::Label&)> GameScreens::toastMeasure(std::function<float(const ui::Label&)> measure) {
+  if (!measure) return nullptr;
+  // Laid out before each measure, so a box just shown measures right.
+  return [this, measure = std::move(measure)](const ui::Label& label) {
     canvas_.update();
     return measure(label);
   };

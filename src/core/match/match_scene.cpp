@@ -220,11 +220,11 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
                                                 gm.tmp_level = c.tmp_level;
                                                 gm.widestPlayAspect = c.widestPlayAspect;
                                                 gm.dataDir = def.dataDir;
+                                                gm.captureScreen = def.captureScreen;
                                               }});
   out.game = gameObject.getComponent<GameManager>();
   // Last, so the objects before it keep their places and the match plays as without it.
-  out.juice = &scene.createObject("MatchJuice").addComponent<MatchJuice>();
-  out.juice->def = c.juice;
+  out.juice = &scene.createObject("MatchJuice").addComponent<MatchJuice>(c.juice, def.reducedEffects);
   return out;
 }
 
