@@ -101,6 +101,7 @@ void GameSession::buildMatchWorld() {
   def.seed = options_.seed;
   def.windowSize = launchSize_;
   def.store = store_.get();
+  def.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
   def.addServices = [this](Scene& scene) {
     scene.createObject("AnalyticsManager")
         .addComponent<AnalyticsManager>(AnalyticsManagerDef{analytics_.get(), device_.get()});

@@ -5,7 +5,6 @@
 #include "core/match/fx_lifetime.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
-#include "core/match/match_hooks.hpp"
 #include "core/match/match_juice.hpp"
 #include "core/match/recover.hpp"
 #include "core/saved_state.hpp"
@@ -196,7 +195,7 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   }
   SavedState::setSkinCount(static_cast<int>(out.skinData->EditSkinsDatas.size()));
   RegisterCharacterModels(scene, def.assetDir / c.modelDir, catalogueModels(*out.skinData));
-  callHook(matchHooks().addSkins, scene);
+  if (def.addSkins) def.addSkins(scene);
 
   // The controller wakes once the scene has bound its fields, as a scene object would.
   GameObject& gameObject = scene.instantiate({"GameManager", [&](GameObject& o) {

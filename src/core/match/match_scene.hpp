@@ -33,6 +33,9 @@ struct MatchSceneDef {
   std::function<bool(const std::filesystem::path&)> captureScreen;
   /// No shake and no flash at a hit (the player's desktop config).
   bool reducedEffects = false;
+  /// Adds the skins' manager, which sits above the match, after the catalogue and before the
+  /// match controller, where it starts; null adds none.
+  std::function<void(Scene&)> addSkins;
 };
 
 /// The managers and objects the builder made; they live as long as the scene.

@@ -43,7 +43,8 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
                                                         .windowSize = def.windowSize,
                                                         .dataDir = def.dataDir,
                                                         .captureScreen = def.captureScreen,
-                                                        .reducedEffects = def.reducedEffects});
+                                                        .reducedEffects = def.reducedEffects,
+                                                        .addSkins = def.addSkins});
   RunFrames(1);
 }
 

@@ -48,6 +48,8 @@ struct MatchWorldDef {
   std::function<bool(const std::filesystem::path&)> captureScreen;
   /// No shake and no flash at a hit (the player's desktop config).
   bool reducedEffects = false;
+  /// Adds the skins' manager after the skin catalogue (see MatchSceneDef); null adds none.
+  std::function<void(Scene&)> addSkins;
 };
 
 class MatchWorld {
