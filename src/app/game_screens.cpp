@@ -136,10 +136,10 @@ const ManagerRow kScreenManagers[] = {
      [](GameObject& o, const ManagerLaunch& l) { o.addComponent<SettingManager>(l.def.addresses); }},
     {"RateUsManger", nullptr, [](GameObject& o, const ManagerLaunch& l) { o.addComponent<RateUsManger>(l.def.addresses); }},
     {"MissionManager", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<MissionManager>(); }},
-    // The table is read into the data as it is made, before anything can look at it.
+    // Read at once: a bad table (checked against the skin catalogue) stops the launch here.
     {"BoxData", nullptr,
      [](GameObject& o, const ManagerLaunch& l) {
-       LoadBoxTable(o.addComponent<BoxData>(), l.sceneFile.section("box"), l.def.assetDir);
+       o.addComponent<BoxData>(ReadBoxTable(l.sceneFile.section("box"), l.def.assetDir)).PrepareTable();
      }},
     {"BoxManager", nullptr,
      [](GameObject& o, const ManagerLaunch& l) {

@@ -182,9 +182,7 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   out.touch = &scene.createObject("InputTouch").addComponent<InputTouch>();
 
   GameObject& skinObject = scene.createObject("SkinData");
-  out.skinData = &skinObject.addComponent<SkinData>();
-  out.skinData->SkinDataText = LoadSkinCatalogueText(def.assetDir / c.skinTable);
-  out.skinData->DoReset = true;
+  out.skinData = &skinObject.addComponent<SkinData>(LoadSkinCatalogueText(def.assetDir / c.skinTable));
   out.skinData->PrepareCatalogue();
   // A row the catalogue cannot take (a price that pays, a shared skinID) stops the launch.
   if (out.skinData->Problem) throw std::runtime_error(*out.skinData->Problem);
