@@ -52,10 +52,12 @@ namespace vt::app {
 //                     and in a window the coin pictures start painting on others
 //   match world       LevelManager, AnalyticsManager, Sound and Music (headless runs; a window
 //                     adds them once its first frame is up), Recover with the pools, InputTouch,
-//                     SkinData, SkinManager, GameManager (frame rate, touch subscription)
-//   screens           TransManager first, so every text the code sets is in the launch
-//                     language; GameUI, GameOverUI, MainUI (closes the gate, shows the level),
-//                     TipsManager; the windows of the meta-game join here
+//                     SkinData, SkinManager, GameManager (frame rate, touch subscription),
+//                     MatchJuice; what the app gives them rides in MatchWorldDef
+//   screens           the rows of kScreenManagers (app/game_screens.cpp): TransManager first, so
+//                     every text the code sets is in the launch language; GameUI, GameOverUI,
+//                     MainUI (closes the gate, shows the level), TipsManager, every window's
+//                     manager; then the layouts
 //   view              the models and the drawing of the world and the UI
 const GameSession::LaunchStep GameSession::kLaunchOrder[] = {
     {"hooks", &GameSession::hookUpLayers},
