@@ -41,6 +41,11 @@
 #include "services/tips/save_notice.hpp"
 #include "services/tips/tips_manager.hpp"
 
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 namespace vt {
 namespace {
 
@@ -73,6 +78,95 @@ ui::CanvasDef canvasDef(const UiSheet& sheet, glm::ivec2 screen) {
 
 namespace {
 
+// What a row of the table may hand its manager: the screens' def and the scene file.
+struct ManagerLaunch {
+  const GameScreensDef& def;
+  const ConfigReader& sceneFile;
+  std::function<float(const ui::Label&)> textMeasure;
+  std::function<float(const ui::Widget&)> clearOfTitles;
+};
+
+// One manager of the screens: the object it lives on, whether this run has it, and how it is
+// made from the launch. Everything it needs goes in here; nothing is set on it afterwards.
+struct ManagerRow {
+  const char* object;
+  /// Null: every run has it.
+  bool (*wanted)(const GameScreensDef&);
+  void (*create)(GameObject& object, const ManagerLaunch& launch);
+};
+
+// The screens' managers in the launch order, which is the order of their first starts.
+const ManagerRow kScreenManagers[] = {
+    // The language comes before any code-set text.
+    {"TransManager", nullptr,
+     [](GameObject& o, const ManagerLaunch& l) { o.addComponent<TransManager>(l.def.runLanguage, l.def.deviceLanguage); }},
+    {"GameUI", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<GameUI>(); }},
+    {"GameOverUI", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<GameOverUI>(); }},
+    {"MainUI", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<MainUI>(); }},
+    {"GamePause", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<GamePause>(); }},
+    {"TipsManager", nullptr,
+     [](GameObject& o, const ManagerLaunch& l) { o.addComponent<TipsManager>(l.textMeasure, l.clearOfTitles); }},
+    {"SaveNotice", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<SaveNotice>(); }},
+    {"CoinsManager", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<CoinsManager>(); }},
+    {"CoinsNotice", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<CoinsNotice>(); }},
+    // After the main screen, so the panel's start follows the main screen's.
+    {"PanelDailyReward", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<PanelDailyReward>(); }},
+    // Without an ad service (tests of the screens) a double may stand in for the videos.
+    {"RAD", [](const GameScreensDef& d) { return d.ads != nullptr; },
+     [](GameObject& o, const ManagerLaunch& l) {
+       const ConfigReader ads = l.sceneFile.section("ads");
+       o.addComponent<RAD>(RADDef{
+           .service = l.def.ads, .applicationId = ads.getName("application_id"), .adUnitId = ads.getName("ad_unit_id")});
+     }},
+    {"VideoOverlay", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<VideoOverlay>(); }},
+    {"RandomAppsManager", nullptr,
+     [](GameObject& o, const ManagerLaunch& l) {
+       std::optional<std::string> appsTable;
+       if (auto table = LoadTableText(l.def.assetDir / "tables" / "apps.tsv", "the promoted games")) {
+         appsTable = std::move(table->content);
+       }
+       o.addComponent<RandomAppsManager>(std::move(appsTable));
+     }},
+    {"LinkManager", nullptr, [](GameObject& o, const ManagerLaunch& l) { o.addComponent<LinkManager>(l.def.addresses); }},
+    {"Notification", [](const GameScreensDef& d) { return d.notifications != nullptr; },
+     [](GameObject& o, const ManagerLaunch& l) { o.addComponent<Notification>(l.def.notifications); }},
+    {"LevelGift", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<LevelGift>(); }},
+    {"ExtraReward", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<ExtraReward>(); }},
+    {"SettingManager", nullptr,
+     [](GameObject& o, const ManagerLaunch& l) { o.addComponent<SettingManager>(l.def.addresses); }},
+    {"RateUsManger", nullptr, [](GameObject& o, const ManagerLaunch& l) { o.addComponent<RateUsManger>(l.def.addresses); }},
+    {"MissionManager", nullptr, [](GameObject& o, const ManagerLaunch&) { o.addComponent<MissionManager>(); }},
+    // Read at once: a bad table (checked against the skin catalogue) stops the launch here.
+    {"BoxData", nullptr,
+     [](GameObject& o, const ManagerLaunch& l) {
+       o.addComponent<BoxData>(ReadBoxTable(l.sceneFile.section("box"), l.def.assetDir)).PrepareTable();
+     }},
+    {"BoxManager", nullptr,
+     [](GameObject& o, const ManagerLaunch& l) {
+       o.addComponent<BoxManager>(ReadBoxManagerDef(l.sceneFile.section("box")));
+     }},
+    // Last of all, where the launch has always made it.
+    {"ShareManager", [](const GameScreensDef& d) { return d.shareSheet != nullptr; },
+     [](GameObject& o, const ManagerLaunch& l) {
+       const ConfigReader share = l.sceneFile.section("share");
+       o.addComponent<ShareManager>(ShareManagerDef{.sheet = l.def.shareSheet,
+                                                    .Gurl = share.getString("Gurl"),
+                                                    .GAppID = share.getName("GAppID"),
+                                                    .Aurl = share.getString("Aurl"),
+                                                    .AAppID = share.getString("AAppID"),
+                                                    .image = l.def.sharePicture,
+                                                    .pictureFile = l.def.sharePictureFile});
+     }},
+};
+
+// The manager a row of the table made.
+template <class T>
+T& made(Scene& scene) {
+  T* manager = scene.findObjectOfType<T>(true);
+  if (!manager) throw std::logic_error("the screens' launch table made no manager the layouts need");
+  return *manager;
+}
+
 // The scene file the launch read, or read here for a def without one.
 ConfigReader sceneFileOf(const GameScreensDef& def) {
   return def.sceneFile ? *def.sceneFile : ConfigReader::load(def.assetDir / "scene.toml");
@@ -92,43 +186,25 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   fit_.Start(canvas_, def.screenSize.x, def.screenSize.y);
   windowAnimeDuration_ = sheet.number("window", "anime_duration");
 
-  // Creation order is start order: the language comes before any code-set text.
-  language_ = &scene.createObject("TransManager").addComponent<TransManager>(def.runLanguage, def.deviceLanguage);
-
-  hud_ = &scene.createObject("GameUI").addComponent<GameUI>();
-  result_ = &scene.createObject("GameOverUI").addComponent<GameOverUI>();
-  main_ = &scene.createObject("MainUI").addComponent<MainUI>();
-  auto& pause = scene.createObject("GamePause").addComponent<GamePause>();
-  tips_ = &scene.createObject("TipsManager").addComponent<TipsManager>();
-  scene.createObject("SaveNotice").addComponent<SaveNotice>();
-  auto& coins = scene.createObject("CoinsManager").addComponent<CoinsManager>();
-  auto& coinsNotice = scene.createObject("CoinsNotice").addComponent<CoinsNotice>();
-  // After the main screen, so the panel's start follows the main screen's.
-  auto& daily = scene.createObject("PanelDailyReward").addComponent<PanelDailyReward>();
-  // Without an ad service (tests of the screens) a double may stand in for the videos.
-  if (def.ads) {
-    const ConfigReader ads = sceneFile.section("ads");
-    scene.createObject("RAD").addComponent<RAD>(RADDef{
-        .service = def.ads, .applicationId = ads.getName("application_id"), .adUnitId = ads.getName("ad_unit_id")});
+  // Creation order is start order.
+  const ManagerLaunch launch{.def = def,
+                             .sceneFile = sceneFile,
+                             .textMeasure = toastMeasure(def.textMeasure),
+                             .clearOfTitles = [this](const ui::Widget& box) { return clearOfTitles(box); }};
+  for (const ManagerRow& row : kScreenManagers) {
+    if (!row.wanted || row.wanted(def)) row.create(scene.createObject(row.object), launch);
   }
-  auto& video = scene.createObject("VideoOverlay").addComponent<VideoOverlay>();
-  std::optional<std::string> appsTable;
-  if (auto table = LoadTableText(def.assetDir / "tables" / "apps.tsv", "the promoted games")) {
-    appsTable = std::move(table->content);
-  }
-  auto& apps = scene.createObject("RandomAppsManager").addComponent<RandomAppsManager>(std::move(appsTable));
-  auto& link = scene.createObject("LinkManager").addComponent<LinkManager>(def.addresses);
-  if (def.notifications) scene.createObject("Notification").addComponent<Notification>(def.notifications);
-  auto& levelGift = scene.createObject("LevelGift").addComponent<LevelGift>();
-  auto& puzzle = scene.createObject("ExtraReward").addComponent<ExtraReward>();
-  auto& settings = scene.createObject("SettingManager").addComponent<SettingManager>(def.addresses);
-  auto& rate = scene.createObject("RateUsManger").addComponent<RateUsManger>(def.addresses);
+  language_ = &made<TransManager>(scene);
+  hud_ = &made<GameUI>(scene);
+  result_ = &made<GameOverUI>(scene);
+  main_ = &made<MainUI>(scene);
+  tips_ = &made<TipsManager>(scene);
 
   // Later widgets lie on top: the windows over the screens, the coin notice over the windows
   // that open it, the coin panel over the windows that show it, the toasts over everything.
   ui::Widget& root = canvas_.root();
   // First, so every screen lies over them: they dim the field beside the play area.
-  playAspect_ = ConfigReader::load(def.assetDir / "scene.toml").section("camera").getFloat("widest_play_aspect", 0.3f, 1.f);
+  playAspect_ = sceneFile.section("camera").getFloat("widest_play_aspect", 0.3f, 1.f);
   for (float side : {0.f, 1.f}) {
     ui::RectDef rect;
     rect.anchorMin = {side, 0.f};
@@ -144,54 +220,26 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
   BuildGameOverUI(root, sheet, *result_);
   BuildMainUI(root, sheet, *main_);
   if (SkinManager* skins = SkinManager::Instance) BuildSkinScreen(root, sheet, *skins);
-  auto& missions = scene.createObject("MissionManager").addComponent<MissionManager>();
-  BuildMissionWindow(root, sheet, missions, hud_->missionBtn);
-  const ConfigReader boxConfig = sceneFile.section("box");
-  LoadBoxTable(scene.createObject("BoxData").addComponent<BoxData>(), boxConfig, def.assetDir);
-  auto& box = scene.createObject("BoxManager").addComponent<BoxManager>(ReadBoxManagerDef(boxConfig));
-  BuildBoxWindow(root, sheet, box);
-  BuildLevelGift(root, sheet, levelGift);
-  BuildExtraReward(root, sheet, puzzle);
-  BuildDailyReward(root, sheet, daily);
-  BuildSettingsWindow(root, sheet, settings);
+  BuildMissionWindow(root, sheet, made<MissionManager>(scene), hud_->missionBtn);
+  BuildBoxWindow(root, sheet, made<BoxManager>(scene));
+  BuildLevelGift(root, sheet, made<LevelGift>(scene));
+  BuildExtraReward(root, sheet, made<ExtraReward>(scene));
+  BuildDailyReward(root, sheet, made<PanelDailyReward>(scene));
+  BuildSettingsWindow(root, sheet, made<SettingManager>(scene));
   BuildLanguageWindow(root, sheet, *language_, strings_->languages());
-  BuildRateWindow(root, sheet, rate);
-  BuildPromotion(root, sheet, apps, link);
+  BuildRateWindow(root, sheet, made<RateUsManger>(scene));
+  BuildPromotion(root, sheet, made<RandomAppsManager>(scene), made<LinkManager>(scene));
   // Over every window a match may have open, as it stops them all.
-  BuildGamePause(root, sheet, pause);
-  BuildCoinsNotice(root, sheet, coinsNotice);
-  BuildCoinPanel(root, sheet, coins);
+  BuildGamePause(root, sheet, made<GamePause>(scene));
+  BuildCoinsNotice(root, sheet, made<CoinsNotice>(scene));
+  BuildCoinPanel(root, sheet, made<CoinsManager>(scene));
   BuildToast(root, sheet, *tips_);
   // The video plays over everything, toasts of its reward included.
-  BuildVideoOverlay(root, sheet, video);
+  BuildVideoOverlay(root, sheet, made<VideoOverlay>(scene));
   BuildHitFlash(root, sheet);
   keys_ = std::make_unique<PlayerKeys>(scene, canvas_, ReadPlayerKeys(sheet));
-  // Last of all, where the launch has always made it.
-  if (def.shareSheet) {
-    const ConfigReader share = sceneFile.section("share");
-    scene.createObject("ShareManager").addComponent<ShareManager>(ShareManagerDef{
-        .sheet = def.shareSheet,
-        .Gurl = share.getString("Gurl"),
-        .GAppID = share.getName("GAppID"),
-        .Aurl = share.getString("Aurl"),
-        .AAppID = share.getString("AAppID"),
-        .image = def.sharePicture,
-        .pictureFile = def.sharePictureFile});
-  }
   // Places are known before the first frame is drawn (a headless run may never draw one).
   refitBars();
-  tips_->clearOfTitles = [this](const ui::Widget& box) {
-    canvas_.update();
-    // Moved below one title, the box may meet the next one down.
-    ui::Rect at = box.worldRect();
-    const float top = at.y;
-    for (int i = 0; i < 4; ++i) {
-      const float bottom = lowestCoveredTitle(canvas_.root(), at, -1.f);
-      if (bottom < 0) break;
-      at.y = bottom + kToastGapBelowTitle;
-    }
-    return at.y - top;
-  };
 }
 
 
@@ -211,12 +259,23 @@ GameScreens::~GameScreens() {
   if (text::registeredLocalization() == strings_.get()) text::registerLocalization(nullptr);
 }
 
-void GameScreens::setTextMeasure(std::function<float(const ui::Label&)> measure) {
-  if (!measure) {
-    tips_->measureText = nullptr;
-    return;
+float GameScreens::clearOfTitles(const ui::Widget& box) {
+  canvas_.update();
+  // Moved below one title, the box may meet the next one down.
+  ui::Rect at = box.worldRect();
+  const float top = at.y;
+  for (int i = 0; i < 4; ++i) {
+    const float bottom = lowestCoveredTitle(canvas_.root(), at, -1.f);
+    if (bottom < 0) break;
+    at.y = bottom + kToastGapBelowTitle;
   }
-  tips_->measureText = [this, measure = std::move(measure)](const ui::Label& label) {
+  return at.y - top;
+}
+
+std::function<float(const ui::Label&)> GameScreens::toastMeasure(std::function<float(const ui::Label&)> measure) {
+  if (!measure) return nullptr;
+  // Laid out before each measure, so a box just shown measures right.
+  return [this, measure = std::move(measure)](const ui::Label& label) {
     canvas_.update();
     return measure(label);
   };

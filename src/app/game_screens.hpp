@@ -64,6 +64,9 @@ struct GameScreensDef {
   std::function<bool(const std::filesystem::path&)> sharePicture = nullptr;
   /// Where the picture to share is written.
   std::filesystem::path sharePictureFile = {};
+  /// Preferred width of a label's text in canvas units, for the toast box (the UI renderer's);
+  /// empty: an estimate from the font size.
+  std::function<float(const ui::Label&)> textMeasure = nullptr;
 };
 
 class GameScreens {
@@ -104,9 +107,6 @@ class GameScreens {
     refitBars();
   }
 
-  /// Preferred width of labels for the toast box, in canvas units; the app wires it to its UI
-  /// renderer. The canvas is laid out before each measure, so a box just shown measures right.
-  void setTextMeasure(std::function<float(const ui::Label&)> measure);
   /// Length of the shared window animation, for the windows that later parts add.
   float windowAnimeDuration() const { return windowAnimeDuration_; }
 
@@ -115,6 +115,10 @@ class GameScreens {
   GameScreens(Scene& scene, const GameScreensDef& def, const ConfigReader& sceneFile, const UiSheet& sheet);
   /// The bars beside the play area take the width a window wider than it leaves.
   void refitBars();
+  /// How far down a toast box must move to cover no window title shown.
+  float clearOfTitles(const ui::Widget& box);
+  /// `measure` behind a layout of the canvas; empty stays empty.
+  std::function<float(const ui::Label&)> toastMeasure(std::function<float(const ui::Label&)> measure);
 
   // The text service outlives the labels that read it.
   std::unique_ptr<text::Localization> strings_;

@@ -8,7 +8,6 @@
 #include "core/audio/sound_design/game_sounds.hpp"
 #include "core/audio/sound.hpp"
 #include "core/match/game_manager.hpp"
-#include "core/match/match_juice.hpp"
 #include "core/match/match_world.hpp"
 #include "economy/skins/skin_manager.hpp"
 #include "platform/audio/audio_device.hpp"
@@ -53,10 +52,12 @@ namespace vt::app {
 //                     and in a window the coin pictures start painting on others
 //   match world       LevelManager, AnalyticsManager, Sound and Music (headless runs; a window
 //                     adds them once its first frame is up), Recover with the pools, InputTouch,
-//                     SkinData, SkinManager, GameManager (frame rate, touch subscription)
-//   screens           TransManager first, so every text the code sets is in the launch
-//                     language; GameUI, GameOverUI, MainUI (closes the gate, shows the level),
-//                     TipsManager; the windows of the meta-game join here
+//                     SkinData, SkinManager, GameManager (frame rate, touch subscription),
+//                     MatchJuice; what the app gives them rides in MatchWorldDef
+//   screens           the rows of kScreenManagers (app/game_screens.cpp): TransManager first, so
+//                     every text the code sets is in the launch language; GameUI, GameOverUI,
+//                     MainUI (closes the gate, shows the level), TipsManager, every window's
+//                     manager; then the layouts
 //   view              the models and the drawing of the world and the UI
 const GameSession::LaunchStep GameSession::kLaunchOrder[] = {
     {"hooks", &GameSession::hookUpLayers},
@@ -102,11 +103,17 @@ void GameSession::buildMatchWorld() {
   def.seed = options_.seed;
   def.windowSize = launchSize_;
   def.store = store_.get();
+  def.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
   def.addServices = [this](Scene& scene) {
     scene.createObject("AnalyticsManager")
         .addComponent<AnalyticsManager>(AnalyticsManagerDef{analytics_.get(), device_.get()});
   };
   def.dataDir = options_.dataDir;
+  // The view comes later in the launch; until it is there, nothing is drawn to capture.
+  def.captureScreen = [this](const std::filesystem::path& file) {
+    return !closing_ && view_ && screenshot(file, world_->scene().input().screenSize());
+  };
+  def.reducedEffects = LoadDesktopConfig(desktopConfigFile()).reducedEffects;
   if (options_.headless) {
     // Silent players, so every cue still runs its course.
     audio_ = audio::openAudioDevice(true);
@@ -115,7 +122,6 @@ void GameSession::buildMatchWorld() {
     def.clips = clips_.get();
   }
   world_ = std::make_unique<MatchWorld>(def);
-  if (MatchJuice* juice = MatchJuice::Instance) juice->reducedEffects = LoadDesktopConfig(desktopConfigFile()).reducedEffects;
   log::setTimeSource([scene = &world_->scene()] { return scene->clock().gameTime(); });
   application_ = std::make_unique<Application>(world_->scene(), *store_);
 }
@@ -134,7 +140,12 @@ void GameSession::buildScreens() {
                                                                                [this](const std::filesystem::path& file) {
                                                                                  return screenshot(file, size());
                                                                                },
-                                                                           .sharePictureFile = options_.dataDir / "share.png"});
+                                                                           .sharePictureFile = options_.dataDir / "share.png",
+                                                                           // The screens' frames all come after the view's step.
+                                                                           .textMeasure =
+                                                                               [this](const ui::Label& label) {
+                                                                                 return view_->labelWidth(label);
+                                                                               }});
   canvas_ = &screens_->canvas();
   // The videos play in the game's own window.
   if (VideoOverlay* overlay = VideoOverlay::Instance) {
@@ -188,8 +199,8 @@ void GameSession::musicArrived() {
 }
 
 GameSession::~GameSession() {
-  // The world's objects may still call the hooks below while they go.
-  if (world_) world_->game().captureScreen = nullptr;
+  // The world's objects may still ask for a screenshot while they go, after the view has gone.
+  closing_ = true;
   log::setTimeSource(nullptr);
 }
 
@@ -215,13 +226,9 @@ void GameSession::bindView() {
   for (const EditSkinData& skin : SkinCatalogue()) iconModels.emplace(skin.icon, skin.model01);
   icons_ = std::make_unique<IconTextures>(view_->modelViews(), std::move(iconModels), std::move(coinPictures_));
   showSkinModels();
-  screens_->setTextMeasure([this](const ui::Label& label) { return view_->labelWidth(label); });
   application_->afterFrame = [this] {
     view_->advance();
     screens_->keys().afterFrame();
-  };
-  world_->game().captureScreen = [this](const std::filesystem::path& file) {
-    return screenshot(file, world_->scene().input().screenSize());
   };
 }
 

@@ -139,6 +139,8 @@ class GameSession {
   std::unique_ptr<GameView> view_;
   std::unique_ptr<IconTextures> icons_;
   ui::Canvas* canvas_ = nullptr;
+  // Set first thing in the destructor, so no late request reaches a view that is going.
+  bool closing_ = false;
 };
 
 }  // namespace vt::app

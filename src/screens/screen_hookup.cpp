@@ -75,7 +75,6 @@ void hookUpListener(MatchListener& listener) {
 }
 
 void hookUpSkins(MatchHooks& match) {
-  match.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
   match.skinInPlay = []() -> SkinInPlay {
     const SkinManager* skins = SkinManager::Instance;
     if (!skins) return {};

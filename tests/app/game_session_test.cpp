@@ -3,6 +3,7 @@
 #include "app/headless_options.hpp"
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
+#include "core/match/match_juice.hpp"
 #include "core/match/match_world.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
@@ -16,7 +17,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace vt::app {
 namespace {
@@ -156,6 +159,56 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_TRUE(capture.contains("script: 1 commands failed"));
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+}
+
+// The screenshot key asks the match, which reaches the view through what the launch handed it.
+TEST(HeadlessRun, TheScreenshotKeyWritesTheDrawnFrameIntoTheDataFolder) {
+  testkit::TempDir dir;
+  const auto script = dir / "keys.txt";
+  std::ofstream(script) << "wait 0.2\nkey F12\nkey F12\nquit\n";
+  log::Capture capture;
+  EXPECT_EQ(runGame(headlessOptions(dir, script, "360x640")), 0);
+  for (const char* name : {"screen 0.png", "screen 1.png"}) {
+    SDL_Surface* image = IMG_Load((dir / "data" / name).c_str());
+    ASSERT_NE(image, nullptr) << name << ": " << capture.contains("screenshot");
+    EXPECT_EQ(image->w, 360);
+    EXPECT_EQ(image->h, 640);
+    SDL_FreeSurface(image);
+  }
+  EXPECT_FALSE(capture.contains("nothing is drawn"));
+}
+
+// The player's desktop config reaches the hit feedback as the launch makes it.
+TEST(GameSessionLaunch, TheDesktopConfigsReducedEffectsCalmTheHitFeedback) {
+  struct Case {
+    const char* config;
+    bool calm;
+  };
+  const Case cases[] = {{"reduced_effects = true\n", true}, {"reduced_effects = false\n", false}, {nullptr, false}};
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::optional<std::string> kept = old ? std::optional<std::string>(old) : std::nullopt;
+  log::setStdoutEnabled(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config ? c.config : "no config");
+    testkit::TempDir dir;
+    if (c.config) {
+      std::filesystem::create_directories(dir / "voltrane");
+      std::ofstream(dir / "voltrane" / "config.toml") << c.config;
+    }
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    RunOptions options;
+    options.headless = true;
+    options.dataDir = dir / "data";
+    std::filesystem::create_directories(options.dataDir);
+    options.assetDir = VT_ASSET_DIR;
+    GameSession session(options, kSize);
+    ASSERT_NE(MatchJuice::Instance, nullptr);
+    MatchJuice::Instance->DefenderHit();
+    EXPECT_EQ(MatchJuice::Instance->flashLevel() == 0.f, c.calm);
+  }
+  log::setStdoutEnabled(true);
+  if (kept) setenv("XDG_CONFIG_HOME", kept->c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST(HostileInput, BadDesignDataStopsStartUpNamingFileAndProblem) {
        "skins.tsv:4: column 1: field 1 (skinID) \"Blaze\" is the skinID of skin 2 already"},
       {"tables/box.tsv", [](std::string t) { return replacedOnce(t, "icon_Coin_300\t300\t", "icon_Coin_300\t2147483647\t"); },
        "box.tsv:6: column 22: field 5 (number) is 2147483647; it must be from 0 to 100000"},
+      {"tables/box.tsv", [](std::string) { return std::string("<gone>"); }, "scene.toml: [box] table: cannot read"},
       {"tables/skins.tsv", [](std::string) { return std::string("<zero>"); }, "skins.tsv is larger than 16 MiB; refused"},
       {"tables/strings.tsv", [](std::string) { return std::string("<zero>"); }, "strings.tsv: is larger than 16 MiB"},
       {"models/Classic_01.toml", [](std::string t) { return replacedOnce(t, "size = [0.3795,", "size = [1e38,"); },

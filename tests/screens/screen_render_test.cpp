@@ -72,7 +72,11 @@ TEST_F(ScreenRenderTest, StartButtonShowsItsGreenFace) {
 
 TEST_F(ScreenRenderTest, TheFirstToastFitsItsBackgroundToTheText) {
   draw();
-  screens->setTextMeasure([this](const ui::Label& label) { return view->labelWidth(label); });
+  // The view exists only now; the launch hands the same measure in with the screens' def.
+  screens->tips().measureText = [this](const ui::Label& label) {
+    screens->canvas().update();
+    return view->labelWidth(label);
+  };
   screens->tips().ShowMessage("A longer message in the toast box", 2);
   ui::Canvas& canvas = screens->canvas();
   canvas.update();

@@ -15,6 +15,7 @@
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/match/match_world.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "platform/audio/clip_library.hpp"
 #include "platform/audio/recording_device.hpp"
 #include "platform/base/log.hpp"
@@ -64,6 +65,7 @@ class ScreensTest : public ::testing::Test {
     def.seed = kSeed;
     def.windowSize = kScreen;
     def.store = store.get();
+    def.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
     def.audioDevice = &audio;
     def.clips = &clips();
     world = std::make_unique<MatchWorld>(def);

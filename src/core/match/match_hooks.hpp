@@ -56,9 +56,6 @@ struct SkinInPlay {
 struct MatchHooks {
   MatchHud hud;
   MatchListener listener;
-  /// Adds the skins' manager to the match scene being built, after the catalogue and before the
-  /// match controller, where it starts.
-  std::function<void(Scene&)> addSkins;
   /// The skin in play; without this hook the match plays the catalogue's first skin, as a new
   /// player does.
   std::function<SkinInPlay()> skinInPlay;

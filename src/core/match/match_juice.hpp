@@ -41,7 +41,9 @@ class MatchJuice : public Registered<MatchJuice> {
   /// The full-screen flash image (the HUD builds it); may be empty.
   ui::Ref<ui::Image> hitFlash;
 
-  MatchJuice() : Registered(Instance, this) {}
+  /// The launch hands both in: nothing is set on the player once it is in the scene.
+  explicit MatchJuice(JuiceDef strengths = {}, bool reduced = false)
+      : Registered(Instance, this), def(strengths), reducedEffects(reduced) {}
 
   /// A ball hit a defender or the keeper.
   void DefenderHit();

@@ -5,7 +5,6 @@
 #include "core/match/fx_lifetime.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
-#include "core/match/match_hooks.hpp"
 #include "core/match/match_juice.hpp"
 #include "core/match/recover.hpp"
 #include "core/saved_state.hpp"
@@ -183,9 +182,7 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   out.touch = &scene.createObject("InputTouch").addComponent<InputTouch>();
 
   GameObject& skinObject = scene.createObject("SkinData");
-  out.skinData = &skinObject.addComponent<SkinData>();
-  out.skinData->SkinDataText = LoadSkinCatalogueText(def.assetDir / c.skinTable);
-  out.skinData->DoReset = true;
+  out.skinData = &skinObject.addComponent<SkinData>(LoadSkinCatalogueText(def.assetDir / c.skinTable));
   out.skinData->PrepareCatalogue();
   // A row the catalogue cannot take (a price that pays, a shared skinID) stops the launch.
   if (out.skinData->Problem) throw std::runtime_error(*out.skinData->Problem);
@@ -196,7 +193,7 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
   }
   SavedState::setSkinCount(static_cast<int>(out.skinData->EditSkinsDatas.size()));
   RegisterCharacterModels(scene, def.assetDir / c.modelDir, catalogueModels(*out.skinData));
-  callHook(matchHooks().addSkins, scene);
+  if (def.addSkins) def.addSkins(scene);
 
   // The controller wakes once the scene has bound its fields, as a scene object would.
   GameObject& gameObject = scene.instantiate({"GameManager", [&](GameObject& o) {
@@ -220,11 +217,11 @@ MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& c, const Matc
                                                 gm.tmp_level = c.tmp_level;
                                                 gm.widestPlayAspect = c.widestPlayAspect;
                                                 gm.dataDir = def.dataDir;
+                                                gm.captureScreen = def.captureScreen;
                                               }});
   out.game = gameObject.getComponent<GameManager>();
   // Last, so the objects before it keep their places and the match plays as without it.
-  out.juice = &scene.createObject("MatchJuice").addComponent<MatchJuice>();
-  out.juice->def = c.juice;
+  out.juice = &scene.createObject("MatchJuice").addComponent<MatchJuice>(c.juice, def.reducedEffects);
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct MatchSceneDef {
   glm::ivec2 windowSize{540, 960};
   /// Folder of the key's screenshots.
   std::filesystem::path dataDir;
+  /// Captures the screen into a PNG; empty, or false, while nothing draws.
+  std::function<bool(const std::filesystem::path&)> captureScreen;
+  /// No shake and no flash at a hit (the player's desktop config).
+  bool reducedEffects = false;
+  /// Adds the skins' manager, which sits above the match, after the catalogue and before the
+  /// match controller, where it starts; null adds none.
+  std::function<void(Scene&)> addSkins;
 };
 
 /// The managers and objects the builder made; they live as long as the scene.

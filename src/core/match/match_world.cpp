@@ -39,7 +39,12 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
     scene_->createObject("Sound").addComponent<Sound>(SoundDef{def.audioDevice->createSource(), def.clips});
     scene_->createObject("Music").addComponent<Music>(MusicDef{def.audioDevice->createSource(), def.clips});
   }
-  objects_ = BuildMatchScene(*scene_, config_, {def.assetDir, def.windowSize, def.dataDir});
+  objects_ = BuildMatchScene(*scene_, config_, {.assetDir = def.assetDir,
+                                                        .windowSize = def.windowSize,
+                                                        .dataDir = def.dataDir,
+                                                        .captureScreen = def.captureScreen,
+                                                        .reducedEffects = def.reducedEffects,
+                                                        .addSkins = def.addSkins});
   RunFrames(1);
 }
 

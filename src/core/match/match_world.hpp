@@ -47,6 +47,12 @@ struct MatchWorldDef {
   const audio::ClipLibrary* clips = nullptr;
   /// Folder of screenshots.
   std::filesystem::path dataDir;
+  /// Captures the screen into a PNG for the screenshot key; empty, or false, while nothing draws.
+  std::function<bool(const std::filesystem::path&)> captureScreen;
+  /// No shake and no flash at a hit (the player's desktop config).
+  bool reducedEffects = false;
+  /// Adds the skins' manager after the skin catalogue (see MatchSceneDef); null adds none.
+  std::function<void(Scene&)> addSkins;
 };
 
 class MatchWorld {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vt {
@@ -27,6 +28,9 @@ class SkinData : public Registered<SkinData> {
   std::optional<std::string> Problem;
 
   SkinData() : Registered(Instance, this) {}
+  /// A catalogue rebuilt from `text` when it starts, as the launch makes it.
+  explicit SkinData(std::optional<SkinCatalogueText> text)
+      : Registered(Instance, this), SkinDataText(std::move(text)), DoReset(true) {}
   void start() override;
 
   /// Rebuilds the catalogue from SkinDataText; without a text the list stays as it is. A bad row

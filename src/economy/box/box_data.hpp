@@ -6,6 +6,7 @@
 #include "core/table_rows.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vt {
@@ -23,6 +24,8 @@ class BoxData : public Registered<BoxData> {
   std::vector<EditBoxData> EditBoxDatas;
 
   BoxData() : Registered(Instance, this) {}
+  /// A table rebuilt from `text` when it starts, as the launch makes it.
+  explicit BoxData(TableText text) : Registered(Instance, this), BoxDataText(std::move(text)), DoReset(true) {}
   void start() override;
 
   /// Empties the table and reads it from BoxDataText, checked against the skin catalogue;

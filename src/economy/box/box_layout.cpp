@@ -111,12 +111,11 @@ void BuildBoxWindow(ui::Widget& root, const UiSheet& sheet, BoxManager& box) {
   buildRoll(panel, sheet, box);
 }
 
-void LoadBoxTable(BoxData& data, const ConfigReader& config, const std::filesystem::path& assetDir) {
+TableText ReadBoxTable(const ConfigReader& config, const std::filesystem::path& assetDir) {
   const std::filesystem::path file = assetDir / config.getString("table");
-  data.BoxDataText = LoadTableText(file, "box: the box table");
-  if (!data.BoxDataText) throw ConfigError(config.fileName() + ": [box] table: cannot read " + file.string());
-  data.DoReset = true;
-  data.PrepareTable();
+  std::optional<TableText> text = LoadTableText(file, "box: the box table");
+  if (!text) throw ConfigError(config.fileName() + ": [box] table: cannot read " + file.string());
+  return std::move(*text);
 }
 
 BoxManagerDef ReadBoxManagerDef(const ConfigReader& config) {

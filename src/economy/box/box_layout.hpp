@@ -7,6 +7,8 @@
 //   roll     (RollUI) the 3x3 grid of collected cards (poolHolder), the star burst and the
 //            reveal area (aniHolder) over its middle, and RollBtnUI: "RollCardButton" with the
 //            price and "RollUIHide"
+#include "core/table_rows.hpp"
+
 #include <filesystem>
 
 namespace vt {
@@ -23,10 +25,9 @@ class Widget;
 /// Builds the box window under `root`, closed, and binds it to `box`.
 void BuildBoxWindow(ui::Widget& root, const UiSheet& sheet, BoxManager& box);
 
-/// Reads into `data` the box table that [box] (`box`) names, from `assetDir`. Throws ConfigError
-/// when it cannot be read and BoxTableError for a bad table, so either stops the launch. Needs
-/// the skin catalogue.
-void LoadBoxTable(BoxData& data, const ConfigReader& box, const std::filesystem::path& assetDir);
+/// The box table that [box] (`box`) names, read from `assetDir`. Throws ConfigError when it
+/// cannot be read, which stops the launch.
+TableText ReadBoxTable(const ConfigReader& box, const std::filesystem::path& assetDir);
 /// The price and cards per roll of [box]; throws ConfigError for bad values.
 BoxManagerDef ReadBoxManagerDef(const ConfigReader& box);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <queue>
 #include <string>
+#include <utility>
 
 #include "core/registered.hpp"
 #include "platform/ui/label.hpp"
@@ -59,6 +60,9 @@ class TipsManager : public Registered<TipsManager> {
   std::function<float(const ui::Widget& box)> clearOfTitles;
 
   TipsManager() : Registered(instance, this) {}
+  /// The launch hands in both measures: nothing is set on the manager once it is in the scene.
+  TipsManager(std::function<float(const ui::Label&)> measure, std::function<float(const ui::Widget& box)> clear)
+      : Registered(instance, this), measureText(std::move(measure)), clearOfTitles(std::move(clear)) {}
   /// A toast at rest moves down out of the way of a window that opened under it.
   void update() override;
 

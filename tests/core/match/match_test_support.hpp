@@ -8,6 +8,7 @@
 #include "core/match/input_touch.hpp"
 #include "core/match/match_world.hpp"
 #include "core/match/recover.hpp"
+#include "economy/skins/skin_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -51,6 +52,7 @@ class MatchTest : public ::testing::Test {
     def.addServices = [this](Scene& scene) {
       scene.createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{&analytics, nullptr});
     };
+    def.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
     def.audioDevice = &audio;
     def.clips = &clips();
     HookUpScreens();
