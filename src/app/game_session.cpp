@@ -4,6 +4,7 @@
 
 #include "app/icon_textures.hpp"
 #include "app/match_look.hpp"
+#include "app/match_managers.hpp"
 #include "core/audio/music.hpp"
 #include "core/audio/sound_design/game_sounds.hpp"
 #include "core/audio/sound.hpp"
@@ -34,7 +35,6 @@
 #include "screens/main_ui.hpp"
 #include "screens/screen_hookup.hpp"
 #include "window_kit/screen_support.hpp"
-#include "services/analytics/analytics_manager.hpp"
 #include "services/video/video_overlay.hpp"
 
 #include <algorithm>
@@ -50,8 +50,9 @@ namespace vt::app {
 //                     above them through hooks, filled before anything is built
 //   outside services  the save, analytics, the install id; the sounds start loading on a worker,
 //                     and in a window the coin pictures start painting on others
-//   match world       LevelManager, AnalyticsManager, Sound and Music (headless runs; a window
-//                     adds them once its first frame is up), Recover with the pools, InputTouch,
+//   match world       the rows of MatchManagers() (app/match_managers.cpp): LevelManager,
+//                     AnalyticsManager, Sound and Music (headless runs; a window adds them once
+//                     its first frame is up), the field, Recover with the pools, InputTouch,
 //                     SkinData, SkinManager, GameManager (frame rate, touch subscription),
 //                     MatchJuice; what the app gives them rides in MatchWorldDef
 //   screens           the rows of kScreenManagers (app/game_screens.cpp): TransManager first, so
@@ -103,11 +104,9 @@ void GameSession::buildMatchWorld() {
   def.seed = options_.seed;
   def.windowSize = launchSize_;
   def.store = store_.get();
-  def.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
-  def.addServices = [this](Scene& scene) {
-    scene.createObject("AnalyticsManager")
-        .addComponent<AnalyticsManager>(AnalyticsManagerDef{analytics_.get(), device_.get()});
-  };
+  def.managers = MatchManagers();
+  def.analytics = analytics_.get();
+  def.device = device_.get();
   def.dataDir = options_.dataDir;
   // The view comes later in the launch; until it is there, nothing is drawn to capture.
   def.captureScreen = [this](const std::filesystem::path& file) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/match_managers.hpp"
 #include "core/audio/sound_design/game_sounds.hpp"
 #include "core/look/match_drawing.hpp"
 #include "core/match/game_manager.hpp"
@@ -65,7 +66,7 @@ class ScreensTest : public ::testing::Test {
     def.seed = kSeed;
     def.windowSize = kScreen;
     def.store = store.get();
-    def.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
+    def.managers = app::MatchManagers();
     def.audioDevice = &audio;
     def.clips = &clips();
     world = std::make_unique<MatchWorld>(def);

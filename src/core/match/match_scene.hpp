@@ -1,13 +1,12 @@
 #pragma once
-// Assembles the match scene from its configuration: camera, goal and goal mouth, ring, keeper
-// mark, holders, pools, the skin catalogue, the touch gate, the templates of balls, defenders,
-// keepers, hit effects and character models, the physics layers, and the match controller.
+// Assembles the match scene from its configuration by running the rows of a launch table
+// (core/match/match_managers.hpp): camera, goal and goal mouth, ring, keeper mark, holders, pools,
+// the skin catalogue, the touch gate, the templates of balls, defenders, keepers, hit effects and
+// character models, the physics layers, and the match controller.
+#include "core/match/match_managers.hpp"
 #include "core/match/scene_config.hpp"
 
-#include <glm/vec2.hpp>
-
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,26 +16,12 @@ class Camera;
 class GameManager;
 class GameObject;
 class InputTouch;
+class LevelManager;
 class MatchJuice;
 class Recover;
 class Scene;
 class SkinData;
-
-struct MatchSceneDef {
-  /// Folder holding scene.toml, tables/ and models/.
-  std::filesystem::path assetDir;
-  /// Window size in pixels; the camera's aspect and the touch coordinates follow it.
-  glm::ivec2 windowSize{540, 960};
-  /// Folder of the key's screenshots.
-  std::filesystem::path dataDir;
-  /// Captures the screen into a PNG; empty, or false, while nothing draws.
-  std::function<bool(const std::filesystem::path&)> captureScreen;
-  /// No shake and no flash at a hit (the player's desktop config).
-  bool reducedEffects = false;
-  /// Adds the skins' manager, which sits above the match, after the catalogue and before the
-  /// match controller, where it starts; null adds none.
-  std::function<void(Scene&)> addSkins;
-};
+class SpriteRenderer;
 
 /// The managers and objects the builder made; they live as long as the scene.
 struct MatchSceneObjects {
@@ -48,11 +33,22 @@ struct MatchSceneObjects {
   GameObject* goal = nullptr;
   GameObject* ringPivot = nullptr;
   MatchJuice* juice = nullptr;
+  LevelManager* levels = nullptr;
+  // What the field made for the controller to bind.
+  GameObject* keeperMark = nullptr;
+  GameObject* pool = nullptr;
+  GameObject* ring = nullptr;
+  GameObject* effectsHolder = nullptr;
+  GameObject* keeperHolder = nullptr;
+  GameObject* ballHolder = nullptr;
+  SpriteRenderer* mouthSprite = nullptr;
 };
 
-/// Builds everything into `scene`. Throws std::runtime_error naming a model of the skin
-/// catalogue that has no file under the model folder.
-MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& config, const MatchSceneDef& def);
+/// Builds `def`'s table (the default table when it has none) into `scene`. Throws
+/// std::runtime_error naming a model of the skin catalogue that has no file under the model
+/// folder, and std::logic_error when the table lacks a manager the match cannot go without.
+MatchSceneObjects BuildMatchScene(Scene& scene, const MatchConfig& config, const ConfigReader& sceneFile,
+                                  const MatchWorldDef& def);
 
 /// Registers one character-model template per name: an object with `CharaManager`, `Animator`
 /// and `MeshRenderer`. Throws naming the first name without `<modelDir>/<name>.toml`.

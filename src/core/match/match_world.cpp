@@ -1,10 +1,7 @@
 #include "core/match/match_world.hpp"
 
-#include "core/audio/music.hpp"
-#include "core/audio/sound.hpp"
 #include "core/current_scene.hpp"
 #include "core/level/level_manager.hpp"
-#include "core/level/level_setup.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/input_touch.hpp"
 #include "core/saved_state.hpp"
@@ -32,19 +29,8 @@ MatchWorld::MatchWorld(const MatchWorldDef& def) {
   Singleton<LevelManager>::ResetForTests();
   scene_ = std::make_unique<Scene>(def.seed);
   CurrentScene::set(scene_.get());
-  levels_ = &scene_->createObject("LevelManager").addComponent<LevelManager>();
-  ApplyLevelEdit(sceneFile, def.assetDir, def.levelData);
-  if (def.addServices) def.addServices(*scene_);
-  if (def.audioDevice) {
-    scene_->createObject("Sound").addComponent<Sound>(SoundDef{def.audioDevice->createSource(), def.clips});
-    scene_->createObject("Music").addComponent<Music>(MusicDef{def.audioDevice->createSource(), def.clips});
-  }
-  objects_ = BuildMatchScene(*scene_, config_, {.assetDir = def.assetDir,
-                                                        .windowSize = def.windowSize,
-                                                        .dataDir = def.dataDir,
-                                                        .captureScreen = def.captureScreen,
-                                                        .reducedEffects = def.reducedEffects,
-                                                        .addSkins = def.addSkins});
+  objects_ = BuildMatchScene(*scene_, config_, sceneFile, def);
+  levels_ = objects_.levels;
   RunFrames(1);
 }
 

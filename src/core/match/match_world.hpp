@@ -2,6 +2,7 @@
 // A whole match world without a window: the scene built from assets/scene.toml with every
 // manager the match needs, the level table and the saved state. Tests, benchmarks and the
 // headless driver all start here.
+#include "core/match/match_managers.hpp"
 #include "core/match/match_scene.hpp"
 #include "core/match/scene_config.hpp"
 
@@ -23,6 +24,10 @@ namespace audio {
 class AudioDevice;
 class ClipLibrary;
 }  // namespace audio
+namespace services {
+class AnalyticsService;
+class DeviceIdentity;
+}  // namespace services
 
 struct MatchWorldDef {
   /// Folder holding scene.toml, tables/ and models/.
@@ -37,9 +42,11 @@ struct MatchWorldDef {
   glm::ivec2 windowSize{540, 960};
   /// The saved state; null gives the world an in-memory store of its own.
   Store* store = nullptr;
-  /// Adds the managers of the outside services the match reports to (analytics), which sit above
-  /// the match, between the level table and the players, where they start; null adds none.
-  std::function<void(Scene&)> addServices;
+  /// The managers to make, in the launch order; empty takes DefaultMatchManagers().
+  MatchManagerTable managers;
+  /// Where the analytics manager sends events and finds the user id (rows above the match).
+  services::AnalyticsService* analytics = nullptr;
+  services::DeviceIdentity* device = nullptr;
   /// Where the effects and music players play (first source effects, second music); null
   /// leaves the world without players.
   audio::AudioDevice* audioDevice = nullptr;
@@ -51,8 +58,6 @@ struct MatchWorldDef {
   std::function<bool(const std::filesystem::path&)> captureScreen;
   /// No shake and no flash at a hit (the player's desktop config).
   bool reducedEffects = false;
-  /// Adds the skins' manager after the skin catalogue (see MatchSceneDef); null adds none.
-  std::function<void(Scene&)> addSkins;
 };
 
 class MatchWorld {

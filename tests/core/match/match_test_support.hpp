@@ -2,6 +2,7 @@
 // The match fixture: the real scene from assets/scene.toml, headless, with a fixed seed, a
 // recording analytics service, the HUD and result screen without their widgets, and recording
 // doubles of the managers still to come.
+#include "app/match_managers.hpp"
 #include "core/audio/sound_design/game_sounds.hpp"
 #include "core/match/dot_manager.hpp"
 #include "core/match/game_manager.hpp"
@@ -49,10 +50,8 @@ class MatchTest : public ::testing::Test {
     MatchWorldDef def;
     def.assetDir = VT_ASSET_DIR;
     def.seed = seed;
-    def.addServices = [this](Scene& scene) {
-      scene.createObject("AnalyticsManager").addComponent<AnalyticsManager>(AnalyticsManagerDef{&analytics, nullptr});
-    };
-    def.addSkins = [](Scene& scene) { scene.createObject("SkinManager").addComponent<SkinManager>(); };
+    def.managers = app::MatchManagers();
+    def.analytics = &analytics;
     def.audioDevice = &audio;
     def.clips = &clips();
     HookUpScreens();
