@@ -30,6 +30,7 @@ const site = process.argv[2] || join(here, '..', '..', 'build', 'web', 'site');
 
 const levelShown = async (page) => (await shownWidgets(page)).find((w) => w.name === 'MainLevelTxt')?.text;
 const noticeTexts = (page) => page.$$eval('#notices li p', (items) => items.map((item) => item.textContent));
+const buildMark = (page) => page.evaluate(() => document.querySelector('meta[name="voltrane-build"]')?.content ?? null);
 const musicRequests = (server) => server.sent.log.filter((entry) => entry.path.startsWith('/music/'));
 
 async function scenario(name, run, root = site) {
@@ -126,8 +127,13 @@ try {
         await reachMainScreen(page);
         await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then((r) => Boolean(r.active))), 'the service worker');
 
+        // The new build is told apart by a mark in its page, not by the page's title: the game
+        // names its window once it starts, and in a page that name becomes the title.
         const index = join(copy, 'index.html');
-        writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Voltrane</title>', '<title>Voltrane, built again</title>'));
+        const before = readFileSync(index, 'utf8');
+        const marked = before.replace('<title>Voltrane</title>', '<title>Voltrane</title><meta name="voltrane-build" content="built again">');
+        assert.notEqual(marked, before, 'the new build is marked');
+        writeFileSync(index, marked);
         rmSync(index + '.br');
         rmSync(index + '.gz');
         execFileSync(join(here, '..', '..', 'scripts', 'web', 'stamp-service-worker.sh'), [copy, join(here, '..', '..', 'web', 'service-worker.js')]);
@@ -135,11 +141,11 @@ try {
         rmSync(join(copy, 'service-worker.js.gz'));
 
         await page.reload({ waitUntil: 'load' });
-        assert.equal(await page.title(), 'Voltrane', 'the kept version starts while the new one downloads');
+        assert.equal(await buildMark(page), null, 'the kept version starts while the new one downloads');
         const restart = await waitFor(() => page.$('#notices button[name="restart"]'), 'the new version to be offered', { timeoutMs: 60000 });
         assert.match((await noticeTexts(page)).join(' '), /new version of Voltrane is ready/);
         await restart.click();
-        await waitFor(() => page.title().then((title) => title === 'Voltrane, built again').catch(() => false), 'the new version');
+        await waitFor(() => buildMark(page).then((mark) => mark === 'built again').catch(() => false), 'the new version');
         await reachMainScreen(page);
       });
     }, copy);
