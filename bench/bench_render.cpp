@@ -11,7 +11,6 @@
 #include "core/look/effect_presets.hpp"
 #include "platform/render/trail.hpp"
 #include "platform/render/transform.hpp"
-#include "platform/sdl/blend_fill.hpp"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -75,29 +74,6 @@ void BM_MatchFrame(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_MatchFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-
-// One full-screen translucent layer of one colour (a hit's flash, a window's dim) at 540x960:
-// SDL's copy of a texture of the colour with an alpha mod (ours:0), against our own loop (ours:1).
-void BM_TranslucentFullScreen(benchmark::State& state) {
-  const bool ours = state.range(0) != 0;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  vt::sdl::drawsInto(renderer, surface);
-  SDL_Texture* swatch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 540, 960);
-  SDL_SetTextureBlendMode(swatch, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(swatch, 90);
-  const SDL_Rect all{0, 0, 540, 960};
-  for (auto _ : state) {
-    if (ours) vt::sdl::blendFill(renderer, all, {20, 30, 50, 90});
-    else SDL_RenderCopy(renderer, swatch, nullptr, &all);
-    SDL_RenderFlush(renderer);
-  }
-  SDL_DestroyTexture(swatch);
-  vt::sdl::drawsInto(renderer, nullptr);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-}
-BENCHMARK(BM_TranslucentFullScreen)->ArgName("ours")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The CPU side of one character: posing, transforming, ordering its parts and shading.
 void BM_PoseAndSortModel(benchmark::State& state) {

@@ -189,6 +189,11 @@ void GameSession::startSound() {
   scene.createObject("Music").addComponent<Music>(MusicDef{audio_->createSource(), clips_.get()});
 }
 
+void GameSession::endSoundWithProcess() {
+  if (audioWarm_.valid()) audioWarm_.wait();
+  audio::leaveOpenUntilExit(std::move(audio_));
+}
+
 void GameSession::musicArrived() {
   if (!clips_) return;
   const std::size_t read = clips_->collectArrived();

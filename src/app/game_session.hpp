@@ -80,6 +80,8 @@ class GameSession {
   void prepareSound();
   /// Once prepareSound's worker is done, startSound; true when the players are there.
   bool startSoundWhenReady();
+  /// The run is over: the sound goes quiet and its output is left for the process's end to close.
+  void endSoundWithProcess();
   /// Presses the visible UI button called `name`; false when there is none.
   bool click(const std::string& name);
   /// Where a tap presses the shown button `name` (drawing pixels), or why nothing would.

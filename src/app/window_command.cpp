@@ -143,6 +143,7 @@ int runWindow(const RunOptions& options) {
   WindowRun run(options);
   run.loop().run();
   run.finish();
+  run.session().endSoundWithProcess();
   if (run.scriptFailures() > 0) {
     log::error("script: {} commands failed", run.scriptFailures());
     return 1;

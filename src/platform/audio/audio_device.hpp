@@ -52,7 +52,14 @@ class AudioDevice {
   /// Readies `clip` now so that its first play costs nothing (worth it for the long tracks);
   /// backends with nothing to ready ignore it.
   virtual void prepare(const Clip& clip) { static_cast<void>(clip); }
+  /// Stops everything playing, for good: what is left to close is the output alone.
+  virtual void silenceAll() {}
 };
+
+/// Silences `device` and leaves its output open until the process ends. Closing it waits out
+/// the buffer the mixer thread is playing (46 ms with SDL's dummy driver), and the system
+/// closes it with the process anyway. Only for a process about to end.
+void leaveOpenUntilExit(std::unique_ptr<AudioDevice> device);
 
 /// What a headless run plays through.
 enum class HeadlessAudio {

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <exception>
+#include <vector>
 
 namespace vt::audio {
 
@@ -23,6 +24,14 @@ std::unique_ptr<AudioDevice> openAudioDevice(bool headless, HeadlessAudio headle
     error = failure.what();
   }
   return std::make_unique<SilentAudioDevice>(error.empty() ? "unknown error" : error);
+}
+
+void leaveOpenUntilExit(std::unique_ptr<AudioDevice> device) {
+  if (!device) return;
+  device->silenceAll();
+  // Never destroyed (that would close it), and reachable to the end, so a leak check passes it.
+  static auto* leftOpen = new std::vector<AudioDevice*>;
+  leftOpen->push_back(device.release());
 }
 
 std::future<void> warmAudioOutput() {

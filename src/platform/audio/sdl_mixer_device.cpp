@@ -184,4 +184,9 @@ std::unique_ptr<SdlMixerSource> SdlMixerDevice::createMixerSource() {
 
 void SdlMixerDevice::prepare(const Clip& clip) { state_->chunkFor(clip); }
 
+void SdlMixerDevice::silenceAll() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+}
+
 }  // namespace vt::audio

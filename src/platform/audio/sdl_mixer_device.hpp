@@ -82,6 +82,7 @@ class SdlMixerDevice final : public AudioDevice {
   std::unique_ptr<SdlMixerSource> createMixerSource();
   /// Makes the mixer chunk for `clip` now rather than at its first play.
   void prepare(const Clip& clip) override;
+  void silenceAll() override;
 
  private:
   explicit SdlMixerDevice(std::shared_ptr<MixerState> state) : state_(std::move(state)) {}

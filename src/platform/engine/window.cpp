@@ -128,8 +128,8 @@ void Window::createRenderer(const WindowDef& def) {
 
 void Window::tellDirectSurface() {
   if (accelerated_) return;
-  // The devices that write pixels themselves (the backdrop's runs, still pictures, shape bands,
-  // the blend fill) pay here too: less memory and a little less CPU, the same pixels.
+  // The drawing that writes pixels itself (the backdrop's runs, shape bands and their veils)
+  // pays here too: less memory, the same pixels.
   sdl::drawsInto(renderer_, SDL_GetWindowSurface(window_));
 }
 

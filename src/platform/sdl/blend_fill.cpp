@@ -96,23 +96,4 @@ bool directSurface(SDL_Renderer* renderer, DirectSurface& out) {
   return true;
 }
 
-bool blendFill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
-  if (colour.a == 0 || colour.a == 255) return false;
-  DirectSurface direct;
-  if (!directSurface(renderer, direct)) return false;
-  SDL_Rect area{rect.x + direct.viewport.x, rect.y + direct.viewport.y, rect.w, rect.h};
-  if (!SDL_IntersectRect(&area, &direct.bound, &area)) return true;
-  const SDL_Surface* surface = direct.surface;
-  auto* first = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch) + area.x;
-  // Full rows with nothing between them are one run (a full-screen layer: one call).
-  if (area.w == surface->w && surface->pitch == surface->w * 4) {
-    blendPixels(first, area.w * area.h, colour);
-    return true;
-  }
-  for (int y = 0; y < area.h; ++y) {
-    blendPixels(reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(first) + y * surface->pitch), area.w, colour);
-  }
-  return true;
-}
-
 }  // namespace vt::sdl

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/sdl/blend_fill.hpp"
 #include "platform/sdl/triangle_canvas.hpp"
 
 namespace vt::ui {
@@ -22,8 +21,6 @@ constexpr int kMinSwatch = 64 * 64;
 // colour, with its alpha as the texture's own, than as a blended fill. Such a copy takes the
 // screen for opaque and sets its alpha to full, so it is kept off texture targets.
 bool copySwatch(SDL_Renderer* renderer, const SDL_Rect& at, SDL_Color c) {
-  // Where the surface is known the same pixels are blended in place, cheaper still.
-  if (sdl::blendFill(renderer, at, c)) return true;
   SDL_Texture* swatch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, at.w, at.h);
   if (!swatch) return false;
   void* pixels = nullptr;

@@ -197,6 +197,31 @@ TEST_F(SdlMixerDeviceTest, OnlyOneOutputIsOpenAtATimeAndTheFactoryFallsBackToSil
   EXPECT_EQ(openAudioDevice(false)->backendName(), "sdl_mixer");
 }
 
+// What a run does before it leaves the output for the process's end: nothing may still play
+// from clips that are about to be freed, and the output itself stays open.
+TEST_F(SdlMixerDeviceTest, SilencingStopsTracksAndOneShotsOfEverySourceAndKeepsTheOutputOpen) {
+  const Clip track = constantClip("NormalBGM", 5.0);
+  const Clip hit = constantClip("Hit", 5.0);
+  const std::unique_ptr<SdlMixerSource> music = device_->createMixerSource();
+  const std::unique_ptr<SdlMixerSource> effects = device_->createMixerSource();
+  music->setClip(&track);
+  music->setLoop(true);
+  music->play();
+  music->playOneShot(hit);
+  effects->playOneShot(hit);
+  ASSERT_EQ(Mix_Playing(-1), 3);
+
+  device_->silenceAll();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(music->activeOneShots() + effects->activeOneShots(), 0);
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  EXPECT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+  EXPECT_EQ(frequency, def_.sampleRate);
+}
+
 TEST_F(SdlMixerDeviceTest, ASourceOutlivingItsDeviceGoesQuiet) {
   const Clip track = constantClip("NormalBGM", 1.0);
   const std::unique_ptr<SdlMixerSource> music = device_->createMixerSource();

@@ -56,7 +56,7 @@ struct Pitch final : Backdrop {
   }
 };
 
-// A software renderer on a surface of its own, told to blendFill's registry or not.
+// A software renderer on a surface of its own, told to sdl::drawsInto or not.
 struct Target {
   explicit Target(bool told)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, kSize.x, kSize.y, 32, SDL_PIXELFORMAT_ARGB8888)),
