@@ -184,7 +184,6 @@ GameScreens::GameScreens(Scene& scene, const GameScreensDef& def, const ConfigRe
       canvas_(canvasDef(sheet, def.screenSize)) {
   text::registerLocalization(strings_.get());
   fit_.Start(canvas_, def.screenSize.x, def.screenSize.y);
-  windowAnimeDuration_ = sheet.number("window", "anime_duration");
 
   // Creation order is start order.
   const ManagerLaunch launch{.def = def,

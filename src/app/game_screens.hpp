@@ -107,8 +107,6 @@ class GameScreens {
     refitBars();
   }
 
-  /// Length of the shared window animation, for the windows that later parts add.
-  float windowAnimeDuration() const { return windowAnimeDuration_; }
 
  private:
   GameScreens(Scene& scene, const GameScreensDef& def, const ConfigReader& sceneFile);
@@ -129,7 +127,6 @@ class GameScreens {
   GameOverUI* result_ = nullptr;
   TipsManager* tips_ = nullptr;
   TransManager* language_ = nullptr;
-  float windowAnimeDuration_ = 0.35f;
   float playAspect_ = 9.f / 16.f;
   std::vector<ui::WidgetRef> bars_;
   // Its ring is a widget of the canvas: it goes first.

@@ -7,8 +7,10 @@
 
 namespace vt {
 
-void GamePause::update() {
-  if (isShown()) scene().clock().setTimeScale(0);
+void GamePause::onApplicationPause(bool paused) {
+  // Coming back from the background sets the match's clock going again (the match controller
+  // handles the pause before this); a paused match stays paused.
+  if (!paused && isShown()) scene().clock().setTimeScale(0);
 }
 
 bool GamePause::isShown() const { return IsShown(pauseUI); }

@@ -18,8 +18,8 @@ class GamePause : public Registered<GamePause> {
   ui::WidgetRef pauseUI;
 
   GamePause() : Registered(Instance, this) {}
-  /// Keeps the clock stopped while paused, whatever else set it going (a return from the background).
-  void update() override;
+  /// Keeps the clock stopped while paused when the game returns from the background.
+  void onApplicationPause(bool paused) override;
 
   /// Stops the match's clock, closes the touch gate and shows the card.
   void UIShow();

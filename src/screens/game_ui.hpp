@@ -1,6 +1,6 @@
 #pragma once
 // The in-game HUD: the level, the balls still to score, the power bar (the match fills it), three
-// one-time hints, and buttons for windows that later parts of the game add. The match controller
+// one-time hints, and the buttons of the windows a match can open. The match controller
 // fills it when it builds a level and counts it down on every scored ball.
 //
 // Hints, by saved key ("Tour01"... "Tour03", 1 once shown):

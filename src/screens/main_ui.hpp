@@ -1,7 +1,7 @@
 #pragma once
 // The main screen: the first screen after launch and the one the result screen's home buttons
-// return to. It shows the level to play next and starts it; its other buttons open windows that
-// later parts of the game add, and stay hidden until those windows exist.
+// return to. It shows the level to play next and starts it; its other buttons open the windows
+// of the meta-game, and a button whose window is not in this run stays hidden.
 //
 // The touch gate follows the screen: closed while it is up, opened when it goes.
 #include <string_view>

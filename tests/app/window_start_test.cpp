@@ -35,9 +35,9 @@ TEST_F(WindowStartTest, TheGameIsSizedToTheDrawableAndDrawsIntoTheWindow) {
     WindowDef def;
   };
   const Case cases[] = {
-      {"as asked", {.size = {540, 960}, .software = true, .hidden = true}},
+      {"as asked", {.size = {540, 960}, .renderer = "software", .hidden = true}},
       // Fullscreen opens at the desktop's size, which the game learns only after it was built.
-      {"fullscreen", {.size = {540, 960}, .fullscreen = true, .software = true, .hidden = true}},
+      {"fullscreen", {.size = {540, 960}, .fullscreen = true, .renderer = "software", .hidden = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -54,7 +54,7 @@ TEST_F(WindowStartTest, TheGameIsSizedToTheDrawableAndDrawsIntoTheWindow) {
 
 TEST_F(WindowStartTest, BadSceneDataStopsTheLaunchWithItsMessage) {
   options.assetDir = dir.path() / "no-assets";
-  EXPECT_THROW(startWindowed(options, {.size = {540, 960}, .software = true, .hidden = true}), std::exception);
+  EXPECT_THROW(startWindowed(options, {.size = {540, 960}, .renderer = "software", .hidden = true}), std::exception);
 }
 
 }  // namespace

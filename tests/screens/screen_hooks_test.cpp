@@ -1,4 +1,4 @@
-// What the screens ask of the managers that later parts of the game add: the video service behind
+// What the screens ask of the managers above them: the video service behind
 // the result screen's video buttons, and the rate button. Doubles stand in for them, registered before the screens start, as they will be.
 #include "testkit/later_managers.hpp"
 #include "screens_test_support.hpp"

@@ -31,7 +31,6 @@ void SkinManager::JumpTo(std::int32_t index) {
 }
 
 void SkinManager::SetSkinList() {
-  GetPlayerData();
   const auto& skins = SkinCatalogue();
   for (std::size_t i = 0; i < skinListCells.size() && i < skins.size(); ++i) {
     const SkinListCell& cell = skinListCells[i];

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 namespace vt {
@@ -63,21 +62,7 @@ ConfigReader::ConfigReader(std::shared_ptr<const Document> doc, std::string pref
 ConfigReader ConfigReader::load(const std::filesystem::path& file) {
   const BoundedFile read = readBoundedFile(file);
   if (!read.read()) throw ConfigError(fmt::format("{}: {}", file.string(), read.reason()));
-  std::string text = read.content;
-  // Several parts of the start read the scene file in turn; parsed once, it is a tenth of a second
-  // sooner on a phone. The document is never changed, so the same text may share it.
-  static std::mutex mutex;
-  static std::string lastText;
-  static std::shared_ptr<const Document> lastDoc;
-  {
-    const std::lock_guard lock(mutex);
-    if (lastDoc && lastDoc->file == file.string() && lastText == text) return ConfigReader(lastDoc, "");
-  }
-  ConfigReader reader = parse(text, file.string());
-  const std::lock_guard lock(mutex);
-  lastText = std::move(text);
-  lastDoc = reader.doc_;
-  return reader;
+  return parse(read.content, file.string());
 }
 
 ConfigReader ConfigReader::parse(std::string_view text, std::string fileName) {

@@ -76,7 +76,7 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
 }  // namespace
 
 void Window::createRenderer(const WindowDef& def) {
-  std::string wanted = def.software ? "software" : def.renderer;
+  std::string wanted = def.renderer;
   std::string why;
   const char* hinted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (wanted == "auto" && hinted && *hinted) {

@@ -27,8 +27,6 @@ struct WindowDef {
   bool fullscreen = false;
   /// Ask for presents in step with the display's refresh.
   bool vsync = true;
-  /// Use the software renderer even when an accelerated one exists.
-  bool software = false;
   /// SDL's renderer driver to use ("software", "opengl", ...), or "auto": GL where a GPU draws it,
   /// else the software renderer (see renderer_choice.hpp); SDL_RENDER_DRIVER is honoured then.
   std::string renderer = "auto";
