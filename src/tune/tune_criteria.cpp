@@ -1,5 +1,7 @@
 #include "tune/tune_criteria.hpp"
 
+#include "core/level/level.hpp"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -124,7 +126,7 @@ std::vector<Verdict> JudgeCurve(const std::vector<LevelRow>& rows) {
     Verdict v{"G3", "after level 100, the nine-level mean inside 35-75 % on at least 1045 of 1100 levels", ""};
     const auto picked = within(rows, 101, last);
     if (picked.empty()) {
-      verdicts.push_back(notPlayed(v, 101, 1200));
+      verdicts.push_back(notPlayed(v, 101, Level::maxLevel));
     } else {
       int inside = 0;
       for (std::size_t i : picked) inside += nine[i] >= 35 && nine[i] <= 75 ? 1 : 0;
@@ -177,7 +179,7 @@ std::vector<Verdict> JudgeCurve(const std::vector<LevelRow>& rows) {
     Verdict v{"G6", "after level 10, never more than four levels in a row under 60 %", ""};
     const auto picked = within(rows, 11, last);
     if (picked.empty()) {
-      verdicts.push_back(notPlayed(v, 11, 1200));
+      verdicts.push_back(notPlayed(v, 11, Level::maxLevel));
     } else {
       const Stretch s = longest(rows, picked, [&](std::size_t i) { return rate(i) < 60; });
       v.passed = s.length <= 4;
@@ -189,7 +191,7 @@ std::vector<Verdict> JudgeCurve(const std::vector<LevelRow>& rows) {
     Verdict v{"G7", "after level 100, never more than ten levels in a row with a nine-level mean over 80 %", ""};
     const auto picked = within(rows, 101, last);
     if (picked.empty()) {
-      verdicts.push_back(notPlayed(v, 101, 1200));
+      verdicts.push_back(notPlayed(v, 101, Level::maxLevel));
     } else {
       const Stretch s = longest(rows, picked, [&](std::size_t i) { return nine[i] > 80; });
       v.passed = s.length <= 10;

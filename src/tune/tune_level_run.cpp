@@ -5,6 +5,7 @@
 #include "core/level/level_data_text.hpp"
 #include "core/match/game_manager.hpp"
 #include "core/match/match_world.hpp"
+#include "platform/base/random.hpp"
 #include "platform/engine/config_reader.hpp"
 #include "platform/scene/scene.hpp"
 
@@ -16,23 +17,13 @@
 #include <vector>
 
 namespace vt::tune {
-namespace {
-
-std::uint64_t splitMix(std::uint64_t x) {
-  x += 0x9e3779b97f4a7c15ULL;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  return x ^ (x >> 31);
-}
-
-}  // namespace
 
 std::uint64_t RunSeed(std::uint64_t seed, int level, int run, BotKind bot) {
-  std::uint64_t s = splitMix(seed);
-  s = splitMix(s ^ static_cast<std::uint64_t>(level));
-  s = splitMix(s ^ static_cast<std::uint64_t>(run));
+  std::uint64_t s = splitMix64(seed);
+  s = splitMix64(s ^ static_cast<std::uint64_t>(level));
+  s = splitMix64(s ^ static_cast<std::uint64_t>(run));
   const std::uint64_t salt = bot == BotKind::Perfect ? 0x9e7fu : bot == BotKind::Practised ? 0x5c1u : 0x4a3u;
-  return splitMix(s ^ salt);
+  return splitMix64(s ^ salt);
 }
 
 namespace {
@@ -120,7 +111,7 @@ RunResult playPerfect(const RunPlan& plan) {
 RunResult PlayRun(const RunPlan& plan) {
   if (plan.bot == BotKind::Perfect) return playPerfect(plan);
   return playWorld(plan, plan.settings.giveUpSeconds, [&plan](MatchWorld& world) {
-    return std::make_unique<HumanBot>(world, plan.settings.human, splitMix(plan.seed), plan.bot == BotKind::Practised);
+    return std::make_unique<HumanBot>(world, plan.settings.human, splitMix64(plan.seed), plan.bot == BotKind::Practised);
   });
 }
 

@@ -1,13 +1,20 @@
 #include "platform/base/random.hpp"
 
 namespace vt {
-namespace {
 
-std::uint64_t splitmix(std::uint64_t& x) {
-  std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+std::uint64_t splitMix64(std::uint64_t x) {
+  std::uint64_t z = x + 0x9e3779b97f4a7c15ULL;
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
+}
+
+namespace {
+
+std::uint64_t splitmix(std::uint64_t& x) {
+  const std::uint64_t z = splitMix64(x);
+  x += 0x9e3779b97f4a7c15ULL;
+  return z;
 }
 
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

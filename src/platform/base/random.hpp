@@ -4,6 +4,10 @@
 
 namespace vt {
 
+/// SplitMix64's output for the state `x`: a well-mixed 64-bit value, for seeding and for
+/// deriving one seed from several numbers.
+std::uint64_t splitMix64(std::uint64_t x);
+
 class Random {
  public:
   explicit Random(std::uint64_t seed = 0x5eed'0f'f00dULL) { reseed(seed); }
