@@ -6,12 +6,10 @@
 #include "platform/store/store.hpp"
 #include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
-#include "testkit/unprivileged.hpp"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -79,35 +77,27 @@ TEST(OneGamePerSave, ASecondGameAndPrefsSetRefuseAFolderInUseAndAKilledGameBlock
   EXPECT_EQ(testkit::runProgram(voltrane("prefs get Coins" + data)).output, "int\t7777\n");
 }
 
-// Run as a user who may read the folder but not write it (root writes everywhere).
+// The folder is mounted read-only in a mount namespace of the test's own: no write can land there,
+// for root too, and the game and its assets stay reachable wherever the checkout lies.
 TEST(OneGamePerSave, ASaveThatCannotBeWrittenIsPlayedWithANoticeAndKeptAsItIs) {
+  if (testkit::runProgram("unshare -rm true").status != 0) GTEST_SKIP() << "no mount namespace for a read-only folder";
   testkit::TempDir dir;
   const std::filesystem::path data = dir / "data";
   Store::open(data / Store::kSaveFileName)->setInt("Coins", 4321);
   std::ofstream(data / "install_id") << "4f1c2d3e-0000-4000-8000-000000000001\n";
-  std::filesystem::create_directories(dir / "out");
-  ::chmod((dir / "out").c_str(), 0777);
-  ::chmod(dir.path().c_str(), 0755);
-  for (const auto& entry : std::filesystem::directory_iterator(data)) ::chmod(entry.path().c_str(), 0444);
-  ::chmod(data.c_str(), 0555);
   const std::string saveBefore = fileBytes(data / Store::kSaveFileName);
   const std::string idBefore = fileBytes(data / "install_id");
-  const std::filesystem::path dump = dir / "out" / "ui.jsonl";
-  std::ofstream(dir / "out" / "look.txt") << "wait 0.6\nui " << dump.string() << "\nquit\n";
+  const std::filesystem::path dump = dir / "ui.jsonl";
+  std::ofstream(dir / "look.txt") << "wait 0.6\nui " << dump.string() << "\nquit\n";
 
-  const std::string problem = testkit::runUnprivileged([&]() -> std::string {
-    const testkit::ProgramRun run = testkit::runProgram(
-        voltrane("--headless --script " + (dir / "out" / "look.txt").string() + " --data-dir " + data.string()));
-    if (run.status != 0) return "the run failed: " + run.output;
-    const std::string widgets = fileBytes(dump);
-    if (widgets.find("Cannot save: progress will be lost on exit") == std::string::npos) {
-      return "no notice shown: " + widgets.substr(0, 2000);
-    }
-    if (widgets.find("\"text\":\"4321\"") == std::string::npos) return "the saved coins are not shown";
-    return {};
-  });
-  ::chmod(data.c_str(), 0755);
-  EXPECT_EQ(problem, "");
+  const std::string steps = "mount --bind " + data.string() + " " + data.string() + " && mount -o remount,bind,ro " +
+                            data.string() + " && " +
+                            voltrane("--headless --script " + (dir / "look.txt").string() + " --data-dir " + data.string());
+  const testkit::ProgramRun run = testkit::runProgram("unshare -rm sh -c '" + steps + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string widgets = fileBytes(dump);
+  EXPECT_NE(widgets.find("Cannot save: progress will be lost on exit"), std::string::npos) << widgets.substr(0, 2000);
+  EXPECT_NE(widgets.find("\"text\":\"4321\""), std::string::npos) << "the saved coins are shown";
   EXPECT_EQ(fileBytes(data / Store::kSaveFileName), saveBefore);
   EXPECT_EQ(fileBytes(data / "install_id"), idBefore);
 }
