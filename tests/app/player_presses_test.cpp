@@ -168,6 +168,24 @@ TEST(PlayerPresses, TheMainScreenNeverShootsAfterTheLanguageWindow) {
   EXPECT_EQ(count(behind, "关卡失败2"), 0u) << behind;
 }
 
+// The last goal is held in view before the result card opens: a press on the place of its Next
+// button during the hold finds nothing to press, and Next works once the card is up.
+TEST(PlayerPresses, TheResultCardWaitsOutTheHoldAfterTheLastGoal) {
+  TempDir dir;
+  const auto during = dir / "during.jsonl";
+  const auto after = dir / "after.jsonl";
+  const auto run = play(dir,
+                        kPassLevelOne + "wait 0.2\nui " + during.string() + "\nclick PlayNext\nwait 1.0\nui " + after.string() +
+                            "\nclick PlayNext\nwait 0.5\nquit\n",
+                        kSeedFive);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(count(readFile(during), "\"click\":\"PlayNext\""), 0u) << "no card yet, so no Next";
+  EXPECT_NE(readFile(after).find("\"pressable\":true,\"click\":\"PlayNext\""), std::string::npos) << "the card is up";
+  const std::string next = from(run.output, "关卡开始2");
+  ASSERT_FALSE(next.empty()) << "Next started level 2\n" << run.output;
+  EXPECT_EQ(count(next, "ui: "), 0u) << "level 2 started only after the second look, from the second click\n" << run.output;
+}
+
 TEST(PlayerPresses, TapsOnAWindowsDimAreaNeverReachTheLevelUnderIt) {
   TempDir dir;
   const auto open = dir / "open.jsonl";
