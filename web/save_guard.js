@@ -122,6 +122,5 @@ window.VoltraneSaveGuard = (function () {
       sessionStorage.setItem(TAKE_OVER_FLAG, '1');
       window.location.reload();
     },
-    owns: () => owned,
   };
 })();
