@@ -4,6 +4,7 @@
 // preloaded, kills at commit k), so every point where the file changed is tried.
 #include "platform/store/save_file.hpp"
 #include "platform/store/store.hpp"
+#include "testkit/game_binary.hpp"
 #include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -18,7 +19,7 @@
 namespace vt {
 namespace {
 
-std::string voltrane(const std::string& arguments) { return std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments; }
+std::string voltrane(const std::string& arguments) { return testkit::voltraneCommand(arguments); }
 
 // Each action as the player makes it, in order; the waits let its window open and its
 // animation (the box's reveal) run out.

@@ -6,6 +6,7 @@
 #include "platform/base/log.hpp"
 #include "platform/store/store.hpp"
 #include "screens/game_over_ui.hpp"
+#include "testkit/game_binary.hpp"
 #include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -22,7 +23,7 @@
 namespace vt::app {
 namespace {
 
-std::string voltrane(const std::string& arguments) { return std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments; }
+std::string voltrane(const std::string& arguments) { return testkit::voltraneCommand(arguments); }
 
 // Plays level 1 from the start button and a few taps, on a save holding `saved`.
 int playOn(const testkit::TempDir& dir, const std::map<std::string, int>& saved, log::Capture& capture) {

@@ -4,6 +4,7 @@
 // played from what it holds, with a notice, and nothing on disk is cut short.
 #include "platform/store/data_dir_lock.hpp"
 #include "platform/store/store.hpp"
+#include "testkit/game_binary.hpp"
 #include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -21,7 +22,7 @@
 namespace vt {
 namespace {
 
-std::string voltrane(const std::string& arguments) { return std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments; }
+std::string voltrane(const std::string& arguments) { return testkit::voltraneCommand(arguments); }
 
 std::string fileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -1,5 +1,6 @@
 // The built program played as a player on a phone plays it: headless at 390x844, seeded, through
 // scripts of clicks and taps, judged by what `ui` lists, the log and the save.
+#include "testkit/game_binary.hpp"
 #include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -58,7 +59,7 @@ const Shown* find(const std::vector<Shown>& ui, const std::string& name) {
   return nullptr;
 }
 
-std::string voltrane(const std::string& arguments) { return std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments; }
+std::string voltrane(const std::string& arguments) { return testkit::voltraneCommand(arguments); }
 
 class PhoneControls : public ::testing::Test {
  protected:

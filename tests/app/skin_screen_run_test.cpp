@@ -1,5 +1,6 @@
 // The skin screen played through the program as a player would: the list jumps to a skin far down
 // the catalogue, which is bought with coins and chosen, and the save holds the outcome.
+#include "testkit/game_binary.hpp"
 #include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -12,7 +13,7 @@
 namespace {
 
 vt::testkit::ProgramRun runVoltrane(const std::string& arguments) {
-  return vt::testkit::runProgram(std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments);
+  return vt::testkit::runProgram(vt::testkit::voltraneCommand(arguments));
 }
 
 TEST(SkinScreenRun, TheListJumpsToAFarSkinWhichIsBoughtAndChosen) {

@@ -1,5 +1,6 @@
 // The window's renderer as the built program chooses it and says why (SDL's dummy video driver,
 // so no display is needed; there the software renderer is the one that opens).
+#include "testkit/game_binary.hpp"
 #include "testkit/run_program.hpp"
 #include "testkit/temp_dir.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 
 vt::testkit::ProgramRun runWindowed(const std::string& environment, const std::string& arguments) {
   return vt::testkit::runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " " +
-                                 std::string(VT_BINARY_DIR) + "/src/voltrane " + arguments);
+                                 vt::testkit::voltraneCommand(arguments));
 }
 
 TEST(WindowRenderer, TheLogSaysWhichRendererAndWhy) {
