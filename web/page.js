@@ -115,7 +115,8 @@
   }
 
   // The save's folder, mirrored into IndexedDB: read back once this tab may write it, before the
-  // game starts.
+  // game starts. Begun as soon as the loader script runs, so opening the browser storage overlaps
+  // the program's download and compile instead of following them.
   function mountSave() {
     FS.mkdir(SAVE_DIR);
     let storage = typeof indexedDB !== 'undefined';
@@ -265,7 +266,7 @@
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    preRun: [mountSave],
+    preInit: [mountSave],
     onRuntimeInitialized() {
       Module.voltraneRunning = true;
       loading.classList.add('done');
