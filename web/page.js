@@ -263,6 +263,17 @@
     });
   }
 
+  // The browser fetches the manifest's icons as soon as it is linked: after the first frame they
+  // no longer share a phone network with the program.
+  function linkManifest() {
+    for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['apple-touch-icon', 'icons/256x256.png']]) {
+      const link = document.createElement('link');
+      link.rel = rel;
+      link.href = href;
+      document.head.appendChild(link);
+    }
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
@@ -276,6 +287,7 @@
       Module.voltraneStartedMs = performance.now();
       requestAnimationFrame(() => {
         Module.voltraneFirstFrameMs = performance.now();
+        linkManifest();
         fetchMusic().then(keepForOffline);
       });
       canvas.focus();
