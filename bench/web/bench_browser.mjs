@@ -3,7 +3,8 @@
 // profiles side by side. For each: the bytes sent before the first main-screen frame (as served:
 // brotli or gzip), the time to that frame and how it compares with the time those bytes alone
 // need on that network, then the second visit with the site off the network (the service
-// worker's copy), and on the first profile the frames of level 1 being played at that screen.
+// worker's copy), as a reload and as a new page (a launch from the home screen), and on the first
+// profile the frames of level 1 being played at that screen.
 // Several sites (a before and an after) are measured in one run, taking turns visit by visit so
 // a change in the machine's load falls on each alike; each figure is the median of the runs,
 // with their range.
@@ -73,7 +74,7 @@ async function visit(site, network, { playLevel }) {
   const server = await serveSite(site);
   const { browser, close } = await openBrowser({ width: PHONE.width, height: PHONE.height });
   try {
-    const { page, log } = await openGame(browser, server.url, { setup: phone(network) });
+    let { page, log } = await openGame(browser, server.url, { setup: phone(network) });
     const firstFrameMs = await firstFrame(page);
     const frameAt = await page.evaluate(() => performance.timeOrigin + Module.voltraneFirstFrameMs);
     const before = server.sent.log.filter((entry) => performance.timeOrigin + entry.at <= frameAt);
@@ -86,6 +87,7 @@ async function visit(site, network, { playLevel }) {
     // The worker keeps the site once the music is in; the second visit needs no network at all.
     let musicMs = NaN;
     let offlineMs = NaN;
+    let launchMs = NaN;
     if (keptOffline) {
       await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then((r) => Boolean(r.active))), 'the service worker', {
         timeoutMs: 120000,
@@ -97,6 +99,12 @@ async function visit(site, network, { playLevel }) {
       server.stop();
       await page.reload({ waitUntil: 'load' });
       offlineMs = await firstFrame(page);
+      await reachMainScreen(page);
+      // A launch from the home screen is a new page, not a reload: the page before it has let go
+      // of the save, and the program compiled for it is no longer at hand in memory.
+      await page.close();
+      ({ page, log } = await openGame(browser, server.url, { setup: phone(null) }));
+      launchMs = await firstFrame(page);
       await reachMainScreen(page);
     }
 
@@ -117,7 +125,7 @@ async function visit(site, network, { playLevel }) {
       frames = await page.evaluate(() => window.voltraneFrames);
     }
     const renderer = log.lines.find((line) => /window: .*renderer/.test(line)) || '(not logged)';
-    return { network, keptOffline, firstFrameMs, bytes, codings, bytesMs, canvas, musicMs, offlineMs, frames, renderer, errors: log.errors };
+    return { network, keptOffline, firstFrameMs, bytes, codings, bytesMs, canvas, musicMs, offlineMs, launchMs, frames, renderer, errors: log.errors };
   } finally {
     await close();
     server.stop();
@@ -145,11 +153,12 @@ function figure(runs, of, format) {
   const values = runs.map(of);
   if (values.some((v) => Number.isNaN(v))) return null;
   const median = percentile(values, 50);
-  const range = values.length > 1 ? ` (${format(Math.min(...values))}-${format(Math.max(...values))})` : '';
+  const [low, high] = [format(Math.min(...values)), format(Math.max(...values))];
+  const range = low !== high ? ` (${low}-${high})` : '';
   return { median, text: format(median) + range };
 }
 const WIDTH = 34;
-const row = (name, cells, goal) => console.log(`${name.padEnd(28)}${cells.map((c) => String(c).padEnd(WIDTH)).join('')}${goal}`);
+const row = (name, cells, goal) => console.log(`${name.padEnd(32)}${cells.map((c) => String(c).padEnd(WIDTH)).join('')}${goal}`);
 const columns = [];
 for (const [i, site] of sites.entries()) for (const [n] of NETWORKS.entries()) columns.push({ site, runs: results[i][n] });
 const each = (cell) => columns.map(({ runs }) => cell(runs));
@@ -169,10 +178,16 @@ row('first frame / bytes time', each((runs) => {
   return `${f.text} ${mark(f.median <= GOALS.timeOverBytes)}`;
 }), `<= ${GOALS.timeOverBytes}x`);
 row('music in (background)', each((runs) => (runs[0].keptOffline ? figure(runs, (r) => r.musicMs, s).text : 'in the first download')), 'after the first frame');
-row('second visit, offline', each((runs) => {
+row('second visit, offline (reload)', each((runs) => {
   if (!runs[0].keptOffline) return 'no offline copy';
   const f = figure(runs, (r) => r.offlineMs, s);
   const met = runs.filter((r) => r.offlineMs <= GOALS.offlineStartMs).length;
+  return `${f.text} ${mark(f.median <= GOALS.offlineStartMs)} ${met}/${runs.length}`;
+}), `<= ${s(GOALS.offlineStartMs)}`);
+row('new launch, offline', each((runs) => {
+  if (!runs[0].keptOffline) return 'no offline copy';
+  const f = figure(runs, (r) => r.launchMs, s);
+  const met = runs.filter((r) => r.launchMs <= GOALS.offlineStartMs).length;
   return `${f.text} ${mark(f.median <= GOALS.offlineStartMs)} ${met}/${runs.length}`;
 }), `<= ${s(GOALS.offlineStartMs)}`);
 row('canvas drawn at', each((runs) => runs[0].canvas.join('x')), 'at most 2x the CSS size');
