@@ -178,18 +178,15 @@ row('first frame / bytes time', each((runs) => {
   return `${f.text} ${mark(f.median <= GOALS.timeOverBytes)}`;
 }), `<= ${GOALS.timeOverBytes}x`);
 row('music in (background)', each((runs) => (runs[0].keptOffline ? figure(runs, (r) => r.musicMs, s).text : 'in the first download')), 'after the first frame');
-row('second visit, offline (reload)', each((runs) => {
+// An offline start: its median against the goal, and in how many runs the goal was met.
+const offlineStart = (of) => each((runs) => {
   if (!runs[0].keptOffline) return 'no offline copy';
-  const f = figure(runs, (r) => r.offlineMs, s);
-  const met = runs.filter((r) => r.offlineMs <= GOALS.offlineStartMs).length;
+  const f = figure(runs, of, s);
+  const met = runs.filter((r) => of(r) <= GOALS.offlineStartMs).length;
   return `${f.text} ${mark(f.median <= GOALS.offlineStartMs)} ${met}/${runs.length}`;
-}), `<= ${s(GOALS.offlineStartMs)}`);
-row('new launch, offline', each((runs) => {
-  if (!runs[0].keptOffline) return 'no offline copy';
-  const f = figure(runs, (r) => r.launchMs, s);
-  const met = runs.filter((r) => r.launchMs <= GOALS.offlineStartMs).length;
-  return `${f.text} ${mark(f.median <= GOALS.offlineStartMs)} ${met}/${runs.length}`;
-}), `<= ${s(GOALS.offlineStartMs)}`);
+});
+row('second visit, offline (reload)', offlineStart((r) => r.offlineMs), `<= ${s(GOALS.offlineStartMs)}`);
+row('new launch, offline', offlineStart((r) => r.launchMs), `<= ${s(GOALS.offlineStartMs)}`);
 row('canvas drawn at', each((runs) => runs[0].canvas.join('x')), 'at most 2x the CSS size');
 for (const [i, site] of sites.entries()) {
   const played = results[i].flat().find((r) => r.frames);
