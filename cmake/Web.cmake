@@ -8,6 +8,7 @@ set(VT_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(VT_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 set(VT_FUZZ OFF CACHE BOOL "" FORCE)
 set(VT_WEB_HOST_SOUNDS "" CACHE PATH "The desktop build's generated/sounds folder")
+set(VT_WEB_OGG_ENCODER "" CACHE FILEPATH "The desktop build's vt_ogg_encoder, for the short effects")
 set(VT_WEB_FONTS "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where the DejaVu fonts are read at build time")
 
 # Where the page's file system holds the data: the installed layout, so the game finds it as an
@@ -22,11 +23,11 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # The fonts are most of the first download: on a phone network every 100 KB is half a second.
-# They keep the glyphs of the scripts the game's texts are in (Latin, Greek, Cyrillic), its
-# symbols and every character of its tables, with their hinting and kerning: what is drawn is
-# drawn as before. Without fonttools' pyftsubset they are copied whole.
-set(VT_WEB_FONT_RANGES
-    "U+0020-007E,U+00A0-024F,U+0370-03FF,U+0400-052F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-23FF,U+2460-27BF,U+2B00-2BFF,U+FFFD")
+# They keep the glyphs of the scripts of the game's languages (Latin, Cyrillic), the punctuation and
+# currency blocks, and every character of its tables, its scene and its sources (the symbols the
+# code draws), with their hinting and kerning: what is drawn is drawn as before. Without
+# fonttools' pyftsubset they are copied whole.
+set(VT_WEB_FONT_RANGES "U+0020-007E,U+00A0-024F,U+0400-052F,U+2000-206F,U+20A0-20CF,U+FFFD")
 function(vt_web_fonts destination)
   find_program(VT_PYFTSUBSET pyftsubset)
   set(fonts DejaVuSans.ttf DejaVuSans-Bold.ttf)
@@ -38,8 +39,9 @@ function(vt_web_fonts destination)
     return()
   endif()
   file(GLOB tables ${PROJECT_SOURCE_DIR}/assets/tables/*)
+  file(GLOB_RECURSE code ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.hpp)
   set(text "")
-  foreach(source IN LISTS tables ITEMS ${PROJECT_SOURCE_DIR}/assets/scene.toml)
+  foreach(source IN LISTS tables code ITEMS ${PROJECT_SOURCE_DIR}/assets/scene.toml)
     file(READ ${source} content)
     string(APPEND text "${content}")
   endforeach()
@@ -67,12 +69,15 @@ function(vt_web_site target)
   set(music ${CMAKE_BINARY_DIR}/web-music)
   set(late_sounds NormalBGM SuperBGM)
   set(sounds)
+  set(short_effects)
   set(music_files)
   foreach(name IN LISTS VT_SOUND_NAMES)
     if(name IN_LIST late_sounds)
       list(APPEND music_files ${VT_WEB_HOST_SOUNDS}/${name}.ogg)
     elseif(name IN_LIST VT_OGG_SOUND_NAMES)
       list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.ogg)
+    elseif(VT_WEB_OGG_ENCODER)
+      list(APPEND short_effects ${name})
     else()
       list(APPEND sounds ${VT_WEB_HOST_SOUNDS}/${name}.wav)
     endif()
@@ -80,12 +85,24 @@ function(vt_web_site target)
   file(REMOVE_RECURSE ${data} ${music})
   file(MAKE_DIRECTORY ${data}/fonts ${data}/sounds ${music})
   file(COPY ${music_files} DESTINATION ${music})
+  # The short effects the desktop keeps as WAV were two fifths of the packed data, which brotli
+  # hardly shrinks; as Ogg (the game takes either) they are a tenth of that.
+  foreach(name IN LISTS short_effects)
+    execute_process(
+      COMMAND ${VT_WEB_OGG_ENCODER} ${VT_OGG_EFFECT_QUALITY} ${VT_WEB_HOST_SOUNDS}/${name}.wav ${data}/sounds/${name}.ogg
+      RESULT_VARIABLE failed ERROR_VARIABLE why)
+    if(failed)
+      message(FATAL_ERROR "${VT_WEB_OGG_ENCODER} could not encode ${VT_WEB_HOST_SOUNDS}/${name}.wav: ${why}")
+    endif()
+  endforeach()
   file(COPY ${PROJECT_SOURCE_DIR}/assets/scene.toml ${PROJECT_SOURCE_DIR}/assets/tables ${PROJECT_SOURCE_DIR}/assets/models
        DESTINATION ${data})
   file(COPY ${sounds} DESTINATION ${data}/sounds)
   vt_web_fonts(${data}/fonts)
 
-  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  # The data is packed by the link: a changed scene, table, font or sound links again.
+  file(GLOB_RECURSE packed ${data}/*)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${packed}")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB

@@ -15,3 +15,4 @@ node tests/web/play_in_browser.mjs build/web/site
 node tests/web/degraded_browser.mjs build/web/site
 node tests/web/phone_app.mjs build/web/site
 node tests/web/serve_site.mjs build/web/site
+node tests/web/site_fonts.mjs build/web/site

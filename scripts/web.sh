@@ -38,12 +38,12 @@ site=build/web/site
 if [[ -z "${VT_WEB_HOST_BUILD:-}" ]]; then
   cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$host" -j"$jobs" --target vt_sounds vt_icons
+cmake --build "$host" -j"$jobs" --target vt_sounds vt_icons vt_ogg_encoder
 
 # shellcheck source=web/game-cmake-args.sh
 source scripts/web/game-cmake-args.sh "$deps"
 emcmake cmake -S . -B "$game" -DCMAKE_BUILD_TYPE=Release "${VT_WEB_CMAKE_ARGS[@]}" \
-  -DVT_WEB_HOST_SOUNDS="$PWD/$host/generated/sounds" >/dev/null
+  -DVT_WEB_HOST_SOUNDS="$PWD/$host/generated/sounds" -DVT_WEB_OGG_ENCODER="$PWD/$host/src/vt_ogg_encoder" >/dev/null
 cmake --build "$game" -j"$jobs" --target voltrane
 
 rm -rf "$site"

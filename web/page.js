@@ -115,7 +115,8 @@
   }
 
   // The save's folder, mirrored into IndexedDB: read back once this tab may write it, before the
-  // game starts.
+  // game starts. Begun as soon as the loader script runs, so opening the browser storage overlaps
+  // the program's download and compile instead of following them.
   function mountSave() {
     FS.mkdir(SAVE_DIR);
     let storage = typeof indexedDB !== 'undefined';
@@ -262,10 +263,21 @@
     });
   }
 
+  // The browser fetches the manifest's icons as soon as it is linked: after the first frame they
+  // no longer share a phone network with the program.
+  function linkManifest() {
+    for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['apple-touch-icon', 'icons/256x256.png']]) {
+      const link = document.createElement('link');
+      link.rel = rel;
+      link.href = href;
+      document.head.appendChild(link);
+    }
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    preRun: [mountSave],
+    preInit: [mountSave],
     onRuntimeInitialized() {
       Module.voltraneRunning = true;
       loading.classList.add('done');
@@ -275,6 +287,7 @@
       Module.voltraneStartedMs = performance.now();
       requestAnimationFrame(() => {
         Module.voltraneFirstFrameMs = performance.now();
+        linkManifest();
         fetchMusic().then(keepForOffline);
       });
       canvas.focus();

@@ -11,6 +11,15 @@ const FILES = [
 @FILES@
 ];
 
+let opened = null;
+function keptFiles() {
+  opened = opened || caches.open(CACHE).catch((error) => {
+    opened = null;
+    throw error;
+  });
+  return opened;
+}
+
 self.addEventListener('install', (event) => {
   // 'no-cache' asks the server whether each file changed: the files this visit just downloaded
   // come back as 304s from the browser's own cache rather than a second download.
@@ -38,9 +47,12 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   // The page's query options (?lang=German) choose the game's, not another file.
   const navigation = request.mode === 'navigate';
+  // One lookup in this version's cache, opened once per start of the worker: an offline start asks
+  // for every file at once.
   event.respondWith(
-    caches.open(CACHE).then((cache) =>
-      cache.match(navigation ? './' : request, { ignoreSearch: navigation }).then((kept) => kept || fetch(request)),
-    ),
+    keptFiles()
+      .then((cache) => cache.match(navigation ? './' : request, { ignoreSearch: navigation }))
+      .catch(() => undefined)
+      .then((kept) => kept || fetch(request)),
   );
 });

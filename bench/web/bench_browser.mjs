@@ -3,9 +3,13 @@
 // profiles side by side. For each: the bytes sent before the first main-screen frame (as served:
 // brotli or gzip), the time to that frame and how it compares with the time those bytes alone
 // need on that network, then the second visit with the site off the network (the service
-// worker's copy), and on the first profile the frames of level 1 being played at that screen.
-// Usage: node bench/web/bench_browser.mjs [SITE_DIR] (default build/web/site; an older site, for a
-// before and after, is measured as far as it goes).
+// worker's copy), as a reload and as a new page (a launch from the home screen), and on the first
+// profile the frames of level 1 being played at that screen.
+// Several sites (a before and an after) are measured in one run, taking turns visit by visit so
+// a change in the machine's load falls on each alike; each figure is the median of the runs,
+// with their range.
+// Usage: node bench/web/bench_browser.mjs [--runs N] [SITE_DIR...] (default build/web/site, 3
+// runs; an older site is measured as far as it goes).
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
@@ -20,10 +24,16 @@ import {
 } from '../../tests/web/browser_session.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const site = process.argv[2] || join(here, '..', '..', 'build', 'web', 'site');
-// An older build (to compare with) has no service worker and packs its music: its second visit
-// is not measured, and its level is played online.
-const keptOffline = existsSync(join(site, 'service-worker.js'));
+const options = process.argv.slice(2);
+let runCount = 3;
+const sites = [];
+for (let i = 0; i < options.length; i++) {
+  if (options[i] === '--runs') runCount = Number(options[++i]);
+  else sites.push(options[i]);
+}
+if (!Number.isInteger(runCount) || runCount < 1) throw new Error('--runs takes a whole number of at least 1');
+if (!sites.length) sites.push(join(here, '..', '..', 'build', 'web', 'site'));
+for (const site of sites) if (!existsSync(join(site, 'index.html'))) throw new Error(`${site}: no index.html (not a built site)`);
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const CPU_SLOWDOWN = 4;
@@ -56,12 +66,15 @@ async function firstFrame(page) {
   });
 }
 
-// One fresh phone on `network`: first visit, then the second with the site off the network.
-async function visit(network, { playLevel }) {
+// One fresh phone on `network`: first visit, then the second with the site off the network. An
+// older build (to compare with) has no service worker and packs its music: its second visit is
+// not measured, and its level is played online.
+async function visit(site, network, { playLevel }) {
+  const keptOffline = existsSync(join(site, 'service-worker.js'));
   const server = await serveSite(site);
   const { browser, close } = await openBrowser({ width: PHONE.width, height: PHONE.height });
   try {
-    const { page, log } = await openGame(browser, server.url, { setup: phone(network) });
+    let { page, log } = await openGame(browser, server.url, { setup: phone(network) });
     const firstFrameMs = await firstFrame(page);
     const frameAt = await page.evaluate(() => performance.timeOrigin + Module.voltraneFirstFrameMs);
     const before = server.sent.log.filter((entry) => performance.timeOrigin + entry.at <= frameAt);
@@ -74,6 +87,7 @@ async function visit(network, { playLevel }) {
     // The worker keeps the site once the music is in; the second visit needs no network at all.
     let musicMs = NaN;
     let offlineMs = NaN;
+    let launchMs = NaN;
     if (keptOffline) {
       await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then((r) => Boolean(r.active))), 'the service worker', {
         timeoutMs: 120000,
@@ -85,6 +99,12 @@ async function visit(network, { playLevel }) {
       server.stop();
       await page.reload({ waitUntil: 'load' });
       offlineMs = await firstFrame(page);
+      await reachMainScreen(page);
+      // A launch from the home screen is a new page, not a reload: the page before it has let go
+      // of the save, and the program compiled for it is no longer at hand in memory.
+      await page.close();
+      ({ page, log } = await openGame(browser, server.url, { setup: phone(null) }));
+      launchMs = await firstFrame(page);
       await reachMainScreen(page);
     }
 
@@ -105,40 +125,79 @@ async function visit(network, { playLevel }) {
       frames = await page.evaluate(() => window.voltraneFrames);
     }
     const renderer = log.lines.find((line) => /window: .*renderer/.test(line)) || '(not logged)';
-    return { network, firstFrameMs, bytes, codings, bytesMs, canvas, musicMs, offlineMs, frames, renderer, errors: log.errors };
+    return { network, keptOffline, firstFrameMs, bytes, codings, bytesMs, canvas, musicMs, offlineMs, launchMs, frames, renderer, errors: log.errors };
   } finally {
     await close();
     server.stop();
   }
 }
 
-const runs = [];
-for (const [i, network] of NETWORKS.entries()) runs.push(await visit(network, { playLevel: i === 0 }));
+// Run by run, each network, each site in turn; level 1 is played once per site, in the first run.
+const results = sites.map(() => NETWORKS.map(() => []));
+for (let run = 0; run < runCount; run++) {
+  for (const [n, network] of NETWORKS.entries()) {
+    for (const [i, site] of sites.entries()) {
+      const result = await visit(site, network, { playLevel: run === 0 && n === 0 });
+      results[i][n].push(result);
+      console.error(`run ${run + 1}/${runCount}, ${network}, ${site}: first frame ${(result.firstFrameMs / 1000).toFixed(2)} s`);
+    }
+  }
+}
 
 const mib = (bytes) => (bytes / (1024 * 1024)).toFixed(2) + ' MiB';
 const s = (ms) => (ms / 1000).toFixed(2) + ' s';
+const times = (x) => x.toFixed(2) + 'x';
 const mark = (ok) => (ok ? 'ok' : 'MISSED');
-const row = (name, cells, goal) => console.log(`${name.padEnd(28)}${cells.map((c) => String(c).padEnd(28)).join('')}${goal}`);
+// The median of the runs and, over several, their range.
+function figure(runs, of, format) {
+  const values = runs.map(of);
+  if (values.some((v) => Number.isNaN(v))) return null;
+  const median = percentile(values, 50);
+  const [low, high] = [format(Math.min(...values)), format(Math.max(...values))];
+  const range = low !== high ? ` (${low}-${high})` : '';
+  return { median, text: format(median) + range };
+}
+const WIDTH = 34;
+const row = (name, cells, goal) => console.log(`${name.padEnd(32)}${cells.map((c) => String(c).padEnd(WIDTH)).join('')}${goal}`);
+const columns = [];
+for (const [i, site] of sites.entries()) for (const [n] of NETWORKS.entries()) columns.push({ site, runs: results[i][n] });
+const each = (cell) => columns.map(({ runs }) => cell(runs));
 
-console.log(`phone: ${PHONE.width}x${PHONE.height} at ${PHONE.deviceScaleFactor}x, touch, CPU ${CPU_SLOWDOWN}x slower; ${runs[0].renderer}`);
-row('', runs.map((r) => r.network), 'goal');
-row('bytes before first frame', runs.map((r) => `${mib(r.bytes)} (${r.codings})`), `<= ${mib(GOALS.bytesBeforeFirstFrame)}`);
-row('first main-screen frame', runs.map((r) => `${s(r.firstFrameMs)} ${mark(r.firstFrameMs <= GOALS[r.network].firstFrameMs)}`),
-    NETWORKS.map((n) => `${n} <= ${s(GOALS[n].firstFrameMs)}`).join(', '));
-row("those bytes' own time", runs.map((r) => s(r.bytesMs)), '');
-row('first frame / bytes time', runs.map((r) => `${(r.firstFrameMs / r.bytesMs).toFixed(2)}x ${mark(r.firstFrameMs / r.bytesMs <= GOALS.timeOverBytes)}`),
-    `<= ${GOALS.timeOverBytes}x`);
-row('music in (background)', runs.map((r) => (keptOffline ? s(r.musicMs) : 'in the first download')), 'after the first frame');
-row('second visit, offline', runs.map((r) => (keptOffline ? `${s(r.offlineMs)} ${mark(r.offlineMs <= GOALS.offlineStartMs)}` : 'no offline copy')),
-    `<= ${s(GOALS.offlineStartMs)}`);
-row('canvas drawn at', runs.map((r) => r.canvas.join('x')), 'at most 2x the CSS size');
-const played = runs.find((r) => r.frames);
-if (played) {
+console.log(`phone: ${PHONE.width}x${PHONE.height} at ${PHONE.deviceScaleFactor}x, touch, CPU ${CPU_SLOWDOWN}x slower; ${results[0][0][0].renderer}`);
+console.log(`medians of ${runCount} run(s), (lowest-highest)`);
+for (const [i, site] of sites.entries()) console.log(`site ${String.fromCharCode(65 + i)}: ${site}`);
+row('', columns.map(({ site, runs }) => `${String.fromCharCode(65 + sites.indexOf(site))}, ${runs[0].network}`), 'goal');
+row('bytes before first frame', each((runs) => `${figure(runs, (r) => r.bytes, mib).text} (${runs[0].codings})`), `<= ${mib(GOALS.bytesBeforeFirstFrame)}`);
+row('first main-screen frame', each((runs) => {
+  const f = figure(runs, (r) => r.firstFrameMs, s);
+  return `${f.text} ${mark(f.median <= GOALS[runs[0].network].firstFrameMs)}`;
+}), NETWORKS.map((n) => `${n} <= ${s(GOALS[n].firstFrameMs)}`).join(', '));
+row("those bytes' own time", each((runs) => figure(runs, (r) => r.bytesMs, s).text), '');
+row('first frame / bytes time', each((runs) => {
+  const f = figure(runs, (r) => r.firstFrameMs / r.bytesMs, times);
+  return `${f.text} ${mark(f.median <= GOALS.timeOverBytes)}`;
+}), `<= ${GOALS.timeOverBytes}x`);
+row('music in (background)', each((runs) => (runs[0].keptOffline ? figure(runs, (r) => r.musicMs, s).text : 'in the first download')), 'after the first frame');
+// An offline start: its median against the goal, and in how many runs the goal was met.
+const offlineStart = (of) => each((runs) => {
+  if (!runs[0].keptOffline) return 'no offline copy';
+  const f = figure(runs, of, s);
+  const met = runs.filter((r) => of(r) <= GOALS.offlineStartMs).length;
+  return `${f.text} ${mark(f.median <= GOALS.offlineStartMs)} ${met}/${runs.length}`;
+});
+row('second visit, offline (reload)', offlineStart((r) => r.offlineMs), `<= ${s(GOALS.offlineStartMs)}`);
+row('new launch, offline', offlineStart((r) => r.launchMs), `<= ${s(GOALS.offlineStartMs)}`);
+row('canvas drawn at', each((runs) => runs[0].canvas.join('x')), 'at most 2x the CSS size');
+for (const [i, site] of sites.entries()) {
+  const played = results[i].flat().find((r) => r.frames);
+  if (!played) continue;
   const { work, spacing } = played.frames;
   const p95 = percentile(spacing, 95);
-  console.log(`level 1 on ${played.network} (${keptOffline ? "offline, from the worker's copy" : 'online'}): ${spacing.length} frames`);
+  console.log(`site ${String.fromCharCode(65 + i)}, level 1 on ${played.network} (${played.keptOffline ? "offline, from the worker's copy" : 'online'}): ${spacing.length} frames`);
   console.log(`  frame spacing: median ${percentile(spacing, 50).toFixed(2)} ms, p95 ${p95.toFixed(2)} ms ${mark(p95 <= GOALS.p95FrameMs)} (goal <= ${GOALS.p95FrameMs} ms), p99 ${percentile(spacing, 99).toFixed(2)} ms`);
   console.log(`  frame work:    median ${percentile(work, 50).toFixed(2)} ms, p95 ${percentile(work, 95).toFixed(2)} ms`);
   console.log(`  frames a second: ${(1000 / percentile(spacing, 50)).toFixed(1)}`);
 }
-for (const r of runs) if (r.errors.length) console.log(`page errors on ${r.network}: ${r.errors.join(' | ')}`);
+for (const { site, runs } of columns) {
+  for (const r of runs) if (r.errors.length) console.log(`page errors on ${r.network}, ${site}: ${r.errors.join(' | ')}`);
+}

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built site as a static host should: the brotli or gzip copy made beside each file
 (FILE.br, FILE.gz) when the browser accepts it, with the file's own type, `Vary: Accept-Encoding`,
-and `Cache-Control: no-cache` so every launch asks whether a file changed (a 304 when not).
+and `Cache-Control: no-cache` so every launch asks whether a file changed (a 304 when not). The
+answer's ETag names the exact bytes sent (their size and modification time in nanoseconds), so a
+file rewritten within the second it was last served is still seen as changed.
 
 usage: serve.py SITE_DIR [--bind ADDRESS] [--port PORT]
 """
@@ -62,16 +64,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.type = TYPES.get(os.path.splitext(path)[1], "application/octet-stream")
         # The plain file stands for its compressed copies: one date for all of them.
         modified = os.stat(path).st_mtime
-        since = self.headers.get("If-Modified-Since")
-        if since:
-            try:
-                if int(modified) <= parsedate_to_datetime(since).timestamp():
-                    self.send_response(304)
-                    self.send_common_headers()
-                    self.end_headers()
-                    return None
-            except (TypeError, ValueError, OverflowError):
-                pass
+        sent = os.stat(self.served)
+        self.etag = f'"{sent.st_size:x}-{sent.st_mtime_ns:x}-{self.encoding or "identity"}"'
+        if self.unchanged(modified):
+            self.send_response(304)
+            self.send_common_headers()
+            self.end_headers()
+            return None
         body = open(self.served, "rb")
         self.send_response(200)
         self.send_common_headers()
@@ -83,8 +82,24 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         return body
 
+    def unchanged(self, modified):
+        """The client's copy is current: its ETag when it sends one (a date has only whole
+        seconds), else its date."""
+        match = self.headers.get("If-None-Match")
+        if match is not None:
+            tags = [tag.strip().removeprefix("W/") for tag in match.split(",")]
+            return "*" in tags or self.etag in tags
+        since = self.headers.get("If-Modified-Since")
+        if not since:
+            return False
+        try:
+            return int(modified) <= parsedate_to_datetime(since).timestamp()
+        except (TypeError, ValueError, OverflowError):
+            return False
+
     def send_common_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("ETag", self.etag)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("X-Content-Type-Options", "nosniff")
 

@@ -25,7 +25,8 @@ const TYPES = {
 
 // A static server for `root` as scripts/web/serve.py serves it: the brotli or gzip copy the build
 // made beside each file when the browser accepts it (gzip made here for a site without them),
-// `Cache-Control: no-cache` with Last-Modified, so a revalidated file costs a 304 and no body.
+// `Cache-Control: no-cache` with an ETag and Last-Modified, so a revalidated file costs a 304 and
+// no body.
 // Counts what it sent, with when, so the page's download can be measured; `stop()` takes the
 // site off the network (connections refused), as a phone without signal sees it.
 export async function serveSite(root) {
@@ -46,15 +47,9 @@ export async function serveSite(root) {
       response.writeHead(404).end();
       return;
     }
-    const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+    const stat = statSync(file, { bigint: true });
+    const modified = new Date(Math.floor(Number(stat.mtimeMs) / 1000) * 1000);
     const headers = { 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding', 'Last-Modified': modified.toUTCString() };
-    const since = Date.parse(request.headers['if-modified-since'] || '');
-    if (!Number.isNaN(since) && modified.getTime() <= since) {
-      sent.log.push({ path, bytes: 0, at: performance.now() });
-      response.writeHead(304, headers).end();
-      return;
-    }
-    headers['Content-Type'] = TYPES[extname(file)] || 'application/octet-stream';
     const accepts = request.headers['accept-encoding'] || '';
     let body = null;
     for (const coding of ['br', 'gzip']) {
@@ -66,9 +61,22 @@ export async function serveSite(root) {
       }
     }
     body = body || readFileSync(file);
+    const coding = headers['Content-Encoding'] || 'identity';
+    headers.ETag = `"${body.length.toString(16)}-${stat.mtimeNs.toString(16)}-${coding}"`;
+    const match = request.headers['if-none-match'];
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    const unchanged = match !== undefined
+      ? match.split(',').some((tag) => ['*', headers.ETag].includes(tag.trim().replace(/^W\//, '')))
+      : !Number.isNaN(since) && modified.getTime() <= since;
+    if (unchanged) {
+      sent.log.push({ path, bytes: 0, at: performance.now() });
+      response.writeHead(304, headers).end();
+      return;
+    }
+    headers['Content-Type'] = TYPES[extname(file)] || 'application/octet-stream';
     sent.bytes += body.length;
     sent.files[path] = body.length;
-    sent.log.push({ path, bytes: body.length, coding: headers['Content-Encoding'] || 'identity', at: performance.now() });
+    sent.log.push({ path, bytes: body.length, coding, at: performance.now() });
     response.writeHead(200, headers).end(body);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));

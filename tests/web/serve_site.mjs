@@ -1,10 +1,11 @@
 // scripts/web/serve.py as a browser meets it: the compressed copy it accepts (brotli before gzip,
 // none for a coding it refuses with q=0 or for files kept as they are), the file's own type,
-// the caching headers a new build relies on, a 304 for an unchanged file, and nothing outside the
-// site. Usage: node serve_site.mjs [SITE_DIR] (default build/web/site).
+// the caching headers a new build relies on, a 304 for an unchanged file (and a 200 for a file
+// rewritten within the second it was served), and nothing outside the site. Usage: node serve_site.mjs [SITE_DIR] (default build/web/site).
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { request } from 'node:http';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
@@ -14,20 +15,31 @@ const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
 const site = process.argv[2] || join(root, 'build', 'web', 'site');
 
-const server = spawn('python3', [join(root, 'scripts', 'web', 'serve.py'), site, '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
-const requests = [];
-server.stderr.on('data', (chunk) => requests.push(String(chunk)));
-const base = await new Promise((done, fail) => {
-  server.stdout.on('data', (chunk) => {
-    const found = /http:\/\/\S+\//.exec(String(chunk));
-    if (found) done(found[0]);
+// serve.py on `dir` at a free port: its base URL, and what it wrote to stderr (its request log).
+async function serve(dir) {
+  const child = spawn('python3', [join(root, 'scripts', 'web', 'serve.py'), dir, '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const log = [];
+  child.stderr.on('data', (chunk) => log.push(String(chunk)));
+  const url = await new Promise((done, fail) => {
+    child.stdout.on('data', (chunk) => {
+      const found = /http:\/\/\S+\//.exec(String(chunk));
+      if (found) done(found[0]);
+    });
+    child.on('exit', (code) => fail(new Error(`serve.py stopped (${code})`)));
   });
-  server.on('exit', (code) => fail(new Error(`serve.py stopped (${code})`)));
-});
+  return { child, url, log };
+}
 
-function get(path, headers = {}) {
+const server = await serve(site);
+const base = server.url;
+const requests = server.log;
+// A site of one file this test rewrites.
+const scratch = mkdtempSync(join(tmpdir(), 'voltrane-serve-'));
+let scratchServer = null;
+
+function get(path, headers = {}, from = base) {
   return new Promise((done, fail) => {
-    request(new URL(path, base), { headers }, (response) => {
+    request(new URL(path, from), { headers }, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => done({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
@@ -65,16 +77,39 @@ try {
   const again = await get('/voltrane.js', { 'Accept-Encoding': 'br', 'If-Modified-Since': first.headers['last-modified'] });
   assert.equal(again.status, 304, 'an unchanged file is not sent again');
   assert.equal(again.body.length, 0);
+  const asBrotli = await get('/voltrane.js', { 'Accept-Encoding': 'br', 'If-None-Match': first.headers.etag });
+  assert.equal(asBrotli.status, 304, 'the ETag of the copy sent stands for it');
+  const plain = await get('/voltrane.js', { 'Accept-Encoding': '', 'If-None-Match': first.headers.etag });
+  assert.equal(plain.status, 200, 'the brotli copy\'s ETag does not stand for the plain file');
+  assert.notEqual(plain.headers.etag, first.headers.etag);
+
+  // A build that rewrites a file within the second it was served: the date cannot tell, the ETag must.
+  const file = join(scratch, 'page.js');
+  const second = Math.floor(Date.now() / 1000) - 60;
+  writeFileSync(file, 'old();\n');
+  utimesSync(file, second + 0.1, second + 0.1);
+  scratchServer = await serve(scratch);
+  const old = await get('/page.js', {}, scratchServer.url);
+  writeFileSync(file, 'new();\n');
+  utimesSync(file, second + 0.6, second + 0.6);
+  const revalidate = { 'If-None-Match': old.headers.etag, 'If-Modified-Since': old.headers['last-modified'] };
+  const rewritten = await get('/page.js', revalidate, scratchServer.url);
+  assert.equal(rewritten.status, 200, 'a file rewritten within the same second is sent again');
+  assert.equal(String(rewritten.body), 'new();\n');
+  const current = await get('/page.js', { 'If-None-Match': `"x", ${rewritten.headers.etag}` }, scratchServer.url);
+  assert.equal(current.status, 304, 'the new copy, once fetched, is current');
 
   for (const path of ['/../README.md', '/%2e%2e/README.md', '/music/', '/missing.js']) {
     assert.equal((await get(path)).status, 404, `${path} is not served`);
   }
-  console.log('serve.py: the accepted compressed copies, types, caching headers, 304s; nothing outside the site');
+  console.log('serve.py: the accepted compressed copies, types, caching headers, ETags and 304s; nothing outside the site');
 } catch (error) {
   failed = true;
   console.error(requests.join(''));
   console.error('serve.py: ' + (error.stack || error));
 } finally {
-  server.kill();
+  server.child.kill();
+  scratchServer?.child.kill();
+  rmSync(scratch, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);

@@ -3,3 +3,6 @@
 set(VT_SOUND_NAMES pass fail Button Getcoin Getcard Hit Skinunlock Skinupgrade SuperHit SuperHitPerson
                    NormalBGM SuperBGM)
 set(VT_OGG_SOUND_NAMES NormalBGM SuperBGM pass fail Getcard Skinunlock Skinupgrade SuperHit)
+# libvorbis quality (-0.1 to 1.0): the music sits under play, the effects are heard alone.
+set(VT_OGG_MUSIC_QUALITY 0.2)
+set(VT_OGG_EFFECT_QUALITY 0.3)

@@ -22,9 +22,6 @@ vt_warnings(vt_sound_generator)
 # than a second are then encoded as Ogg Vorbis (tools/ogg/), the short ones copied as they are,
 # into generated/sounds/, which the game reads and the install ships.
 set(VT_SYNTH_DIR ${CMAKE_BINARY_DIR}/generated/synth)
-# libvorbis quality (-0.1 to 1.0): the music sits under play, the effects are heard alone.
-set(VT_OGG_MUSIC_QUALITY 0.2)
-set(VT_OGG_EFFECT_QUALITY 0.3)
 include(${PROJECT_SOURCE_DIR}/tools/ogg/ogg.cmake)
 
 set(VT_SYNTH_FILES)
