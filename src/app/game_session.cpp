@@ -13,12 +13,14 @@
 #include "economy/skins/skin_manager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/clip_library.hpp"
+#include "platform/base/freed_memory.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/desktop_config.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/render/coin_picture_set.hpp"
+#include "platform/render/model_check.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
@@ -189,6 +191,13 @@ void GameSession::startSound() {
   scene.createObject("Music").addComponent<Music>(MusicDef{audio_->createSource(), clips_.get()});
 }
 
+void GameSession::checkModels() {
+  if (!modelCheck_ || !modelCheck_->advance()) return;
+  modelCheck_.reset();
+  // What the check read is free again: the allocator gives it back.
+  returnFreedMemory();
+}
+
 void GameSession::endSoundWithProcess() {
   if (audioWarm_.valid()) audioWarm_.wait();
   audio::leaveOpenUntilExit(std::move(audio_));
@@ -214,12 +223,18 @@ std::size_t GameSession::pendingReminders() const { return notifications_ ? noti
 
 void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
-  // Read now, so a mistake in a model file stops the start rather than the first frame that draws it.
+  // A mistake in any skin's model stops the run, not the first frame that draws it. A window
+  // reads them once its first frame is up, holding none (the first frame reads what it draws);
+  // a headless run reads them here, before its script starts.
   std::vector<std::string> skinModels;
   for (const EditSkinData& skin : SkinCatalogue()) {
     for (const std::string* model : {&skin.model01, &skin.model02, &skin.model03}) skinModels.push_back(*model);
   }
-  models_->checkAll(skinModels);
+  if (options_.headless) {
+    models_->checkAll(skinModels);
+  } else {
+    modelCheck_ = std::make_unique<render::ModelCheck>(*models_, skinModels);
+  }
   GameViewDef def;
   def.pass = matchLook(world_->config(), world_->game());
   def.pass.hiddenLayer = SkinManager::kDisplayLayer;
