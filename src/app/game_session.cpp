@@ -13,6 +13,7 @@
 #include "economy/skins/skin_manager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/clip_library.hpp"
+#include "platform/base/background.hpp"
 #include "platform/base/freed_memory.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
@@ -78,7 +79,6 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
 void GameSession::hookUpLayers() { HookUpScreens(); }
 
 void GameSession::openOutsideServices() {
-  sceneFile_.emplace(ConfigReader::load(options_.assetDir / "scene.toml"));
   // The sounds load on a worker while the save and the scene are read.
   const std::filesystem::path sounds =
       options_.soundDir.empty() ? sound_design::builtSoundDirectory() : options_.soundDir;
@@ -86,7 +86,12 @@ void GameSession::openOutsideServices() {
   // The first frame in a window shows them (the wallet, the daily reward), and painting them there
   // would hold it up; headless runs draw few frames, and paint only what a screenshot shows.
   coinPictures_ = std::make_unique<render::CoinPictureSet>(IconTextures::kIconSize, !options_.headless);
-  store_ = Store::open(options_.dataDir / Store::kSaveFileName);
+  // The save opens on a worker while the scene file is read (should the scene stop the launch,
+  // the future's end waits for the save first).
+  std::future<std::unique_ptr<Store>> opening =
+      startBackground([file = options_.dataDir / Store::kSaveFileName] { return Store::open(file); });
+  sceneFile_.emplace(ConfigReader::load(options_.assetDir / "scene.toml"));
+  store_ = opening.get();
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
   notifications_ = services::makeNotifications("Voltrane");
