@@ -81,7 +81,7 @@ class GameSession {
   void prepareSound();
   /// Once prepareSound's worker is done, startSound; true when the players are there.
   bool startSoundWhenReady();
-  /// A window run's skin models are read on the frames after the first (see ModelCheck); this
+  /// A window run's skin models are read once its first frames are up (see ModelCheck); this
   /// moves that on. Throws the first broken model's ModelError; nothing to do in a headless run.
   void checkModels();
   /// The run is over: the sound goes quiet and its output is left for the process's end to close.

@@ -1,10 +1,9 @@
 #include "platform/audio/mixer_library.hpp"
 
-#include <SDL.h>
+#include "platform/base/late_library.hpp"
 
 #include <mutex>
 #include <optional>
-#include <type_traits>
 
 namespace vt::audio {
 namespace {
@@ -17,44 +16,30 @@ std::optional<MixerLibrary> load(std::string&) {
                       &Mix_Volume,       &Mix_VolumeMusic, &Mix_Playing,     &Mix_PlayingMusic};
 }
 #else
-constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
-
 std::optional<MixerLibrary> load(std::string& error) {
-  // Never closed: the sound may play until the process ends.
-  void* library = SDL_LoadObject(kLibraryFile);
-  if (!library) {
-    error = SDL_GetError();
-    return std::nullopt;
-  }
+  LateLibrary library("libSDL2_mixer-2.0.so.0");
   MixerLibrary calls{};
-  bool complete = true;
-  auto find = [&](auto& call, const char* name) {
-    call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(SDL_LoadFunction(library, name));
-    if (!call && complete) {
-      error = std::string(kLibraryFile) + " has no " + name;
-      complete = false;
-    }
-  };
-  find(calls.Init, "Mix_Init");
-  find(calls.Quit, "Mix_Quit");
-  find(calls.OpenAudio, "Mix_OpenAudio");
-  find(calls.CloseAudio, "Mix_CloseAudio");
-  find(calls.QuerySpec, "Mix_QuerySpec");
-  find(calls.AllocateChannels, "Mix_AllocateChannels");
-  find(calls.ReserveChannels, "Mix_ReserveChannels");
-  find(calls.LoadWAV_RW, "Mix_LoadWAV_RW");
-  find(calls.FreeChunk, "Mix_FreeChunk");
-  find(calls.LoadMUS, "Mix_LoadMUS");
-  find(calls.FreeMusic, "Mix_FreeMusic");
-  find(calls.PlayChannelTimed, "Mix_PlayChannelTimed");
-  find(calls.PlayMusic, "Mix_PlayMusic");
-  find(calls.HaltChannel, "Mix_HaltChannel");
-  find(calls.HaltMusic, "Mix_HaltMusic");
-  find(calls.Volume, "Mix_Volume");
-  find(calls.VolumeMusic, "Mix_VolumeMusic");
-  find(calls.Playing, "Mix_Playing");
-  find(calls.PlayingMusic, "Mix_PlayingMusic");
-  if (!complete) return std::nullopt;
+  library.find(calls.Init, "Mix_Init");
+  library.find(calls.Quit, "Mix_Quit");
+  library.find(calls.OpenAudio, "Mix_OpenAudio");
+  library.find(calls.CloseAudio, "Mix_CloseAudio");
+  library.find(calls.QuerySpec, "Mix_QuerySpec");
+  library.find(calls.AllocateChannels, "Mix_AllocateChannels");
+  library.find(calls.ReserveChannels, "Mix_ReserveChannels");
+  library.find(calls.LoadWAV_RW, "Mix_LoadWAV_RW");
+  library.find(calls.FreeChunk, "Mix_FreeChunk");
+  library.find(calls.LoadMUS, "Mix_LoadMUS");
+  library.find(calls.FreeMusic, "Mix_FreeMusic");
+  library.find(calls.PlayChannelTimed, "Mix_PlayChannelTimed");
+  library.find(calls.PlayMusic, "Mix_PlayMusic");
+  library.find(calls.HaltChannel, "Mix_HaltChannel");
+  library.find(calls.HaltMusic, "Mix_HaltMusic");
+  library.find(calls.Volume, "Mix_Volume");
+  library.find(calls.VolumeMusic, "Mix_VolumeMusic");
+  library.find(calls.Playing, "Mix_Playing");
+  library.find(calls.PlayingMusic, "Mix_PlayingMusic");
+  error = library.problem();
+  if (!error.empty()) return std::nullopt;
   return calls;
 }
 #endif

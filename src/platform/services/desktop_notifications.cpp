@@ -1,13 +1,12 @@
 #include "platform/services/desktop_notifications.hpp"
 
+#include "platform/base/late_library.hpp"
 #include "platform/base/log.hpp"
 
-#include <SDL.h>
 #include <libnotify/notify.h>
 
 #include <algorithm>
 #include <optional>
-#include <type_traits>
 
 namespace vt::services {
 namespace {
@@ -24,28 +23,18 @@ struct NotifyLibrary {
   decltype(&g_object_unref) objectUnref;
 };
 
-constexpr const char* kNotifyFile = "libnotify.so.4";
-
 // Null, with the reason in `why`, when the library or one of its calls is missing.
 std::optional<NotifyLibrary> openNotifyLibrary(std::string& why) {
-  // Never closed: a shown reminder is withdrawn at the end.
-  void* library = SDL_LoadObject(kNotifyFile);
-  if (!library) {
-    why = SDL_GetError();
-    return std::nullopt;
-  }
+  LateLibrary library("libnotify.so.4");
   NotifyLibrary calls{};
-  auto find = [&](auto& call, const char* name) {
-    call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(SDL_LoadFunction(library, name));
-    if (!call && why.empty()) why = std::string(kNotifyFile) + " has no " + name;
-  };
-  find(calls.init, "notify_init");
-  find(calls.uninit, "notify_uninit");
-  find(calls.notificationNew, "notify_notification_new");
-  find(calls.show, "notify_notification_show");
-  find(calls.close, "notify_notification_close");
-  find(calls.errorFree, "g_error_free");
-  find(calls.objectUnref, "g_object_unref");
+  library.find(calls.init, "notify_init");
+  library.find(calls.uninit, "notify_uninit");
+  library.find(calls.notificationNew, "notify_notification_new");
+  library.find(calls.show, "notify_notification_show");
+  library.find(calls.close, "notify_notification_close");
+  library.find(calls.errorFree, "g_error_free");
+  library.find(calls.objectUnref, "g_object_unref");
+  why = library.problem();
   if (!why.empty()) return std::nullopt;
   return calls;
 }
