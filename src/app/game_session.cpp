@@ -13,12 +13,15 @@
 #include "economy/skins/skin_manager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/clip_library.hpp"
+#include "platform/base/background.hpp"
+#include "platform/base/freed_memory.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/desktop_config.hpp"
 #include "platform/engine/game_view.hpp"
 #include "platform/engine/offscreen_target.hpp"
 #include "platform/render/coin_picture_set.hpp"
+#include "platform/render/model_check.hpp"
 #include "platform/render/model_library.hpp"
 #include "platform/scene/render_components.hpp"
 #include "platform/scene/scene.hpp"
@@ -76,7 +79,6 @@ GameSession::GameSession(const RunOptions& options, glm::ivec2 size) : options_(
 void GameSession::hookUpLayers() { HookUpScreens(); }
 
 void GameSession::openOutsideServices() {
-  sceneFile_.emplace(ConfigReader::load(options_.assetDir / "scene.toml"));
   // The sounds load on a worker while the save and the scene are read.
   const std::filesystem::path sounds =
       options_.soundDir.empty() ? sound_design::builtSoundDirectory() : options_.soundDir;
@@ -84,7 +86,12 @@ void GameSession::openOutsideServices() {
   // The first frame in a window shows them (the wallet, the daily reward), and painting them there
   // would hold it up; headless runs draw few frames, and paint only what a screenshot shows.
   coinPictures_ = std::make_unique<render::CoinPictureSet>(IconTextures::kIconSize, !options_.headless);
-  store_ = Store::open(options_.dataDir / Store::kSaveFileName);
+  // The save opens on a worker while the scene file is read (should the scene stop the launch,
+  // the future's end waits for the save first).
+  std::future<std::unique_ptr<Store>> opening =
+      startBackground([file = options_.dataDir / Store::kSaveFileName] { return Store::open(file); });
+  sceneFile_.emplace(ConfigReader::load(options_.assetDir / "scene.toml"));
+  store_ = opening.get();
   analytics_ = std::make_unique<services::FileAnalytics>(services::FileAnalyticsDef{options_.dataDir});
   device_ = std::make_unique<services::InstallIdFile>(options_.dataDir);
   notifications_ = services::makeNotifications("Voltrane");
@@ -189,6 +196,13 @@ void GameSession::startSound() {
   scene.createObject("Music").addComponent<Music>(MusicDef{audio_->createSource(), clips_.get()});
 }
 
+void GameSession::checkModels() {
+  if (!modelCheck_ || !modelCheck_->advance()) return;
+  modelCheck_.reset();
+  // What the check read is free again: the allocator gives it back.
+  returnFreedMemory();
+}
+
 void GameSession::endSoundWithProcess() {
   if (audioWarm_.valid()) audioWarm_.wait();
   audio::leaveOpenUntilExit(std::move(audio_));
@@ -214,12 +228,18 @@ std::size_t GameSession::pendingReminders() const { return notifications_ ? noti
 
 void GameSession::bindView() {
   models_ = std::make_unique<render::ModelLibrary>(options_.assetDir / world_->config().modelDir);
-  // Read now, so a mistake in a model file stops the start rather than the first frame that draws it.
+  // A mistake in any skin's model stops the run, not the first frame that draws it. A window
+  // reads them once its first frame is up, holding none (the first frame reads what it draws);
+  // a headless run reads them here, before its script starts.
   std::vector<std::string> skinModels;
   for (const EditSkinData& skin : SkinCatalogue()) {
     for (const std::string* model : {&skin.model01, &skin.model02, &skin.model03}) skinModels.push_back(*model);
   }
-  models_->checkAll(skinModels);
+  if (options_.headless) {
+    models_->checkAll(skinModels);
+  } else {
+    modelCheck_ = std::make_unique<render::ModelCheck>(*models_, skinModels);
+  }
   GameViewDef def;
   def.pass = matchLook(world_->config(), world_->game());
   def.pass.hiddenLayer = SkinManager::kDisplayLayer;

@@ -29,6 +29,7 @@ class PendingClipLibrary;
 }  // namespace audio
 namespace render {
 class CoinPictureSet;
+class ModelCheck;
 class ModelLibrary;
 }  // namespace render
 namespace services {
@@ -80,6 +81,9 @@ class GameSession {
   void prepareSound();
   /// Once prepareSound's worker is done, startSound; true when the players are there.
   bool startSoundWhenReady();
+  /// A window run's skin models are read once its first frames are up (see ModelCheck); this
+  /// moves that on. Throws the first broken model's ModelError; nothing to do in a headless run.
+  void checkModels();
   /// The run is over: the sound goes quiet and its output is left for the process's end to close.
   void endSoundWithProcess();
   /// Presses the visible UI button called `name`; false when there is none.
@@ -138,6 +142,8 @@ class GameSession {
   std::unique_ptr<Application> application_;
   std::unique_ptr<GameScreens> screens_;
   std::unique_ptr<render::ModelLibrary> models_;
+  // Window runs only, until every skin model has been read once.
+  std::unique_ptr<render::ModelCheck> modelCheck_;
   std::unique_ptr<GameView> view_;
   std::unique_ptr<IconTextures> icons_;
   ui::Canvas* canvas_ = nullptr;

@@ -108,10 +108,14 @@ void WindowRun::connectHooks() {
   // The sound players come in on the first frame after their output is found, and the
   // controllers after them (SDL starts one subsystem at a time). A page shows the frame drawn at
   // start only once the next animation frame has run and has no worker to find the output on:
-  // there the sound opens with the third frame, not to keep the screen waiting.
+  // there the sound opens with the third frame, not to keep the screen waiting. The skin models
+  // are checked from the third frame on, once the first is on screen and the second (which
+  // makes the still shapes' pictures) is drawn.
   hooks.beforeFrame = [this, &session, script = commands_.empty() ? nullptr : script_.get(),
                        frames = 0](double seconds) mutable {
-    const bool soundMayStart = !kInBrowser || ++frames >= 3;
+    ++frames;
+    if (frames >= 3) session.checkModels();
+    const bool soundMayStart = !kInBrowser || frames >= 3;
     if (soundMayStart && session.startSoundWhenReady()) loop_->openGamepads();
     if (script) script->beforeFrame(seconds);
   };

@@ -1,3 +1,4 @@
+#include "platform/audio/mixer_library.hpp"
 #include "platform/audio/mixer_state.hpp"
 
 #include "platform/audio/wav_file.hpp"
@@ -10,7 +11,7 @@ Mix_Chunk* MixerState::chunkFor(const Clip& clip) {
   if (found != chunks.end()) {
     const CachedChunk& cached = found->second;
     if (cached.samples == clip.samples.data() && cached.sampleCount == clip.samples.size()) return cached.chunk;
-    Mix_FreeChunk(cached.chunk);  // another clip now lives at this address
+    mixer().FreeChunk(cached.chunk);  // another clip now lives at this address
     chunks.erase(found);
   }
   if (!clip.isPlayable()) {
@@ -19,11 +20,11 @@ Mix_Chunk* MixerState::chunkFor(const Clip& clip) {
   }
   Mix_Chunk* chunk = nullptr;
   if (clip.isEncoded()) {
-    chunk = Mix_LoadWAV_RW(SDL_RWFromFile(clip.encodedFile.c_str(), "rb"), 1);
+    chunk = mixer().LoadWAV_RW(SDL_RWFromFile(clip.encodedFile.c_str(), "rb"), 1);
   } else {
     // Going through WAV bytes lets SDL convert rate and layout to whatever the device opened with.
     const std::vector<std::uint8_t> bytes = encodeWav(clip);
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    chunk = mixer().LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   }
   if (chunk == nullptr) {
     if (failedClips.insert(clip.name).second) log::warn("Cannot prepare sound \"{}\": {}", clip.name, Mix_GetError());
@@ -35,7 +36,7 @@ Mix_Chunk* MixerState::chunkFor(const Clip& clip) {
 
 Mix_Music* MixerState::streamFor(const Clip& clip) {
   if (auto found = streams.find(&clip); found != streams.end()) return found->second;
-  Mix_Music* music = Mix_LoadMUS(clip.encodedFile.c_str());
+  Mix_Music* music = mixer().LoadMUS(clip.encodedFile.c_str());
   if (music == nullptr) {
     if (failedClips.insert(clip.name).second) log::warn("Cannot stream sound \"{}\": {}", clip.name, Mix_GetError());
     return nullptr;
@@ -47,7 +48,7 @@ Mix_Music* MixerState::streamFor(const Clip& clip) {
 int MixerState::nextOneShotChannel() const {
   int oldest = -1;
   for (int channel = trackChannels; channel < totalChannels; ++channel) {
-    if (Mix_Playing(channel) == 0) return channel;
+    if (mixer().Playing(channel) == 0) return channel;
     // Counted rather than timed: SDL's own "oldest" has millisecond ties within one frame.
     if (oldest < 0 || startOrder[static_cast<std::size_t>(channel)] < startOrder[static_cast<std::size_t>(oldest)]) {
       oldest = channel;
@@ -57,10 +58,10 @@ int MixerState::nextOneShotChannel() const {
 }
 
 void MixerState::freeChunks() {
-  for (auto& [clip, cached] : chunks) Mix_FreeChunk(cached.chunk);
+  for (auto& [clip, cached] : chunks) mixer().FreeChunk(cached.chunk);
   chunks.clear();
-  Mix_HaltMusic();
-  for (auto& [clip, music] : streams) Mix_FreeMusic(music);
+  mixer().HaltMusic();
+  for (auto& [clip, music] : streams) mixer().FreeMusic(music);
   streams.clear();
   streamOwner = 0;
 }

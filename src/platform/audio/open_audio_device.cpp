@@ -1,4 +1,5 @@
 #include "platform/audio/audio_device.hpp"
+#include "platform/audio/mixer_library.hpp"
 #include "platform/audio/recording_device.hpp"
 #include "platform/audio/sdl_mixer_device.hpp"
 #include "platform/audio/silent_device.hpp"
@@ -36,7 +37,10 @@ void leaveOpenUntilExit(std::unique_ptr<AudioDevice> device) {
 
 std::future<void> warmAudioOutput() {
   // A failure here shows again, and is logged, when the device is opened.
-  return startBackground([] { static_cast<void>(SDL_InitSubSystem(SDL_INIT_AUDIO)); });
+  return startBackground([] {
+    static_cast<void>(openMixerLibrary());
+    static_cast<void>(SDL_InitSubSystem(SDL_INIT_AUDIO));
+  });
 }
 
 }  // namespace vt::audio

@@ -1,5 +1,6 @@
 #include "platform/audio/sdl_mixer_device.hpp"
 
+#include "platform/audio/mixer_library.hpp"
 #include "platform/audio/mixer_state.hpp"
 #include "platform/base/log.hpp"
 
@@ -22,11 +23,11 @@ SdlMixerSource::~SdlMixerSource() {
   const std::shared_ptr<MixerState> state = state_.lock();
   if (!state) return;
   if (trackChannel_ >= 0) {
-    Mix_HaltChannel(trackChannel_);
+    mixer().HaltChannel(trackChannel_);
     state->freeTrackChannels.insert(trackChannel_);
   }
   if (state->streamOwner == id_) {
-    Mix_HaltMusic();
+    mixer().HaltMusic();
     state->streamOwner = 0;
   }
   // One-shots ring out, but no longer answer to this source's mute.
@@ -45,8 +46,8 @@ void SdlMixerSource::playOneShot(const Clip& clip) {
   const int channel = state->nextOneShotChannel();
   if (channel < 0) return;
   // The volume is set before the chunk starts, so a muted one-shot never leaks a few samples.
-  Mix_Volume(channel, volume());
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+  mixer().Volume(channel, volume());
+  if (mixer().PlayChannel(channel, chunk, 0) < 0) {
     log::debug("One-shot \"{}\" did not start: {}", clip.name, Mix_GetError());
     return;
   }
@@ -58,7 +59,7 @@ void SdlMixerSource::play() {
   const std::shared_ptr<MixerState> state = state_.lock();
   if (!state || clip_ == nullptr) return;
   if (state->streamOwner == id_) {
-    Mix_HaltMusic();
+    mixer().HaltMusic();
     state->streamOwner = 0;
   }
   if (clip_->isEncoded()) {
@@ -72,8 +73,8 @@ void SdlMixerSource::play() {
   }
   Mix_Chunk* chunk = state->chunkFor(*clip_);
   if (chunk == nullptr) return;
-  Mix_Volume(trackChannel_, volume());
-  if (Mix_PlayChannel(trackChannel_, chunk, loop_ ? -1 : 0) < 0) {
+  mixer().Volume(trackChannel_, volume());
+  if (mixer().PlayChannel(trackChannel_, chunk, loop_ ? -1 : 0) < 0) {
     log::warn("Track \"{}\" did not start: {}", clip_->name, Mix_GetError());
   }
 }
@@ -82,9 +83,9 @@ void SdlMixerSource::playStream(MixerState& state) {
   // An encoded track stays compressed and is read from its file as it plays.
   Mix_Music* music = state.streamFor(*clip_);
   if (music == nullptr) return;
-  if (trackChannel_ >= 0) Mix_HaltChannel(trackChannel_);
-  Mix_VolumeMusic(volume());
-  if (Mix_PlayMusic(music, loop_ ? -1 : 1) < 0) {
+  if (trackChannel_ >= 0) mixer().HaltChannel(trackChannel_);
+  mixer().VolumeMusic(volume());
+  if (mixer().PlayMusic(music, loop_ ? -1 : 1) < 0) {
     log::warn("Track \"{}\" did not start: {}", clip_->name, Mix_GetError());
     return;
   }
@@ -95,28 +96,28 @@ void SdlMixerSource::stop() {
   const std::shared_ptr<MixerState> state = state_.lock();
   if (!state) return;
   if (state->streamOwner == id_) {
-    Mix_HaltMusic();
+    mixer().HaltMusic();
     state->streamOwner = 0;
   }
-  if (trackChannel_ >= 0) Mix_HaltChannel(trackChannel_);
+  if (trackChannel_ >= 0) mixer().HaltChannel(trackChannel_);
 }
 
 void SdlMixerSource::setMute(bool muted) {
   muted_ = muted;
   const std::shared_ptr<MixerState> state = state_.lock();
   if (!state) return;
-  if (trackChannel_ >= 0) Mix_Volume(trackChannel_, volume());
-  if (state->streamOwner == id_) Mix_VolumeMusic(volume());
+  if (trackChannel_ >= 0) mixer().Volume(trackChannel_, volume());
+  if (state->streamOwner == id_) mixer().VolumeMusic(volume());
   for (int channel = 0; channel < state->totalChannels; ++channel) {
-    if (state->owners[static_cast<std::size_t>(channel)] == id_) Mix_Volume(channel, volume());
+    if (state->owners[static_cast<std::size_t>(channel)] == id_) mixer().Volume(channel, volume());
   }
 }
 
 bool SdlMixerSource::isPlaying() const {
   const std::shared_ptr<MixerState> state = state_.lock();
   if (!state) return false;
-  if (state->streamOwner == id_ && Mix_PlayingMusic() != 0) return true;
-  return trackChannel_ >= 0 && Mix_Playing(trackChannel_) != 0;
+  if (state->streamOwner == id_ && mixer().PlayingMusic() != 0) return true;
+  return trackChannel_ >= 0 && mixer().Playing(trackChannel_) != 0;
 }
 
 int SdlMixerSource::activeOneShots() const {
@@ -124,7 +125,7 @@ int SdlMixerSource::activeOneShots() const {
   if (!state) return 0;
   int count = 0;
   for (int channel = state->trackChannels; channel < state->totalChannels; ++channel) {
-    if (state->owners[static_cast<std::size_t>(channel)] == id_ && Mix_Playing(channel) != 0) ++count;
+    if (state->owners[static_cast<std::size_t>(channel)] == id_ && mixer().Playing(channel) != 0) ++count;
   }
   return count;
 }
@@ -135,11 +136,16 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::open(const SdlMixerDef& def, std
     return nullptr;
   };
   if (gOutputTaken.exchange(true)) return fail("another audio device is already open");
+  std::string missing;
+  if (!openMixerLibrary(&missing)) {
+    gOutputTaken = false;
+    return fail("no SDL_mixer: " + missing);
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     gOutputTaken = false;
     return fail(SDL_GetError());
   }
-  if (Mix_OpenAudio(def.sampleRate, AUDIO_S16SYS, 2, def.bufferFrames) != 0) {
+  if (mixer().OpenAudio(def.sampleRate, AUDIO_S16SYS, 2, def.bufferFrames) != 0) {
     std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOutputTaken = false;
@@ -147,28 +153,28 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::open(const SdlMixerDef& def, std
   }
   auto state = std::make_shared<MixerState>();
   state->trackChannels = std::max(0, def.trackChannels);
-  state->totalChannels = Mix_AllocateChannels(state->trackChannels + std::max(1, def.oneShotChannels));
+  state->totalChannels = mixer().AllocateChannels(state->trackChannels + std::max(1, def.oneShotChannels));
   state->owners.assign(static_cast<std::size_t>(state->totalChannels), 0);
   state->startOrder.assign(static_cast<std::size_t>(state->totalChannels), 0);
   for (int channel = 0; channel < state->trackChannels; ++channel) state->freeTrackChannels.insert(channel);
-  Mix_ReserveChannels(state->trackChannels);
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log::warn("Audio: no Ogg Vorbis support: {}", Mix_GetError());
+  mixer().ReserveChannels(state->trackChannels);
+  if ((mixer().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log::warn("Audio: no Ogg Vorbis support: {}", Mix_GetError());
 
   int frequency = 0;
   Uint16 format = 0;
   int channels = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
+  mixer().QuerySpec(&frequency, &format, &channels);
   const char* driver = SDL_GetCurrentAudioDriver();
   log::info("Audio: SDL_mixer on \"{}\" at {} Hz, {} channels", driver != nullptr ? driver : "?", frequency, channels);
   return std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice(std::move(state)));
 }
 
 SdlMixerDevice::~SdlMixerDevice() {
-  Mix_HaltChannel(-1);
+  mixer().HaltChannel(-1);
   state_->freeChunks();
   state_.reset();  // sources holding a weak reference now see the device gone
-  Mix_CloseAudio();
-  Mix_Quit();
+  mixer().CloseAudio();
+  mixer().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   gOutputTaken = false;
 }
@@ -185,8 +191,8 @@ std::unique_ptr<SdlMixerSource> SdlMixerDevice::createMixerSource() {
 void SdlMixerDevice::prepare(const Clip& clip) { state_->chunkFor(clip); }
 
 void SdlMixerDevice::silenceAll() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mixer().HaltChannel(-1);
+  mixer().HaltMusic();
 }
 
 }  // namespace vt::audio

@@ -1,12 +1,45 @@
 #include "platform/services/desktop_notifications.hpp"
 
+#include "platform/base/late_library.hpp"
 #include "platform/base/log.hpp"
 
 #include <libnotify/notify.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace vt::services {
+namespace {
+
+// libnotify's calls, opened with the first reminder due rather than with the program: it brings
+// GIO and the picture loader with it, which no run needs before then (and most never).
+struct NotifyLibrary {
+  decltype(&notify_init) init;
+  decltype(&notify_uninit) uninit;
+  decltype(&notify_notification_new) notificationNew;
+  decltype(&notify_notification_show) show;
+  decltype(&notify_notification_close) close;
+  decltype(&g_error_free) errorFree;
+  decltype(&g_object_unref) objectUnref;
+};
+
+// Null, with the reason in `why`, when the library or one of its calls is missing.
+std::optional<NotifyLibrary> openNotifyLibrary(std::string& why) {
+  LateLibrary library("libnotify.so.4");
+  NotifyLibrary calls{};
+  library.find(calls.init, "notify_init");
+  library.find(calls.uninit, "notify_uninit");
+  library.find(calls.notificationNew, "notify_notification_new");
+  library.find(calls.show, "notify_notification_show");
+  library.find(calls.close, "notify_notification_close");
+  library.find(calls.errorFree, "g_error_free");
+  library.find(calls.objectUnref, "g_object_unref");
+  why = library.problem();
+  if (!why.empty()) return std::nullopt;
+  return calls;
+}
+
+}  // namespace
 
 struct DesktopNotifications::State {
   struct Waiting {
@@ -19,12 +52,18 @@ struct DesktopNotifications::State {
   std::vector<NotifyNotification*> shown;
   bool started = false;
   bool unavailable = false;
+  std::optional<NotifyLibrary> notify;
 
   // Reaching the service waits until a reminder is due: most runs never need it.
   bool ready() {
     if (started) return !unavailable;
     started = true;
-    if (!notify_init(appName.c_str())) {
+    std::string why;
+    notify = openNotifyLibrary(why);
+    if (!notify) {
+      unavailable = true;
+      log::warn("notifications: no libnotify ({}); reminders are not shown", why);
+    } else if (!notify->init(appName.c_str())) {
       unavailable = true;
       log::warn("notifications: the desktop has no notification service; reminders are not shown");
     }
@@ -33,13 +72,13 @@ struct DesktopNotifications::State {
 
   void send(const Reminder& r) {
     if (!ready()) return;
-    NotifyNotification* n = notify_notification_new(r.title.c_str(), r.text.c_str(), r.icon.c_str());
+    NotifyNotification* n = notify->notificationNew(r.title.c_str(), r.text.c_str(), r.icon.c_str());
     GError* error = nullptr;
-    if (!notify_notification_show(n, &error)) {
+    if (!notify->show(n, &error)) {
       if (!unavailable) log::warn("notifications: a reminder could not be shown: {}", error ? error->message : "no reason given");
       unavailable = true;
-      if (error) g_error_free(error);
-      g_object_unref(n);
+      if (error) notify->errorFree(error);
+      notify->objectUnref(n);
       return;
     }
     shown.push_back(n);
@@ -47,8 +86,8 @@ struct DesktopNotifications::State {
 
   void withdraw() {
     for (NotifyNotification* n : shown) {
-      notify_notification_close(n, nullptr);
-      g_object_unref(n);
+      notify->close(n, nullptr);
+      notify->objectUnref(n);
     }
     shown.clear();
   }
@@ -60,7 +99,7 @@ DesktopNotifications::DesktopNotifications(std::string appName) : state_(std::ma
 
 DesktopNotifications::~DesktopNotifications() {
   state_->withdraw();
-  if (state_->started && !state_->unavailable) notify_uninit();
+  if (state_->started && !state_->unavailable) state_->notify->uninit();
 }
 
 void DesktopNotifications::schedule(const Reminder& reminder) {
