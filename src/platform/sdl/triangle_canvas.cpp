@@ -152,7 +152,13 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer_, &view);
   const SDL_Rect all{x0, y0, x1 - x0, y1 - y0};
-  const SDL_Rect bounds{0, 0, view.w, view.h};
+  SDL_Rect bounds{0, 0, view.w, view.h};
+  // Only what the clip lets through is filled (a frame drawn in part fills its part alone).
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
   SDL_Rect box{};
   if (!SDL_IntersectRect(&all, &bounds, &box)) return true;  // nothing on the target
   scratch_ = &threadScratch();
@@ -320,37 +326,15 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
       } else {
         for (long long x = first; x <= last; ++x) line[x] = over(flat, line[x]);
       }
-    } else if (first <= last) {
-      const long long w0 = row0 + step0x * first, w1 = row1 + step1x * first, w2 = row2 + step2x * first;
-      // Each channel's weighted sum over the area, rounded down, stepped along the row as a
-      // quotient and remainder instead of divided at every pixel: inside the triangle the
-      // edge functions are not negative, so the division's rounding is the floor kept here.
-      struct Stepped {
-        long long quotient, remainder, stepQuotient, stepRemainder;
-      };
-      auto start = [&](Uint8 a, Uint8 b, Uint8 cc) {
-        const long long sum = w0 * a + w1 * b + w2 * cc, step = step0x * a + step1x * b + step2x * cc;
-        long long stepQuotient = step / area, stepRemainder = step % area;
-        if (stepRemainder < 0) {
-          --stepQuotient;
-          stepRemainder += area;
-        }
-        return Stepped{sum / area, sum % area, stepQuotient, stepRemainder};
-      };
-      Stepped ch[4] = {start(c0.r, c1.r, c2.r), start(c0.g, c1.g, c2.g), start(c0.b, c1.b, c2.b),
-                       start(c0.a, c1.a, c2.a)};
+    } else {
+      long long w0 = row0 + step0x * first, w1 = row1 + step1x * first, w2 = row2 + step2x * first;
       for (long long x = first; x <= last; ++x) {
-        const Uint32 c = pack(static_cast<int>(ch[0].quotient), static_cast<int>(ch[1].quotient),
-                              static_cast<int>(ch[2].quotient), static_cast<int>(ch[3].quotient));
+        auto mixed = [&](Uint8 a, Uint8 b, Uint8 cc) { return static_cast<int>((w0 * a + w1 * b + w2 * cc) / area); };
+        const Uint32 c = pack(mixed(c0.r, c1.r, c2.r), mixed(c0.g, c1.g, c2.g), mixed(c0.b, c1.b, c2.b), mixed(c0.a, c1.a, c2.a));
         line[x] = blend ? over(c, line[x]) : c;
-        for (Stepped& k : ch) {
-          k.quotient += k.stepQuotient;
-          k.remainder += k.stepRemainder;
-          if (k.remainder >= area) {
-            ++k.quotient;
-            k.remainder -= area;
-          }
-        }
+        w0 += step0x;
+        w1 += step1x;
+        w2 += step2x;
       }
     }
     row0 += step0y;

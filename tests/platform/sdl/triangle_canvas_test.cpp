@@ -100,15 +100,21 @@ TEST(PixelOver, LandsWhatSdlsBlitLandsOnTheWindowsAndTheMemorysFormats) {
 }
 
 TEST(TriangleCanvas, KeepsToTheClipRect) {
-  Pair pair;
-  const SDL_Rect clip{50, 40, 60, 50};
-  for (auto* t : {&pair.sdl, &pair.ours}) SDL_RenderSetClipRect(t->renderer(), &clip);
-  const std::vector<SDL_Vertex> v{at(10, 10, {255, 255, 255, 128}), at(190, 30, {255, 0, 0, 200}), at(80, 150, {0, 0, 255, 60})};
-  const std::vector<int> indices{0, 1, 2};
-  SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 3, indices.data(), 3);
-  ASSERT_TRUE(pair.canvas.draw(v, indices));
-  EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0);
-  EXPECT_EQ(pair.ours.countDifferent(0, 0, 200, 40, kBackground), 0);
+  // Clips that cut the draw's bands and tiles anywhere, through the texture and straight onto
+  // the surface: only the clip is filled, and it lands what SDL lands there.
+  const SDL_Rect clips[] = {{50, 40, 60, 50}, {3, 77, 150, 9}, {111, 0, 89, 160}, {17, 33, 1, 1}};
+  const std::vector<SDL_Vertex> v{at(10, 10, {255, 255, 255, 128}), at(190, 30, {255, 0, 0, 200}), at(80, 150, {0, 0, 255, 60}),
+                                  at(0, 150, {10, 200, 30, 255}), at(120, 5, {10, 200, 30, 255}), at(199, 159, {90, 20, 230, 255})};
+  for (const bool direct : {false, true}) {
+    for (const SDL_Rect& clip : clips) {
+      Pair pair(direct);
+      for (auto* t : {&pair.sdl, &pair.ours}) SDL_RenderSetClipRect(t->renderer(), &clip);
+      SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 6, nullptr, 0);
+      ASSERT_TRUE(pair.canvas.draw(v));
+      EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0) << clip.x << "," << clip.y << (direct ? " direct" : "");
+      EXPECT_EQ(pair.ours.countDifferent(0, 0, 200, clip.y, kBackground), 0);
+    }
+  }
 }
 
 TEST(TriangleCanvas, RefusesWhatItCannotStandInFor) {
