@@ -121,9 +121,6 @@ bool StampCache::drawFlat(std::span<const SDL_Vertex> v) {
 bool StampCache::copy(const Key& key, const SDL_Rect& at, SDL_Color mod) {
   auto entry = entries_.find(key);
   if (entry == entries_.end()) {
-    const std::size_t hash = KeyHash{}(key);
-    askedNow_.insert(hash);
-    if (!askedBefore_.contains(hash)) return false;
     Entry made;
     if (!make(key, at.w, at.h, made)) return false;
     entry = entries_.emplace(key, made).first;
@@ -209,8 +206,6 @@ void StampCache::endFrame() {
       ++it;
     }
   }
-  askedBefore_.swap(askedNow_);
-  askedNow_.clear();
   ++frame_;
 }
 

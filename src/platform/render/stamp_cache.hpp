@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace vt::render {
@@ -81,8 +80,7 @@ class StampCache {
   SDL_Texture* capture(const Key& key, int width, int height);
   /// The corners of `v` from the corner of their bounds, the bounds' origin and size.
   static bool place(std::span<const SDL_Vertex> v, Key& key, SDL_Rect& bounds);
-  /// Copies the stamp of `key` to `at`, making it first when the key was asked for on the frame
-  /// before too; false when there is no stamp (the caller then draws the triangles).
+  /// Copies the stamp of `key` to `at`, making it first; false when it cannot be made.
   bool copy(const Key& key, const SDL_Rect& at, SDL_Color mod);
 
   SDL_Renderer* renderer_;
@@ -91,9 +89,6 @@ class StampCache {
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  /// Hashes of the keys asked for without a stamp, this frame and the one before: a shape that
-  /// changes every frame (a turning ring's shadow) costs more to stamp than to fill once.
-  std::unordered_set<std::size_t> askedNow_, askedBefore_;
 };
 
 }  // namespace vt::render

@@ -96,56 +96,37 @@ TEST(StampCacheTest, TranslucentSpritesLandTheSamePixelsAsTheirTriangles) {
   for (const auto& [centre, colour] : sprites) {
     testing::SoftwareCanvas triangles(200, 400), stamps(200, 400);
     Batcher plain(triangles.renderer()), stamped(stamps.renderer());
-    // A shape seen once is filled as triangles; asked for again, it is copied from its stamp.
-    for (std::size_t frame = 0; frame < 2; ++frame) {
-      for (auto* canvas : {&triangles, &stamps}) canvas->fillNoise(11);
-      plain.begin(kCamera);
-      ellipse(plain, centre, {0.55f, 0.25f}, colour, false);
-      plain.flush();
-      stamped.begin(kCamera);
-      ellipse(stamped, centre, {0.55f, 0.25f}, colour, true);
-      stamped.flush();
-      EXPECT_EQ(stamped.lastStampCopies(), frame);
-      EXPECT_EQ(stamps.differingPixels(triangles), 0) << "at " << centre.x << ", " << centre.y << ", frame " << frame;
-    }
+    for (auto* canvas : {&triangles, &stamps}) canvas->fillNoise(11);
+    plain.begin(kCamera);
+    ellipse(plain, centre, {0.55f, 0.25f}, colour, false);
+    plain.flush();
+    stamped.begin(kCamera);
+    ellipse(stamped, centre, {0.55f, 0.25f}, colour, true);
+    stamped.flush();
+    EXPECT_EQ(stamped.lastStampCopies(), 1u);
+    EXPECT_EQ(stamps.differingPixels(triangles), 0) << "at " << centre.x << ", " << centre.y;
   }
 }
 
 TEST(StampCacheTest, OneStampPerShapeWhereverItGoesAndUnusedOnesGo) {
   testing::SoftwareCanvas canvas(200, 400);
   Batcher batcher(canvas.renderer());
-  // Moved by whole pixels (a twentieth of a unit), the shadow keeps its shape and its stamp,
-  // made the second time it is asked for.
+  // Moved by whole pixels (a twentieth of a unit), the shadow keeps its shape and its stamp.
   for (int step = 0; step < 10; ++step) {
     batcher.begin(kCamera);
     drawShadow(batcher, {-2.f + 0.05f * static_cast<float>(step), 1.f + 0.1f * static_cast<float>(step), kGroundZ}, 0.8f, 0.3f);
     batcher.flush();
-    EXPECT_EQ(batcher.lastStampCopies(), step == 0 ? 0u : 1u) << "step " << step;
+    EXPECT_EQ(batcher.lastStampCopies(), 1u);
   }
   EXPECT_EQ(batcher.stampCount(), 1u);
   // A second strength of black is another stamp; frames without shadows let both go.
-  for (int frame = 0; frame < 2; ++frame) {
-    batcher.begin(kCamera);
-    drawShadow(batcher, {1.f, 1.f, kGroundZ}, 0.8f, 0.6f);
-    batcher.flush();
-  }
+  batcher.begin(kCamera);
+  drawShadow(batcher, {1.f, 1.f, kGroundZ}, 0.8f, 0.6f);
+  batcher.flush();
   EXPECT_EQ(batcher.stampCount(), 2u);
   for (int frame = 0; frame < 100; ++frame) {
     batcher.begin(kCamera);
     batcher.flush();
-  }
-  EXPECT_EQ(batcher.stampCount(), 0u);
-}
-
-TEST(StampCacheTest, AShapeThatChangesEveryFrameIsNeverStamped) {
-  testing::SoftwareCanvas canvas(200, 400);
-  Batcher batcher(canvas.renderer());
-  // A shadow growing a little every frame (a turning ring's) is a new shape each time.
-  for (int step = 0; step < 10; ++step) {
-    batcher.begin(kCamera);
-    drawShadow(batcher, {0.f, 1.f, kGroundZ}, 0.5f + 0.07f * static_cast<float>(step), 0.3f);
-    batcher.flush();
-    EXPECT_EQ(batcher.lastStampCopies(), 0u) << "step " << step;
   }
   EXPECT_EQ(batcher.stampCount(), 0u);
 }
