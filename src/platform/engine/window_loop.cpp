@@ -124,9 +124,9 @@ std::optional<FrameChange> WindowLoop::drawWanted(double now) {
       if (since >= kStillRedrawSeconds) return whole;
       return std::nullopt;
     case Kind::Part:
+      if (since < 1.0 / kSmallMotionFps) return std::nullopt;
       if (hooks_.drawPart && window_.presentsParts()) return change;
-      if (since >= 1.0 / kSmallMotionFps) return whole;
-      return std::nullopt;
+      return whole;
     case Kind::Whole:
       return whole;
   }

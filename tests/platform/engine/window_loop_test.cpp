@@ -162,17 +162,20 @@ TEST_F(WindowLoopTest, AStillPictureRestsAndAnEventOrAChangeDrawsAtOnce) {
     Kind change;
     bool event;
     bool partHook;
+    /// Waits out the small motion's period before the frame.
+    bool waited;
     long long presented;
     int partsDrawn;
   };
   // Frames follow each other within a few milliseconds here, far under the rests' periods.
   const Case cases[] = {
-      {"the same picture is not drawn again", Kind::Same, false, true, 0, 0},
-      {"a small motion waits for its lower rate where it cannot be drawn in part", Kind::Part, false, false, 0, 0},
-      {"a small motion is drawn at once, in part alone, where it can", Kind::Part, false, true, 1, 1},
-      {"a whole change is drawn at once", Kind::Whole, false, true, 1, 0},
-      {"a window event is drawn at once, the same picture or not", Kind::Same, true, true, 1, 0},
-      {"a window event draws the whole frame even when only a part changed", Kind::Part, true, true, 1, 0},
+      {"the same picture is not drawn again", Kind::Same, false, true, false, 0, 0},
+      {"a small motion waits for its lower rate", Kind::Part, false, true, false, 0, 0},
+      {"a small motion is drawn in part alone at its rate", Kind::Part, false, true, true, 1, 1},
+      {"a small motion is drawn whole at its rate where it cannot be drawn in part", Kind::Part, false, false, true, 1, 0},
+      {"a whole change is drawn at once", Kind::Whole, false, true, false, 1, 0},
+      {"a window event is drawn at once, the same picture or not", Kind::Same, true, true, false, 1, 0},
+      {"a window event draws the whole frame at once even when only a part changed", Kind::Part, true, true, false, 1, 0},
   };
   for (const Case& c : cases) {
     Application app(scene, *store);
@@ -190,6 +193,7 @@ TEST_F(WindowLoopTest, AStillPictureRestsAndAnEventOrAChangeDrawsAtOnce) {
 
     change = {.kind = c.change, .part = pulse};
     if (c.event) push(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+    if (c.waited) SDL_Delay(1000 / WindowLoop::kSmallMotionFps + 10);
     const std::size_t wholeBefore = drawnAt.size();
     const double gameTime = scene.clock().realTime();
     ASSERT_TRUE(loop.step(1.0 / 60));
