@@ -94,6 +94,9 @@ void WindowRun::connectHooks() {
   hooks.key = [&session](const KeyPress& key) { session.screens().keys().press(key); };
   hooks.resized = [&session](glm::ivec2 size) { session.resize(size); };
   hooks.draw = [&session](SDL_Renderer* renderer, glm::ivec2 size) { session.view().draw(renderer, size); };
+  hooks.drawPart = [&session](SDL_Renderer* renderer, glm::ivec2 size, const SDL_Rect& part) {
+    session.view().draw(renderer, size, &part);
+  };
   hooks.change = [&session](SDL_Renderer* renderer, glm::ivec2 size) {
     return session.view().changeSinceDraw(renderer, size);
   };

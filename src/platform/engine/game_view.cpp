@@ -4,6 +4,9 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/canvas.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vt {
 
 GameView::GameView(Scene& scene, render::ModelLibrary& models, ui::Canvas* canvas, GameViewDef def)
@@ -24,8 +27,8 @@ void GameView::advance() {
   pass_.advance(scene_, scene_.clock().deltaTime());
 }
 
-void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size) {
-  drawFrame(renderer, size);
+void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size, const SDL_Rect* part) {
+  drawFrame(renderer, size, part);
   if (!modelsSettled_) {
     // The rest (other skins' models) are loaded again when a window shows them.
     models_.dropUnasked();
@@ -33,34 +36,60 @@ void GameView::draw(SDL_Renderer* renderer, glm::ivec2 size) {
   }
 }
 
-void GameView::drawFrame(SDL_Renderer* renderer, glm::ivec2 size) {
+bool GameView::listedNow(SDL_Renderer* renderer) const {
+  return listed_.renderer == renderer && listed_.frame == scene_.clock().frameCount() &&
+         listed_.realTime == scene_.clock().realTime();
+}
+
+void GameView::drawFrame(SDL_Renderer* renderer, glm::ivec2 size, const SDL_Rect* part) {
+  // Everything draws through the renderer's clip or within it (the backdrop's runs, the shape
+  // bands), so a part drawn over the last frame lands what a whole frame would there.
+  if (part) SDL_RenderSetClipRect(renderer, part);
   if (!canvas_) {
     pass_.draw(scene_, renderer, size);
+    if (part) SDL_RenderSetClipRect(renderer, nullptr);
     return;
   }
-  if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
-  canvas_->update();
+  const bool listed = listedNow(renderer) && canvas_->screenSize() == size;
+  if (listed_.renderer == renderer) listed_ = {};
+  if (!listed) {
+    if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
+    canvas_->update();
+  }
   ui::UiRenderer& ui = uiFor(renderer);
   // What an opaque window of the UI hides of the world need not be drawn.
   pass_.draw(scene_, renderer, size, ui.opaqueCover(*canvas_));
-  ui.draw(*canvas_, pass_.lastDrawKey());
-  // A screenshot's target between two of the window's draws says nothing of the window.
-  worldKeys_[0] = renderer == drawnInto_ ? worldKeys_[1] : ~pass_.lastDrawKey();
-  worldKeys_[1] = pass_.lastDrawKey();
-  drawnSize_ = size;
-  drawnInto_ = renderer;
+  ui.draw(*canvas_, pass_.lastDrawKey(), part, listed);
+  const auto [last, first] = drawn_.try_emplace(renderer);
+  Drawn& drawn = last->second;
+  drawn.worldKeys[0] = first ? ~pass_.lastDrawKey() : drawn.worldKeys[1];
+  drawn.worldKeys[1] = pass_.lastDrawKey();
+  drawn.size = size;
 }
 
 FrameChange GameView::changeSinceDraw(SDL_Renderer* renderer, glm::ivec2 size) {
-  using Change = FrameChange;
-  if (!canvas_ || renderer != drawnInto_ || size != drawnSize_ || worldKeys_[0] != worldKeys_[1]) return Change::Whole;
+  using Kind = FrameChange::Kind;
+  const auto last = drawn_.find(renderer);
+  if (!canvas_ || last == drawn_.end() || size != last->second.size ||
+      last->second.worldKeys[0] != last->second.worldKeys[1]) {
+    return {};
+  }
   if (canvas_->screenSize() != size) canvas_->setScreenSize(size);
   canvas_->update();
-  const std::optional<double> changed = uiFor(renderer).changedSinceDraw(*canvas_);
-  if (!changed) return Change::Whole;
-  if (*changed == 0) return Change::Same;
+  const ui::UiRenderer::Change changed = uiFor(renderer).changedSinceDraw(*canvas_);
+  listed_ = {renderer, scene_.clock().frameCount(), scene_.clock().realTime()};
+  if (!changed.bounded) return {};
+  if (!changed.where) return {.kind = Kind::Same, .part = {}};
+  // Whole pixels round what differs, one more each side for edges that blend into their neighbours.
+  const SDL_FRect& r = *changed.where;
+  const int x0 = std::max(0, static_cast<int>(std::floor(r.x)) - 1), y0 = std::max(0, static_cast<int>(std::floor(r.y)) - 1);
+  const int x1 = std::min(size.x, static_cast<int>(std::ceil(r.x + r.w)) + 1);
+  const int y1 = std::min(size.y, static_cast<int>(std::ceil(r.y + r.h)) + 1);
+  if (x1 <= x0 || y1 <= y0) return {.kind = Kind::Same, .part = {}};
   constexpr double kSmallShare = 0.15;
-  return *changed < kSmallShare * size.x * size.y ? Change::Small : Change::Whole;
+  const double area = static_cast<double>(x1 - x0) * (y1 - y0);
+  if (area >= kSmallShare * size.x * size.y) return {};
+  return {.kind = Kind::Part, .part = {x0, y0, x1 - x0, y1 - y0}};
 }
 
 ui::UiRenderer& GameView::uiFor(SDL_Renderer* renderer) {
@@ -85,6 +114,8 @@ float GameView::labelWidth(const ui::Label& label) {
 
 void GameView::releaseTarget(SDL_Renderer* renderer) {
   ui_.erase(renderer);
+  drawn_.erase(renderer);
+  if (listed_.renderer == renderer) listed_ = {};
   pass_.releaseTarget(renderer);
   modelViews_.releaseTarget(renderer);
 }

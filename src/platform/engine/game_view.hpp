@@ -42,13 +42,15 @@ class GameView {
 
   /// Moves the world's effects on by the scene's last frame; call after every frame.
   void advance();
-  /// Draws one whole frame into `renderer` at `size` pixels (not presented). After the first,
-  /// the models only checked ahead and not drawn are let go (ModelLibrary::dropUnasked).
-  void draw(SDL_Renderer* renderer, glm::ivec2 size);
+  /// Draws one frame into `renderer` at `size` pixels (not presented): the whole of it, or only
+  /// `part` of it over the last frame drawn there, which lands the pixels a whole draw would when
+  /// changeSinceDraw said only `part` differs. After the first, the models only checked ahead and
+  /// not drawn are let go (ModelLibrary::dropUnasked).
+  void draw(SDL_Renderer* renderer, glm::ivec2 size, const SDL_Rect* part = nullptr);
 
   /// How a frame drawn now would differ from the last one drawn into `renderer` at `size`; draws
   /// nothing. The world counts as still when its last two draws were alike (so a world that
-  /// starts to move is seen at the next draw); Small: only UI steps within a rect of under 15 %
+  /// starts to move is seen at the next draw); Part: only UI steps within a rect of under 15 %
   /// of the picture differ (the Play button's pulse over the still pitch).
   FrameChange changeSinceDraw(SDL_Renderer* renderer, glm::ivec2 size);
 
@@ -74,12 +76,24 @@ class GameView {
   render::ScenePass pass_;
   render::ModelViewDrawer modelViews_;
   ui::UiRenderer& uiFor(SDL_Renderer* renderer);
-  void drawFrame(SDL_Renderer* renderer, glm::ivec2 size);
+  void drawFrame(SDL_Renderer* renderer, glm::ivec2 size, const SDL_Rect* part);
+  /// The frame (count and real time) whose canvas changeSinceDraw laid out and listed, and for
+  /// which renderer: its draw in the same frame need not do it again.
+  struct Listed {
+    SDL_Renderer* renderer = nullptr;
+    long long frame = -1;
+    double realTime = -1;
+  };
+  Listed listed_{};
+  bool listedNow(SDL_Renderer* renderer) const;
 
-  /// The world's keys of the last two draws, and the size drawn at.
-  std::uint64_t worldKeys_[2]{1, 2};
-  glm::ivec2 drawnSize_{0};
-  SDL_Renderer* drawnInto_ = nullptr;
+  /// What was drawn last into one target: the world's keys of its last two draws and the size.
+  struct Drawn {
+    std::uint64_t worldKeys[2]{1, 2};
+    glm::ivec2 size{0};
+  };
+  /// Each target's, so a screenshot between two of the window's draws leaves the window's alone.
+  std::map<SDL_Renderer*, Drawn> drawn_;
   /// One UI renderer per target: each keeps fonts' textures made on its renderer.
   std::map<SDL_Renderer*, std::unique_ptr<ui::UiRenderer>> ui_;
   /// A tiny target to measure text on before anything is drawn (headless runs draw nothing).

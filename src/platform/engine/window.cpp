@@ -133,6 +133,16 @@ void Window::tellDirectSurface() {
   sdl::drawsInto(renderer_, SDL_GetWindowSurface(window_));
 }
 
+void Window::present(const SDL_Rect* part) {
+  if (part && presentsParts()) {
+    // What a present would do, for the part alone: the queued drawing lands, then only that
+    // rect goes to the screen instead of the whole surface.
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, part, 1) == 0) return;
+  }
+  SDL_RenderPresent(renderer_);
+}
+
 glm::ivec2 Window::windowSize() const {
   glm::ivec2 size{0};
   SDL_GetWindowSize(window_, &size.x, &size.y);

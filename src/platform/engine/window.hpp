@@ -81,8 +81,12 @@ class Window {
   /// where the window's surface is now; it is made anew on a resize. Call before each draw.
   void tellDirectSurface();
 
-  /// Shows what has been drawn since the last present.
-  void present() { SDL_RenderPresent(renderer_); }
+  /// True when present() can show a part alone: SDL's software renderer, drawing into the
+  /// window's surface, which keeps every pixel between presents.
+  bool presentsParts() const { return driverName_ == "software"; }
+  /// Shows what has been drawn since the last present: all of it, or only `part` (drawable
+  /// pixels) where presentsParts(); the rest of the window stays as it was.
+  void present(const SDL_Rect* part = nullptr);
 
  private:
   void createRenderer(const WindowDef& def);

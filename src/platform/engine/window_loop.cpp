@@ -113,18 +113,24 @@ double secondsNow() {
 
 }  // namespace
 
-bool WindowLoop::drawWanted(double now) {
-  if (!hooks_.change || !lastPresent_ || eventsSincePresent_) return true;
+std::optional<FrameChange> WindowLoop::drawWanted(double now) {
+  using Kind = FrameChange::Kind;
+  const FrameChange whole{};
+  if (!hooks_.change || !lastPresent_ || eventsSincePresent_) return whole;
   const double since = now - *lastPresent_;
-  switch (hooks_.change(window_.renderer(), drawable_)) {
-    case FrameChange::Same:
-      return since >= kStillRedrawSeconds;
-    case FrameChange::Small:
-      return since >= 1.0 / kSmallMotionFps;
-    case FrameChange::Whole:
-      return true;
+  const FrameChange change = hooks_.change(window_.renderer(), drawable_);
+  switch (change.kind) {
+    case Kind::Same:
+      if (since >= kStillRedrawSeconds) return whole;
+      return std::nullopt;
+    case Kind::Part:
+      if (since < 1.0 / kSmallMotionFps) return std::nullopt;
+      if (hooks_.drawPart && window_.presentsParts()) return change;
+      return whole;
+    case Kind::Whole:
+      return whole;
   }
-  return true;
+  return whole;
 }
 
 bool WindowLoop::step(double realSeconds) {
@@ -148,10 +154,16 @@ bool WindowLoop::step(double realSeconds) {
   syncSize();
   const double now = secondsNow();
   // The headless run and the game's frames go on alike; only the window's drawing rests.
-  if (!drawWanted(now)) return true;
+  const std::optional<FrameChange> wanted = drawWanted(now);
+  if (!wanted) return true;
   window_.tellDirectSurface();
-  if (hooks_.draw) hooks_.draw(window_.renderer(), drawable_);
-  window_.present();
+  if (wanted->kind == FrameChange::Kind::Part) {
+    hooks_.drawPart(window_.renderer(), drawable_, wanted->part);
+    window_.present(&wanted->part);
+  } else {
+    if (hooks_.draw) hooks_.draw(window_.renderer(), drawable_);
+    window_.present();
+  }
   presentedLast_ = true;
   lastPresent_ = now;
   eventsSincePresent_ = false;

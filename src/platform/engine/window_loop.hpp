@@ -45,6 +45,9 @@ struct WindowLoopHooks {
   std::function<void(glm::ivec2)> resized;
   /// Draws one frame into the window's renderer at the drawable size (not while minimised).
   std::function<void(SDL_Renderer*, glm::ivec2)> draw;
+  /// Draws only the given rect of the frame over the last one drawn (see GameView::draw); unset:
+  /// a frame that changes in part is drawn whole (at the small motion's rate either way).
+  std::function<void(SDL_Renderer*, glm::ivec2, const SDL_Rect&)> drawPart;
   /// How the frame to draw would differ from the one on screen (see FrameChange); unset: always
   /// drawn. A frame with window events, and the first, are drawn whatever it says.
   std::function<FrameChange(SDL_Renderer*, glm::ivec2)> change;
@@ -63,7 +66,8 @@ class WindowLoop {
   /// A picture that holds still is drawn again this often all the same: the world is known to
   /// have started moving only from a draw.
   static constexpr double kStillRedrawSeconds = 0.2;
-  /// Frames a second for a small motion alone (a pulse).
+  /// Frames a second for a small motion alone (a pulse), drawn in part where the window can show
+  /// a part alone.
   static constexpr int kSmallMotionFps = 20;
 
   WindowLoop(Window& window, Application& app, WindowLoopHooks hooks = {});
@@ -96,8 +100,8 @@ class WindowLoop {
 
  private:
   void syncSize();
-  /// Whether the frame just run is drawn and presented.
-  bool drawWanted(double now);
+  /// What of the frame just run is drawn and presented: none, a part or the whole.
+  std::optional<FrameChange> drawWanted(double now);
   /// Whether to wait after a frame that took `frameSeconds` from its start to its present.
   bool paceNeeded(double frameSeconds);
 

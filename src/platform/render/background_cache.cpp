@@ -132,7 +132,8 @@ void BackgroundCache::draw(Batcher& batcher, const BackgroundView& view, std::sh
     moved.camera.position -= glm::vec3(static_cast<float>(shift.x), -static_cast<float>(shift.y), 0.f) * perPixel;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderFillRect(renderer_, nullptr);
+    else SDL_RenderClear(renderer_);
   }
   paint(batcher, moved, *backdrop);
   ++redraws_;

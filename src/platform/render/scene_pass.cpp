@@ -180,7 +180,9 @@ void ScenePass::draw(const Scene& scene, SDL_Renderer* renderer, glm::ivec2 view
     const SDL_Color color = toSdlColor(def_.clearColor);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
-    SDL_RenderClear(renderer);
+    // A clear ignores the clip: a frame drawn only in part fills its part instead.
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderFillRect(renderer, nullptr);
+    else SDL_RenderClear(renderer);
   };
   if (!scene.findObjectOfType<vt::Camera>()) {
     clear();

@@ -1,5 +1,8 @@
 #include "platform/sdl/triangle_canvas.hpp"
 
+#include "platform/sdl/blend_fill.hpp"
+#include "platform/sdl/pixel_over.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -149,7 +152,13 @@ bool TriangleCanvas::draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer_, &view);
   const SDL_Rect all{x0, y0, x1 - x0, y1 - y0};
-  const SDL_Rect bounds{0, 0, view.w, view.h};
+  SDL_Rect bounds{0, 0, view.w, view.h};
+  // Only what the clip lets through is filled (a frame drawn in part fills its part alone).
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
   SDL_Rect box{};
   if (!SDL_IntersectRect(&all, &bounds, &box)) return true;  // nothing on the target
   scratch_ = &threadScratch();
@@ -310,18 +319,23 @@ void TriangleCanvas::fill(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_
       if (step < 0) last = w < 0 ? -1 : std::min(last, w / -step);
       if (step == 0 && w < 0) last = -1;
     }
-    long long w0 = row0 + step0x * first, w1 = row1 + step1x * first, w2 = row2 + step2x * first;
     Uint32* line = &scratch_->pixels[static_cast<std::size_t>((r.y + y - band_.y) * band_.w + (r.x - band_.x))];
-    for (long long x = first; x <= last; ++x) {
-      Uint32 c = flat;
-      if (!uniform) {
-        auto mixed = [&](Uint8 a, Uint8 b, Uint8 cc) { return static_cast<int>((w0 * a + w1 * b + w2 * cc) / area); };
-        c = pack(mixed(c0.r, c1.r, c2.r), mixed(c0.g, c1.g, c2.g), mixed(c0.b, c1.b, c2.b), mixed(c0.a, c1.a, c2.a));
+    if (uniform) {
+      if (!blend || c0.a == 255) {
+        if (first <= last) std::fill(line + first, line + last + 1, flat);
+      } else {
+        for (long long x = first; x <= last; ++x) line[x] = over(flat, line[x]);
       }
-      line[x] = blend ? over(c, line[x]) : c;
-      w0 += step0x;
-      w1 += step1x;
-      w2 += step2x;
+    } else {
+      long long w0 = row0 + step0x * first, w1 = row1 + step1x * first, w2 = row2 + step2x * first;
+      for (long long x = first; x <= last; ++x) {
+        auto mixed = [&](Uint8 a, Uint8 b, Uint8 cc) { return static_cast<int>((w0 * a + w1 * b + w2 * cc) / area); };
+        const Uint32 c = pack(mixed(c0.r, c1.r, c2.r), mixed(c0.g, c1.g, c2.g), mixed(c0.b, c1.b, c2.b), mixed(c0.a, c1.a, c2.a));
+        line[x] = blend ? over(c, line[x]) : c;
+        w0 += step0x;
+        w1 += step1x;
+        w2 += step2x;
+      }
     }
     row0 += step0y;
     row1 += step1y;
@@ -342,7 +356,40 @@ bool TriangleCanvas::readyTexture(int width) {
   return true;
 }
 
+bool TriangleCanvas::presentDirect() {
+  DirectSurface target;
+  if (!directSurface(renderer_, target) || target.viewport.x != 0 || target.viewport.y != 0) return false;
+  const std::vector<std::uint8_t>& touched = scratch_->touched;
+  SDL_Surface* surface = target.surface;
+  const SDL_Rect& bound = target.bound;
+  for (int ty = 0; ty < tilesY_; ++ty) {
+    const int py = ty * kTile, h = std::min(kTile, band_.h - py);
+    for (int tx = 0; tx < tilesX_;) {
+      if (!touched[static_cast<std::size_t>(ty * tilesX_ + tx)]) {
+        ++tx;
+        continue;
+      }
+      int end = tx + 1;
+      while (end < tilesX_ && touched[static_cast<std::size_t>(ty * tilesX_ + end)]) ++end;
+      const int px = tx * kTile;
+      const SDL_Rect run{band_.x + px, band_.y + py, std::min(end * kTile, band_.w) - px, h};
+      SDL_Rect cut{};
+      if (SDL_IntersectRect(&run, &bound, &cut)) {
+        for (int y = cut.y; y < cut.y + cut.h; ++y) {
+          auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + cut.x;
+          const Uint32* from = &scratch_->pixels[static_cast<std::size_t>((y - band_.y) * band_.w + (cut.x - band_.x))];
+          if (!overLikeSdl(to, from, cut.w, surface->format->format)) return false;
+        }
+      }
+      tx = end;
+    }
+  }
+  return true;
+}
+
 bool TriangleCanvas::present() {
+  // The first row decides: where this SDL blends otherwise, nothing has been written yet.
+  if (presentDirect()) return true;
   const std::vector<std::uint8_t>& touched = scratch_->touched;
   auto isTouched = [&](int tx, int ty) { return touched[static_cast<std::size_t>(ty * tilesX_ + tx)] != 0; };
   for (int ty = 0; ty < tilesY_; ++ty) {

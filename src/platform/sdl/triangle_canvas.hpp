@@ -48,6 +48,9 @@ class TriangleCanvas {
   void markTiles(const SDL_Rect& r);
   bool readyTexture(int width);
   bool present();
+  /// Lays the touched tiles straight onto the surface the renderer draws into, as its blit would;
+  /// false where it cannot (present() copies them through a texture then).
+  bool presentDirect();
 
   /// The bands a triangle reaches, counted from the draw's top; first > last for none.
   struct Reach {

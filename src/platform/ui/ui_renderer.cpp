@@ -133,23 +133,27 @@ void UiRenderer::list(const Canvas& canvas) {
   drawWidget(canvas.root(), canvas.scaleFactor());
 }
 
-std::optional<double> UiRenderer::changedSinceDraw(const Canvas& canvas) {
+UiRenderer::Change UiRenderer::changedSinceDraw(const Canvas& canvas) {
   list(canvas);
-  if (steps_.size() != drawn_.size()) return std::nullopt;
-  std::optional<SDL_FRect> changed;
+  listedAhead_ = &canvas;
+  if (steps_.size() != drawn_.size()) return {};
+  Change change{.bounded = true, .where = std::nullopt};
   for (std::size_t i = 0; i < steps_.size(); ++i) {
-    if (steps_[i].kind == UiStep::Kind::Call) return std::nullopt;
+    if (steps_[i].kind == UiStep::Kind::Call) return {};
     if (const std::optional<SDL_FRect> where = changedBounds(steps_[i], drawn_[i])) {
-      changed = changed ? unionOf(*changed, *where) : *where;
+      change.where = change.where ? unionOf(*change.where, *where) : *where;
     }
   }
-  return changed ? static_cast<double>(changed->w) * changed->h : 0.0;
+  return change;
 }
 
-void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) {
-  list(canvas);
+void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below, const SDL_Rect* only, bool listed) {
+  if (!listed || listedAhead_ != &canvas) list(canvas);
+  listedAhead_ = nullptr;
+  frameClip_ = only ? std::optional<SDL_Rect>(*only) : std::nullopt;
 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer_, only);
   runClipKnown_ = false;
   const std::size_t first = still_ ? still_->begin(steps_, below) : 0;
   // The layers in the picture keep their textures, so the frame that drops it draws them alike.
@@ -164,6 +168,7 @@ void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below) 
   if (still_) still_->end(steps_);
   drawn_.swap(steps_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  frameClip_.reset();
   texts_->endFrame();
   if (shapes_) shapes_->endFrame();
   evictMadeTextures();
@@ -190,7 +195,12 @@ void UiRenderer::evictMadeTextures() {
 
 void UiRenderer::run(const UiStep& step) {
   if (step.kind != UiStep::Kind::Call) {
-    const std::optional<SDL_Rect> clip = step.clipped ? std::optional<SDL_Rect>(step.clip) : std::nullopt;
+    std::optional<SDL_Rect> clip = step.clipped ? std::optional<SDL_Rect>(step.clip) : frameClip_;
+    if (step.clipped && frameClip_ && !SDL_IntersectRect(&step.clip, &*frameClip_, &*clip)) {
+      // Wholly outside the frame's rect, yet run so that the caches see the frame a whole draw
+      // would: an empty clip would turn clipping off, a rect off the target draws nothing.
+      clip = SDL_Rect{-2, -2, 1, 1};
+    }
     const bool same = runClipKnown_ && runClip_.has_value() == clip.has_value() &&
                       (!clip || (clip->x == runClip_->x && clip->y == runClip_->y && clip->w == runClip_->w &&
                                  clip->h == runClip_->h));

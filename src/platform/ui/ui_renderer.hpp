@@ -64,13 +64,21 @@ class UiRenderer {
   /// Draws every active widget of `canvas` over what the renderer holds, then ends the frame.
   /// `below` stands for what the renderer holds before (the world drawn under the canvas): the
   /// same key, the same pixels. With one, what holds still under a window may be copied in as one
-  /// picture (see StillPicture); without one, everything is drawn.
-  void draw(const Canvas& canvas, std::optional<std::uint64_t> below = std::nullopt);
+  /// picture (see StillPicture); without one, everything is drawn. `only`: nothing is drawn
+  /// outside that rect. `listed`: the canvas is as changedSinceDraw last listed it (not laid out
+  /// since), so its steps are drawn without walking it again.
+  void draw(const Canvas& canvas, std::optional<std::uint64_t> below = std::nullopt, const SDL_Rect* only = nullptr,
+            bool listed = false);
 
-  /// Compares what drawing `canvas` now would paint with the last draw: nullopt when it differs
-  /// in a way that cannot be weighed (another number of steps, a model view), else the pixels of
-  /// the steps that differ (0: the same picture). Draws nothing.
-  std::optional<double> changedSinceDraw(const Canvas& canvas);
+  /// How drawing `canvas` now would differ from the last draw.
+  struct Change {
+    /// False when it differs in a way that cannot be bounded (another number of steps, a model view).
+    bool bounded = false;
+    /// When bounded, where the steps that differ paint, in pixels; none: the same picture.
+    std::optional<SDL_FRect> where;
+  };
+  /// Compares what drawing `canvas` now would paint with the last draw. Draws nothing.
+  Change changedSinceDraw(const Canvas& canvas);
 
   /// Makes `surface` drawable as the image texture `name` (the surface stays the caller's).
   bool addTexture(const std::string& name, SDL_Surface* surface);
@@ -166,6 +174,10 @@ class UiRenderer {
   /// The clip set on the renderer while drawing the steps (unknown after a callback).
   std::optional<SDL_Rect> runClip_;
   bool runClipKnown_ = false;
+  /// The rect the frame being drawn stays inside, if any.
+  std::optional<SDL_Rect> frameClip_;
+  /// The canvas changedSinceDraw listed into steps_, until the next draw.
+  const Canvas* listedAhead_ = nullptr;
 };
 
 }  // namespace vt::ui

@@ -155,41 +155,69 @@ TEST_F(WindowLoopTest, ALongStallIsToldToTheGameAsOneShortFrame) {
 }
 
 TEST_F(WindowLoopTest, AStillPictureRestsAndAnEventOrAChangeDrawsAtOnce) {
-  Application app(scene, *store);
-  WindowLoopHooks hooks = recordingHooks();
-  FrameChange change = FrameChange::Same;
-  hooks.change = [&change](SDL_Renderer*, glm::ivec2) { return change; };
-  WindowLoop loop(*window, app, hooks);
-  ASSERT_TRUE(loop.step(1.0 / 60));
-  EXPECT_EQ(loop.framesPresented(), 1) << "the first frame is drawn whatever the game says";
-
+  using Kind = FrameChange::Kind;
+  const SDL_Rect pulse{40, 500, 120, 60};
   struct Case {
     const char* what;
-    FrameChange change;
+    Kind change;
     bool event;
+    bool partHook;
+    /// Waits out the small motion's period before the frame.
+    bool waited;
     long long presented;
+    int partsDrawn;
   };
   // Frames follow each other within a few milliseconds here, far under the rests' periods.
   const Case cases[] = {
-      {"the same picture is not drawn again", FrameChange::Same, false, 0},
-      {"a small motion waits for its lower rate", FrameChange::Small, false, 0},
-      {"a whole change is drawn at once", FrameChange::Whole, false, 1},
-      {"a window event is drawn at once, the same picture or not", FrameChange::Same, true, 1},
+      {"the same picture is not drawn again", Kind::Same, false, true, false, 0, 0},
+      {"a small motion waits for its lower rate", Kind::Part, false, true, false, 0, 0},
+      {"a small motion is drawn in part alone at its rate", Kind::Part, false, true, true, 1, 1},
+      {"a small motion is drawn whole at its rate where it cannot be drawn in part", Kind::Part, false, false, true, 1, 0},
+      {"a whole change is drawn at once", Kind::Whole, false, true, false, 1, 0},
+      {"a window event is drawn at once, the same picture or not", Kind::Same, true, true, false, 1, 0},
+      {"a window event draws the whole frame at once even when only a part changed", Kind::Part, true, true, false, 1, 0},
   };
   for (const Case& c : cases) {
-    change = c.change;
+    Application app(scene, *store);
+    WindowLoopHooks hooks = recordingHooks();
+    FrameChange change{.kind = Kind::Whole, .part = {}};
+    hooks.change = [&change](SDL_Renderer*, glm::ivec2) { return change; };
+    std::vector<SDL_Rect> parts;
+    if (c.partHook) {
+      hooks.drawPart = [&parts](SDL_Renderer*, glm::ivec2, const SDL_Rect& part) { parts.push_back(part); };
+    }
+    WindowLoop loop(*window, app, hooks);
+    ASSERT_TRUE(loop.step(1.0 / 60));
+    EXPECT_EQ(loop.framesPresented(), 1) << "the first frame is drawn whatever the game says";
+    ASSERT_TRUE(window->presentsParts()) << "the dummy video driver's window has the software renderer";
+
+    change = {.kind = c.change, .part = pulse};
     if (c.event) push(windowEvent(SDL_WINDOWEVENT_EXPOSED));
-    const long long before = loop.framesPresented();
+    if (c.waited) SDL_Delay(1000 / WindowLoop::kSmallMotionFps + 10);
+    const std::size_t wholeBefore = drawnAt.size();
     const double gameTime = scene.clock().realTime();
     ASSERT_TRUE(loop.step(1.0 / 60));
-    EXPECT_EQ(loop.framesPresented() - before, c.presented) << c.what;
+    EXPECT_EQ(loop.framesPresented() - 1, c.presented) << c.what;
+    EXPECT_EQ(static_cast<int>(parts.size()), c.partsDrawn) << c.what;
+    EXPECT_EQ(static_cast<long long>(drawnAt.size() - wholeBefore), c.presented - c.partsDrawn) << c.what;
+    for (const SDL_Rect& part : parts) {
+      EXPECT_TRUE(part.x == pulse.x && part.y == pulse.y && part.w == pulse.w && part.h == pulse.h) << c.what;
+    }
     EXPECT_GT(scene.clock().realTime(), gameTime) << c.what << ": the game's frame runs drawn or not";
   }
-  change = FrameChange::Same;
-  SDL_Delay(static_cast<Uint32>(WindowLoop::kStillRedrawSeconds * 1000) + 20);
-  const long long before = loop.framesPresented();
+}
+
+TEST_F(WindowLoopTest, AStillPictureIsDrawnAgainNowAndThen) {
+  Application app(scene, *store);
+  WindowLoopHooks hooks = recordingHooks();
+  hooks.change = [](SDL_Renderer*, glm::ivec2) { return FrameChange{.kind = FrameChange::Kind::Same, .part = {}}; };
+  WindowLoop loop(*window, app, hooks);
   ASSERT_TRUE(loop.step(1.0 / 60));
-  EXPECT_EQ(loop.framesPresented() - before, 1) << "a still picture is drawn again now and then, so a world that starts moving is seen";
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(loop.framesPresented(), 1);
+  SDL_Delay(static_cast<Uint32>(WindowLoop::kStillRedrawSeconds * 1000) + 20);
+  ASSERT_TRUE(loop.step(1.0 / 60));
+  EXPECT_EQ(loop.framesPresented(), 2) << "a still picture is drawn again now and then, so a world that starts moving is seen";
 }
 
 TEST(OffscreenTarget, DrawsIntoMemoryAndWritesAPng) {

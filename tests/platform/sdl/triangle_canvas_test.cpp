@@ -3,6 +3,9 @@
 // or written, one by one or in a run, in one band of rows or many.
 #include "platform/sdl/triangle_canvas.hpp"
 
+#include "platform/sdl/blend_fill.hpp"
+#include "platform/sdl/pixel_over.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -23,12 +26,15 @@ struct Pair {
   Target sdl{200, 160};
   Target ours{200, 160};
   TriangleCanvas canvas{ours.renderer()};
-  Pair() {
+  /// `direct`: the canvas lays its pixels straight onto the surface it is told of.
+  explicit Pair(bool direct = false) {
     for (auto* t : {&sdl, &ours}) {
       t->clear(kBackground);
       SDL_SetRenderDrawBlendMode(t->renderer(), SDL_BLENDMODE_BLEND);
     }
+    if (direct) drawsInto(ours.renderer(), ours.surface());
   }
+  ~Pair() { drawsInto(ours.renderer(), nullptr); }
 };
 
 SDL_Vertex at(float x, float y, SDL_Color c) { return {{x, y}, c, {0, 0}}; }
@@ -37,8 +43,9 @@ TEST(TriangleCanvas, SingleTrianglesLandSdlsPixelsExactly) {
   std::mt19937 random(7);
   auto coordinate = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   auto channel = [&] { return static_cast<Uint8>(coordinate(0, 255)); };
-  for (int round = 0; round < 300; ++round) {
-    Pair pair;
+  for (int round = 0; round < 600; ++round) {
+    // Every other round onto the surface the renderer draws into, by our own blend.
+    Pair pair(round % 2 == 1);
     // Some reach off the target, some are thin slivers, half turn each way; the alphas run
     // from clear to opaque so both the blended and the written paths are taken.
     std::vector<SDL_Vertex> v;
@@ -64,16 +71,50 @@ TEST(TriangleCanvas, SingleTrianglesLandSdlsPixelsExactly) {
   }
 }
 
+TEST(PixelOver, LandsWhatSdlsBlitLandsOnTheWindowsAndTheMemorysFormats) {
+  std::mt19937 random(11);
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    constexpr int kW = 300, kH = 40;
+    std::vector<Uint32> source(kW * kH), target(kW * kH);
+    for (Uint32& p : source) p = random();
+    for (Uint32& p : target) p = random();
+    for (int x = 0; x < kW; ++x) source[static_cast<std::size_t>(x)] = (source[static_cast<std::size_t>(x)] & 0xffffff) | (x % 2 ? 0xff000000u : 0u);
+    std::vector<Uint32> blitted = target, ours = target;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(blitted.data(), kW, kH, 32, kW * 4, format);
+    ASSERT_TRUE(from && to);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    ASSERT_TRUE(overLikeSdl(ours.data(), source.data(), kW * kH, format)) << "this SDL blends as one of the known forms";
+    const Uint32 shown = format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu;
+    int differing = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) differing += ((ours[i] ^ blitted[i]) & shown) != 0;
+    EXPECT_EQ(differing, 0);
+  }
+  std::vector<Uint32> one{0x80ffffffu}, under{0};
+  EXPECT_FALSE(overLikeSdl(under.data(), one.data(), 1, SDL_PIXELFORMAT_RGB565)) << "other formats are left to SDL";
+  EXPECT_EQ(under[0], 0u);
+}
+
 TEST(TriangleCanvas, KeepsToTheClipRect) {
-  Pair pair;
-  const SDL_Rect clip{50, 40, 60, 50};
-  for (auto* t : {&pair.sdl, &pair.ours}) SDL_RenderSetClipRect(t->renderer(), &clip);
-  const std::vector<SDL_Vertex> v{at(10, 10, {255, 255, 255, 128}), at(190, 30, {255, 0, 0, 200}), at(80, 150, {0, 0, 255, 60})};
-  const std::vector<int> indices{0, 1, 2};
-  SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 3, indices.data(), 3);
-  ASSERT_TRUE(pair.canvas.draw(v, indices));
-  EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0);
-  EXPECT_EQ(pair.ours.countDifferent(0, 0, 200, 40, kBackground), 0);
+  // Clips that cut the draw's bands and tiles anywhere, through the texture and straight onto
+  // the surface: only the clip is filled, and it lands what SDL lands there.
+  const SDL_Rect clips[] = {{50, 40, 60, 50}, {3, 77, 150, 9}, {111, 0, 89, 160}, {17, 33, 1, 1}};
+  const std::vector<SDL_Vertex> v{at(10, 10, {255, 255, 255, 128}), at(190, 30, {255, 0, 0, 200}), at(80, 150, {0, 0, 255, 60}),
+                                  at(0, 150, {10, 200, 30, 255}), at(120, 5, {10, 200, 30, 255}), at(199, 159, {90, 20, 230, 255})};
+  for (const bool direct : {false, true}) {
+    for (const SDL_Rect& clip : clips) {
+      Pair pair(direct);
+      for (auto* t : {&pair.sdl, &pair.ours}) SDL_RenderSetClipRect(t->renderer(), &clip);
+      SDL_RenderGeometry(pair.sdl.renderer(), nullptr, v.data(), 6, nullptr, 0);
+      ASSERT_TRUE(pair.canvas.draw(v));
+      EXPECT_EQ(pair.sdl.maxDifference(pair.ours, true), 0) << clip.x << "," << clip.y << (direct ? " direct" : "");
+      EXPECT_EQ(pair.ours.countDifferent(0, 0, 200, clip.y, kBackground), 0);
+    }
+  }
 }
 
 TEST(TriangleCanvas, RefusesWhatItCannotStandInFor) {
