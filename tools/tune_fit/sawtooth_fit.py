@@ -4,13 +4,15 @@
     sawtooth_fit.py flat --table levels.tsv --parity odd|even --defenders D --balls B --out FILE
     sawtooth_fit.py fit --table levels.tsv --out FILE RUN_DIR...
     sawtooth_fit.py fit --table levels.tsv --base TABLE --repair RUN_DIR --out FILE RUN_DIR...
+    sawtooth_fit.py ease --table levels.tsv [--floor F] --out FILE RUN_DIR...
 
 `flat` writes a table whose every level from 11 on has the same count of balls and defenders and
 a levelNumber of the parity asked (it sets which way the ring turns, and so how fast: see the
 page). `fit` reads the tune.tsv of every RUN_DIR, whatever table it played, and gives every level
 from 11 on the field (levelNumber parity, defenders, balls) whose estimated first-try pass rate
 is nearest its target; with --repair, only the levels the run of --base shows under the floors
-(first try under 12 %, practised under 58 %) are fitted again. Levels 1-10, the keepers and the
+(first try under 12 %, practised under 58 %) are fitted again. `ease` takes one ball off the
+levels whose practised rate, pooled over the runs of --table's own fields, is under the floor. Levels 1-10, the keepers and the
 wind column are kept from --table: the keeper stands beside the lane and changes nothing, and
 wind is not played.
 
@@ -186,6 +188,41 @@ def fit(args):
     print(f"fitted {chosen} levels from {len(seen)} fields", file=sys.stderr)
 
 
+def ease(args):
+    """Takes a ball off (a defender where one ball is left) every level whose practised rate,
+    pooled over every run of its field in RUN_DIR, is under --floor: the estimate each run gives
+    is near 50 % for such a level, so a fresh seed can show it under. Nothing else moves."""
+    header, rows = read_table(args.table)
+    pooled = defaultdict(lambda: [0, 0, 0, 0])
+    for run in args.runs:
+        with open(Path(run) / "tune.tsv") as f:
+            for r in csv.DictReader(f, delimiter="\t"):
+                level = int(r["level"])
+                row = rows[level - 1]
+                if (int(r["level_number"]), int(r["balls"]), int(r["defenders"])) != (row[0], row[1], row[2]):
+                    continue  # a run of another field
+                p = pooled[level]
+                p[0] += int(r["passes"])
+                p[1] += int(r["runs"])
+                p[2] += int(r["practised_passes"])
+                p[3] += int(r["practised_runs"])
+    eased = []
+    for level, (passes, runs, practised_passes, practised_runs) in sorted(pooled.items()):
+        if level < FIRST_FITTED or practised_runs == 0 or 100.0 * practised_passes / practised_runs >= args.floor:
+            continue
+        row = rows[level - 1]
+        if row[1] > 1:
+            row[1] -= 1
+        elif row[2] > 0:
+            row[2] -= 1
+        eased.append(level)
+        print(f"level {level}: first try {100.0 * passes / runs:.1f} % of {runs}, practised "
+              f"{100.0 * practised_passes / practised_runs:.1f} % of {practised_runs}: now {row[1]} balls, "
+              f"{row[2]} defenders", file=sys.stderr)
+    write_table(args.out, header, rows)
+    print(f"eased {len(eased)} levels: {' '.join(map(str, eased))}", file=sys.stderr)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="mode", required=True)
@@ -201,8 +238,13 @@ def main():
     g.add_argument("--base", help="with --repair: the table to keep but for its weak levels")
     g.add_argument("--repair", help="a run of --base: refit only the levels it shows under the floors")
     g.add_argument("runs", nargs="+")
+    e = sub.add_parser("ease")
+    e.add_argument("--table", required=True)
+    e.add_argument("--floor", type=float, default=64.0, help="pooled practised rate to ease under")
+    e.add_argument("--out", required=True)
+    e.add_argument("runs", nargs="+")
     args = p.parse_args()
-    (flat if args.mode == "flat" else fit)(args)
+    {"flat": flat, "fit": fit, "ease": ease}[args.mode](args)
 
 
 if __name__ == "__main__":
