@@ -167,6 +167,18 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
     }
   }
   EXPECT_GE(replayed, 2);
+
+  // Over the practised runs too, the practised bot is played afresh with the first-try one.
+  std::string moreSaid;
+  constexpr int kPractisedRuns = 13;
+  int freshWalls = 0;
+  for (const auto& [level, row] : run(30, moreSaid)) {
+    if (row[kFlags].find("wall") == std::string::npos) continue;
+    EXPECT_EQ(row[kRuns], "30") << "level " << level;
+    EXPECT_EQ(row[kPractisedRuns], "30") << "level " << level;
+    ++freshWalls;
+  }
+  EXPECT_GT(freshWalls, 0) << moreSaid;
 }
 
 TEST(TuneCommand, CheckFailsTheRunWhenTheCurveBreaksACriterion) {

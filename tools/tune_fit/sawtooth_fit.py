@@ -4,15 +4,15 @@
     sawtooth_fit.py flat --table levels.tsv --parity odd|even --defenders D --balls B --out FILE
     sawtooth_fit.py fit --table levels.tsv --out FILE RUN_DIR...
     sawtooth_fit.py fit --table levels.tsv --base TABLE --repair RUN_DIR --out FILE RUN_DIR...
-    sawtooth_fit.py ease --table levels.tsv [--floor F] --out FILE RUN_DIR...
+    sawtooth_fit.py ease --table levels.tsv [--floor F] [--aim A] --out FILE RUN_DIR...
 
 `flat` writes a table whose every level from 11 on has the same count of balls and defenders and
 a levelNumber of the parity asked (it sets which way the ring turns, and so how fast: see the
 page). `fit` reads the tune.tsv of every RUN_DIR, whatever table it played, and gives every level
 from 11 on the field (levelNumber parity, defenders, balls) whose estimated first-try pass rate
 is nearest its target; with --repair, only the levels the run of --base shows under the floors
-(first try under 12 %, practised under 58 %) are fitted again. `ease` takes one ball off the
-levels whose practised rate, pooled over the runs of --table's own fields, is under the floor. Levels 1-10, the keepers and the
+(first try under 12 %, practised under 58 %) are fitted again. `ease` takes balls off the
+levels whose practised rate, pooled over the runs of --table's own fields, is under --floor. Levels 1-10, the keepers and the
 wind column are kept from --table: the keeper stands beside the lane and changes nothing, and
 wind is not played.
 
@@ -189,9 +189,10 @@ def fit(args):
 
 
 def ease(args):
-    """Takes a ball off (a defender where one ball is left) every level whose practised rate,
-    pooled over every run of its field in RUN_DIR, is under --floor: the estimate each run gives
-    is near 50 % for such a level, so a fresh seed can show it under. Nothing else moves."""
+    """Eases every level whose practised rate, pooled over every run of its field in RUN_DIR, is
+    under --floor: a fresh seed's runs can show such a level under 50 %. It keeps as many balls as
+    the practised bot's one-ball chance lets pass --aim, one fewer at least (a defender fewer where
+    one ball is left). Nothing else moves."""
     header, rows = read_table(args.table)
     pooled = defaultdict(lambda: [0, 0, 0, 0])
     for run in args.runs:
@@ -211,8 +212,10 @@ def ease(args):
         if level < FIRST_FITTED or practised_runs == 0 or 100.0 * practised_passes / practised_runs >= args.floor:
             continue
         row = rows[level - 1]
+        rate = max(practised_passes, 0.5) / practised_runs
         if row[1] > 1:
-            row[1] -= 1
+            one_ball = rate ** (1.0 / row[1])
+            row[1] = max(1, min(row[1] - 1, int(math.log(args.aim / 100.0) / math.log(one_ball))))
         elif row[2] > 0:
             row[2] -= 1
         eased.append(level)
@@ -241,6 +244,7 @@ def main():
     e = sub.add_parser("ease")
     e.add_argument("--table", required=True)
     e.add_argument("--floor", type=float, default=64.0, help="pooled practised rate to ease under")
+    e.add_argument("--aim", type=float, default=70.0, help="practised rate an eased level is given")
     e.add_argument("--out", required=True)
     e.add_argument("runs", nargs="+")
     args = p.parse_args()
