@@ -188,11 +188,19 @@ def fit(args):
     print(f"fitted {chosen} levels from {len(seen)} fields", file=sys.stderr)
 
 
+def balls_to_pass(passes, runs, balls, aim):
+    """The most balls, fewer than `balls`, that a level passed passes/runs of the time with
+    `balls` passes `aim` % with, each ball taken as an equal chance; 1 at least."""
+    one_ball = (max(passes, 0.5) / runs) ** (1.0 / balls)
+    return max(1, min(balls - 1, int(math.log(aim / 100.0) / math.log(one_ball))))
+
+
 def ease(args):
-    """Eases every level whose practised rate, pooled over every run of its field in RUN_DIR, is
-    under --floor: a fresh seed's runs can show such a level under 50 %. It keeps as many balls as
-    the practised bot's one-ball chance lets pass --aim, one fewer at least (a defender fewer where
-    one ball is left). Nothing else moves."""
+    """Eases every level whose rate, pooled over every run of its field in RUN_DIR, is under a
+    floor (--floor practised, --first-floor first try): a fresh seed's runs can show such a level
+    under G4's 50 % practised or 10 % first try. It keeps as many balls as each bot's one-ball
+    chance lets pass its aim (--aim, --first-aim), one fewer at least; a defender fewer where
+    one ball is left. Nothing else moves."""
     header, rows = read_table(args.table)
     pooled = defaultdict(lambda: [0, 0, 0, 0])
     for run in args.runs:
@@ -209,18 +217,21 @@ def ease(args):
                 p[3] += int(r["practised_runs"])
     eased = []
     for level, (passes, runs, practised_passes, practised_runs) in sorted(pooled.items()):
-        if level < FIRST_FITTED or practised_runs == 0 or 100.0 * practised_passes / practised_runs >= args.floor:
-            continue
         row = rows[level - 1]
-        rate = max(practised_passes, 0.5) / practised_runs
+        keep = []
+        if practised_runs > 0 and 100.0 * practised_passes / practised_runs < args.floor:
+            keep.append(balls_to_pass(practised_passes, practised_runs, row[1], args.aim))
+        if runs > 0 and 100.0 * passes / runs < args.first_floor:
+            keep.append(balls_to_pass(passes, runs, row[1], args.first_aim))
+        if level < FIRST_FITTED or not keep:
+            continue
         if row[1] > 1:
-            one_ball = rate ** (1.0 / row[1])
-            row[1] = max(1, min(row[1] - 1, int(math.log(args.aim / 100.0) / math.log(one_ball))))
+            row[1] = min(keep)
         elif row[2] > 0:
             row[2] -= 1
         eased.append(level)
         print(f"level {level}: first try {100.0 * passes / runs:.1f} % of {runs}, practised "
-              f"{100.0 * practised_passes / practised_runs:.1f} % of {practised_runs}: now {row[1]} balls, "
+              f"{100.0 * practised_passes / max(1, practised_runs):.1f} % of {practised_runs}: now {row[1]} balls, "
               f"{row[2]} defenders", file=sys.stderr)
     write_table(args.out, header, rows)
     print(f"eased {len(eased)} levels: {' '.join(map(str, eased))}", file=sys.stderr)
@@ -245,6 +256,8 @@ def main():
     e.add_argument("--table", required=True)
     e.add_argument("--floor", type=float, default=64.0, help="pooled practised rate to ease under")
     e.add_argument("--aim", type=float, default=70.0, help="practised rate an eased level is given")
+    e.add_argument("--first-floor", type=float, default=18.0, help="pooled first-try rate to ease under")
+    e.add_argument("--first-aim", type=float, default=25.0, help="first-try rate an eased level is given")
     e.add_argument("--out", required=True)
     e.add_argument("runs", nargs="+")
     args = p.parse_args()
