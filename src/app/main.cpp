@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
   tune->add_option("--out", tuneOptions.out, "Folder of tune.tsv and tune.png (default tune)");
   tune->add_option("--jobs", tuneOptions.jobs, "Worker processes (default one per core)")->check(CLI::PositiveNumber);
   tune->add_option("--confirm", tuneOptions.confirmRuns,
-                   "Levels beside a wall are played afresh, this many runs each, before it stands (default 100; "
+                   "The levels a wall (a level where the curve breaks a criterion) rests on are played afresh, this many "
+                   "runs each, before it stands (default 100; "
                    "0 or up to --runs: no second look)")
       ->check(CLI::NonNegativeNumber);
   tune->add_option("--practised", tuneOptions.practisedRuns, "Practised-bot runs per level (default 20, 0: none)")

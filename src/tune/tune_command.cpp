@@ -100,15 +100,18 @@ int countWalls(const std::vector<LevelRow>& rows) {
   return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const LevelRow& r) { return r.flags & tune::kWall; }));
 }
 
-// Rows on either side of a wall that have fewer than `confirmRuns` runs.
-std::vector<int> wallsToConfirm(const std::vector<LevelRow>& rows, int confirmRuns) {
-  std::vector<int> more;
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    if (!(rows[i].flags & tune::kWall)) continue;
-    for (std::size_t j : {i - 1, i}) {
-      const bool listed = !more.empty() && more.back() == static_cast<int>(j);
-      if (rows[j].outcome.runs < confirmRuns && !listed) more.push_back(static_cast<int>(j));
+// The rows a wall rests on that have not had `confirmRuns` runs of each bot the run plays.
+std::vector<int> wallsToConfirm(const std::vector<LevelRow>& rows, int confirmRuns, bool practised) {
+  std::vector<bool> wanted(rows.size(), false);
+  for (const tune::Fault& fault : tune::FindFaults(rows)) {
+    for (std::size_t j = fault.from; j <= fault.to; ++j) {
+      const tune::LevelOutcome& o = rows[j].outcome;
+      wanted[j] = wanted[j] || o.runs < confirmRuns || (practised && o.practisedRuns < confirmRuns);
     }
+  }
+  std::vector<int> more;
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    if (wanted[j]) more.push_back(static_cast<int>(j));
   }
   return more;
 }
@@ -168,8 +171,10 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
             fresh.winnable = row.outcome.winnable;
             fresh.perfectSeconds = row.outcome.perfectSeconds;
             fresh.workSeconds += row.outcome.workSeconds;
-            fresh.practisedRuns = row.outcome.practisedRuns;
-            fresh.practisedPasses = row.outcome.practisedPasses;
+            if (practisedRuns == 0) {
+              fresh.practisedRuns = row.outcome.practisedRuns;
+              fresh.practisedPasses = row.outcome.practisedPasses;
+            }
           }
           row.outcome = fresh;
           progress.levelDone();
@@ -181,15 +186,20 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
   Progress progress(progressOut, static_cast<int>(rows.size()));
   play(all, 0, options.runs, options.practisedRuns, progress);
 
-  // A wall the first runs show is played afresh before it stands: new runs only, since the first
-  // ones carry the chance that made them look like a wall. A level whose rate moves can make a new
-  // wall with its other neighbour, so again until every wall stands on fresh runs.
+  // A wall the first runs show is played afresh before it stands: the levels it rests on, new
+  // runs only (of both bots when the run plays both), since the first ones carry the chance that
+  // made it look like a wall. Fresh rates can break a criterion elsewhere, so again until every
+  // wall stands on fresh runs.
   const int firstWalls = countWalls(rows);
+  const bool practised = options.practisedRuns > 0;
+  // Past every run index either bot played, so no fresh run repeats a first one.
+  const int freshRun = std::max(options.runs, options.practisedRuns);
   int rechecked = 0;
-  for (std::vector<int> more; !(more = wallsToConfirm(rows, options.confirmRuns)).empty();) {
+  for (std::vector<int> more; options.confirmRuns > options.runs &&
+                              !(more = wallsToConfirm(rows, options.confirmRuns, practised)).empty();) {
     Progress again(progressOut, static_cast<int>(more.size()),
-                   fmt::format("levels by a wall, afresh at {} runs", options.confirmRuns));
-    play(more, options.runs, options.confirmRuns, 0, again);
+                   fmt::format("levels under a wall, afresh at {} runs", options.confirmRuns));
+    play(more, freshRun, options.confirmRuns, practised ? options.confirmRuns : 0, again);
     rechecked += static_cast<int>(more.size());
   }
 
@@ -208,7 +218,7 @@ int runTune(const TuneOptions& options, std::ostream& out, std::ostream& progres
                      rows.size(), options.runs, progress.seconds(), jobs,
                      1000.0 * work / static_cast<double>(rows.size()));
   if (rechecked > 0) {
-    out << fmt::format("walls at {} runs: {}; {} levels beside them played afresh, {} runs each: {} stand\n",
+    out << fmt::format("walls at {} runs: {}; {} levels under them played afresh, {} runs each: {} stand\n",
                        options.runs, firstWalls, rechecked, options.confirmRuns, countWalls(rows));
   }
   listFlagged(rows, out);

@@ -20,8 +20,9 @@ struct TuneOptions {
   std::filesystem::path out = "tune";
   /// Worker processes; 0 takes one per core.
   int jobs = 0;
-  /// The two levels of a wall are played afresh, this many new runs each, and the wall is judged
-  /// on those; at or below `runs`, walls stand as the first runs found them.
+  /// The levels a wall rests on are played afresh, this many new runs each (of both bots when
+  /// the run plays both), and the wall is judged on those; at or below `runs`, walls stand as the
+  /// first runs found them.
   int confirmRuns = 100;
   /// Practised-bot runs per level; 0 plays none.
   int practisedRuns = 20;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace vt::tune {
 namespace {
@@ -151,14 +152,14 @@ std::vector<Verdict> JudgeCurve(const std::vector<LevelRow>& rows) {
       const LevelOutcome& o = rows[i].outcome;
       if (o.practisedRuns > 0) {
         if (practisedLevels++ == 0 || o.practisedRate() < rows[practisedLow].outcome.practisedRate()) practisedLow = i;
-        practisedUnder += o.practisedRate() < 50 ? 1 : 0;
+        practisedUnder += o.practisedRate() < kPractisedLowestRate ? 1 : 0;
       }
       if (!o.winnable) {
         ++lost;
         if (unwinnable.size() < 5) unwinnable.push_back(level(i));
       }
     }
-    v.passed = rate(low) >= 10 && practisedUnder == 0 && lost == 0;
+    v.passed = rate(low) >= kLowestRate && practisedUnder == 0 && lost == 0;
     v.figure = fmt::format("lowest {} (level {}); practised: ", percent(rate(low)), level(low));
     v.figure += practisedLevels == 0 ? "not played"
                                      : fmt::format("lowest {} (level {}), {} levels under 50 %",
@@ -170,19 +171,19 @@ std::vector<Verdict> JudgeCurve(const std::vector<LevelRow>& rows) {
   }
   {
     Verdict v{"G5", "never three levels in a row under 25 %", ""};
-    const Stretch s = longest(rows, within(rows, 1, last), [&](std::size_t i) { return rate(i) < 25; });
-    v.passed = s.length < 3;
+    const Stretch s = longest(rows, within(rows, 1, last), [&](std::size_t i) { return rate(i) < kHardRate; });
+    v.passed = s.length < kHardRunLength;
     v.figure = "longest run under 25 %: " + stretchText(s);
     verdicts.push_back(v);
   }
   {
     Verdict v{"G6", "after level 10, never more than four levels in a row under 60 %", ""};
-    const auto picked = within(rows, 11, last);
+    const auto picked = within(rows, kEasyLevels + 1, last);
     if (picked.empty()) {
-      verdicts.push_back(notPlayed(v, 11, Level::maxLevel));
+      verdicts.push_back(notPlayed(v, kEasyLevels + 1, Level::maxLevel));
     } else {
-      const Stretch s = longest(rows, picked, [&](std::size_t i) { return rate(i) < 60; });
-      v.passed = s.length <= 4;
+      const Stretch s = longest(rows, picked, [&](std::size_t i) { return rate(i) < kBelowRate; });
+      v.passed = s.length < kBelowRunLength;
       v.figure = "longest run under 60 %: " + stretchText(s);
       verdicts.push_back(v);
     }
@@ -204,7 +205,7 @@ std::vector<Verdict> JudgeCurve(const std::vector<LevelRow>& rows) {
     double worst = 0;
     std::size_t worstFrom = 0, worstTo = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      for (std::size_t j = i + 1; j < rows.size() && j <= i + 10; ++j) {
+      for (std::size_t j = i + 1; j < rows.size() && j <= i + kFallReach; ++j) {
         if (nine[i] - nine[j] > worst) {
           worst = nine[i] - nine[j];
           worstFrom = i;
@@ -212,12 +213,57 @@ std::vector<Verdict> JudgeCurve(const std::vector<LevelRow>& rows) {
         }
       }
     }
-    v.passed = worst <= 25;
+    v.passed = worst <= kFallPoints;
     v.figure = worst > 0 ? fmt::format("largest fall {:.1f} points (levels {} to {})", worst, level(worstFrom), level(worstTo))
                          : "no fall";
     verdicts.push_back(v);
   }
   return verdicts;
+}
+
+std::vector<Fault> FindFaults(const std::vector<LevelRow>& rows) {
+  std::vector<double> rates;
+  for (const LevelRow& r : rows) rates.push_back(r.outcome.passRate());
+  const std::vector<double> nine = NineLevelMeans(rates);
+  const std::size_t n = rows.size();
+  std::vector<Fault> faults;
+  auto add = [&faults](std::size_t row, std::size_t from, std::size_t to) {
+    if (!faults.empty() && faults.back().row == row) {
+      faults.back().from = std::min(faults.back().from, from);
+      faults.back().to = std::max(faults.back().to, to);
+    } else {
+      faults.push_back({row, from, to});
+    }
+  };
+  // A run of at least `length` levels for which `holds` is true, starting at i.
+  auto runFault = [&](std::size_t i, const std::function<bool(std::size_t)>& holds, int length) {
+    if (i > 0 && holds(i - 1)) return;
+    std::size_t j = i;
+    while (j < n && holds(j)) ++j;
+    if (j - i >= static_cast<std::size_t>(length)) add(i, i, j - 1);
+  };
+  auto hard = [&rates](std::size_t i) { return rates[i] < kHardRate; };
+  auto below = [&](std::size_t i) { return rows[i].params.level > kEasyLevels && rates[i] < kBelowRate; };
+  // The level within reach before i whose mean the mean at i fell furthest from, if too far.
+  auto fallFrom = [&](std::size_t i) -> std::optional<std::size_t> {
+    std::optional<std::size_t> top;
+    for (std::size_t j = i > static_cast<std::size_t>(kFallReach) ? i - kFallReach : 0; j < i; ++j) {
+      if (nine[j] - nine[i] > kFallPoints && (!top || nine[j] > nine[*top])) top = j;
+    }
+    return top;
+  };
+  const std::size_t reach = kMeanReach;
+  std::optional<std::size_t> fellBefore;
+  for (std::size_t i = 0; i < n; ++i) {
+    const LevelOutcome& o = rows[i].outcome;
+    if (rates[i] < kLowestRate || (o.practisedRuns > 0 && o.practisedRate() < kPractisedLowestRate)) add(i, i, i);
+    runFault(i, hard, kHardRunLength);
+    runFault(i, below, kBelowRunLength);
+    const std::optional<std::size_t> fell = fallFrom(i);
+    if (fell && !fellBefore) add(i, *fell >= reach ? *fell - reach : 0, std::min(n - 1, i + reach));
+    fellBefore = fell;
+  }
+  return faults;
 }
 
 std::string VerdictText(const Verdict& v) {

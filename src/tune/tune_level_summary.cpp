@@ -1,6 +1,7 @@
 #include "tune/tune_level_summary.hpp"
 
 #include "core/level/level.hpp"
+#include "tune/tune_criteria.hpp"
 
 #include <fmt/format.h>
 
@@ -66,9 +67,7 @@ LevelOutcome LevelOutcome::parse(const std::string& text) {
 
 void MarkFlags(std::vector<LevelRow>& rows) {
   for (LevelRow& row : rows) row.flags = row.outcome.winnable ? 0u : kUnwinnable;
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    if (rows[i - 1].outcome.passRate() - rows[i].outcome.passRate() > kWallPoints) rows[i].flags |= kWall;
-  }
+  for (const Fault& fault : FindFaults(rows)) rows[fault.row].flags |= kWall;
   // A stretch of levels that each repeat a field seen shortly before.
   auto repeats = [&rows](std::size_t i) {
     const std::size_t from = i >= kRepeatLookback ? i - kRepeatLookback : 0;

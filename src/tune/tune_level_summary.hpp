@@ -1,6 +1,6 @@
 #pragma once
 // What a tuning run found, level by level: the table entry played, how the bots fared, and the
-// levels that stand out (unwinnable, walls, plateaus). Written as tune.tsv.
+// levels that stand out (unwinnable, walls where the curve breaks a criterion, plateaus). Written as tune.tsv.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -84,15 +84,13 @@ struct LevelRow {
   unsigned flags = 0;
 };
 
-/// A human-like pass rate that falls by more than this many points from one level to the next
-/// is a wall.
-constexpr double kWallPoints = 25.0;
 /// This many levels or more in a row that bring no new field make a plateau.
 constexpr int kPlateauLevels = 10;
 /// A level brings no new field when one of this many levels before it had the same one.
 constexpr int kRepeatLookback = 10;
 
-/// Sets the flags of `rows` (consecutive levels, in order).
+/// Sets the flags of `rows` (consecutive levels, in order). A wall is a level where a criterion
+/// of the curve breaks (FindFaults), not a drop between neighbours: a sawtooth is made of those.
 void MarkFlags(std::vector<LevelRow>& rows);
 /// The flags as words: "unwinnable,wall", or "-" for none.
 std::string FlagText(unsigned flags);

@@ -1,9 +1,10 @@
 // The curve's criteria: a sawtooth that keeps them all passes, and each way of breaking one is
-// caught by that criterion, with the levels that break it named.
+// caught by that criterion, with the levels that break it named; the wall flag falls on them.
 #include "tune/tune_criteria.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,58 @@ TEST(TuneCriteria, EachWayOfBreakingOneIsCaughtAndShown) {
     EXPECT_FALSE(v.passed) << c.criterion << ": " << VerdictText(v);
     EXPECT_NE(v.figure.find(c.shows), std::string::npos) << VerdictText(v);
     EXPECT_EQ(VerdictText(v).rfind(std::string(c.criterion) + " FAIL  ", 0), 0u);
+  }
+}
+
+// The wall flag is a level where a criterion breaks, and the fault names the levels it rests on,
+// the ones `--confirm` plays afresh. A sawtooth's drops between neighbours are none.
+TEST(TuneCriteria, WallsAreWhereACriterionBreaks) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<LevelRow>&)> change;
+    // Flagged level, first and last level it rests on.
+    std::vector<std::array<int, 3>> faults;
+  };
+  auto setRate = [](std::vector<LevelRow>& rows, int from, int to, int passes) {
+    for (int level = from; level <= to; ++level) rows[static_cast<std::size_t>(level - 1)].outcome.passes = passes;
+  };
+  const Case cases[] = {
+      {"the sawtooth", [](auto&) {}, {}},
+      {"G4: under 10 %", [&](auto& rows) { setRate(rows, 500, 500, 9); }, {{500, 500, 500}}},
+      {"G4: 10 % exactly", [&](auto& rows) { setRate(rows, 500, 500, 10); }, {}},
+      {"G4: practised under 50 %", [](auto& rows) { rows[699].outcome.practisedPasses = 9; }, {{700, 700, 700}}},
+      {"G4: practised 50 %", [](auto& rows) { rows[699].outcome.practisedPasses = 10; }, {}},
+      {"G4: practised not played", [](auto& rows) { rows[699].outcome.practisedRuns = rows[699].outcome.practisedPasses = 0; }, {}},
+      // Also a run of seven under 60 % from 600, whose first level is a wall of its own.
+      {"G5: three under 25 %", [&](auto& rows) { setRate(rows, 602, 604, 20); }, {{600, 600, 606}, {602, 602, 604}}},
+      {"G5: two under 25 %", [&](auto& rows) { setRate(rows, 601, 602, 20); }, {}},
+      {"G6: seven under 60 %", [&](auto& rows) { setRate(rows, 111, 111, 55); }, {{108, 108, 114}}},
+      // Six under 60 % of which two after level 10, played from level 5 (no mean to fall from).
+      {"G6: not before level 11",
+       [](auto& rows) {
+         rows.erase(rows.begin(), rows.begin() + 4);
+         for (LevelRow& r : rows) r.outcome.passes = r.params.level >= 7 && r.params.level <= 12 ? 55 : r.outcome.passes;
+       },
+       {}},
+      // The mean falls from level 1005's (95 %) to 1011's (69.7 %); both means' levels replayed.
+      {"G8: a fall", [&](auto& rows) { setRate(rows, 1001, 1009, 95); }, {{1011, 1001, 1015}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<LevelRow> rows = curve(1, 1200);
+    c.change(rows);
+    std::vector<std::array<int, 3>> found;
+    for (const Fault& f : FindFaults(rows)) {
+      found.push_back({rows[f.row].params.level, rows[f.from].params.level, rows[f.to].params.level});
+    }
+    EXPECT_EQ(found, c.faults) << c.what;
+    MarkFlags(rows);
+    std::vector<int> walls;
+    for (const LevelRow& r : rows) {
+      if (r.flags & kWall) walls.push_back(r.params.level);
+    }
+    std::vector<int> flagged;
+    for (const auto& f : c.faults) flagged.push_back(f[0]);
+    EXPECT_EQ(walls, flagged) << c.what;
   }
 }
 

@@ -119,7 +119,8 @@ std::map<int, std::vector<std::string>> tsvRows(const std::filesystem::path& fil
 }
 
 // The shipped assets with a level table of its own: levels 601 to 612 alternate a ring of one
-// defender and two balls with nine balls past five defenders, so two runs a level show walls.
+// defender and two balls with nine balls past five defenders, so two runs a level show walls
+// (levels under 10 %).
 std::filesystem::path assetsWithWalls(const std::filesystem::path& dir) {
   return AssetsWithLevelRows(dir, [](int level, const std::string& shipped) {
     if (level < 601 || level > 612) return shipped;
@@ -149,16 +150,14 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
   const auto confirmed = run(6, confirmedSaid);
   constexpr int kRuns = 8, kFlags = 17;
   int walls = 0, replayed = 0;
-  for (const auto& [level, row] : first) walls += row[kFlags] == "wall" ? 1 : 0;
+  for (const auto& [level, row] : first) walls += row[kFlags].find("wall") != std::string::npos ? 1 : 0;
   ASSERT_GT(walls, 0) << "two runs a level should show a wall in this table";
   EXPECT_EQ(firstSaid.find("played afresh"), std::string::npos) << firstSaid;
   EXPECT_NE(confirmedSaid.find(fmt::format("walls at 2 runs: {};", walls)), std::string::npos) << confirmedSaid;
 
   for (const auto& [level, row] : confirmed) {
-    const bool wall = row[kFlags].find("wall") != std::string::npos;
-    const bool nextIsWall = confirmed.count(level + 1) && confirmed.at(level + 1)[kFlags].find("wall") != std::string::npos;
-    if (wall || nextIsWall) {
-      EXPECT_EQ(row[kRuns], "6") << "level " << level << " stands beside a wall";
+    if (row[kFlags].find("wall") != std::string::npos) {
+      EXPECT_EQ(row[kRuns], "6") << "level " << level << " is a wall: it stands on fresh runs";
     }
     if (row[kRuns] == "2") {
       EXPECT_EQ(row, first.at(level)) << "level " << level << " was not played again";
@@ -168,6 +167,18 @@ TEST(TuneCommand, WallsArePlayedAgainBeforeTheyStand) {
     }
   }
   EXPECT_GE(replayed, 2);
+
+  // Over the practised runs too, the practised bot is played afresh with the first-try one.
+  std::string moreSaid;
+  constexpr int kPractisedRuns = 13;
+  int freshWalls = 0;
+  for (const auto& [level, row] : run(30, moreSaid)) {
+    if (row[kFlags].find("wall") == std::string::npos) continue;
+    EXPECT_EQ(row[kRuns], "30") << "level " << level;
+    EXPECT_EQ(row[kPractisedRuns], "30") << "level " << level;
+    ++freshWalls;
+  }
+  EXPECT_GT(freshWalls, 0) << moreSaid;
 }
 
 TEST(TuneCommand, CheckFailsTheRunWhenTheCurveBreaksACriterion) {

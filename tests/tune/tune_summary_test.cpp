@@ -32,16 +32,16 @@ std::vector<unsigned> flagsOf(const std::vector<LevelRow>& rows) {
   return flags;
 }
 
-TEST(TuneFlags, WallsAreDropsOfMoreThanTwentyFivePointsToTheNextLevel) {
+// Where each criterion marks its wall is the criteria's test; here, that a drop is not one.
+TEST(TuneFlags, WallsAreLevelsThatBreakACriterionNotDropsToTheNextLevel) {
   struct Case {
     std::vector<double> rates;
     std::vector<unsigned> flags;
   };
   const Case cases[] = {
-      {{90, 65, 40}, {0, 0, 0}},          // 25 points exactly is no wall
-      {{90, 64, 90}, {0, kWall, 0}},      // the level after the drop is marked, a rise is fine
-      {{100, 50, 20}, {0, kWall, kWall}},
-      {{30, 70, 100}, {0, 0, 0}},
+      {{90, 30, 90}, {0, 0, 0}},          // a breather and a challenge
+      {{90, 9, 90}, {0, kWall, 0}},       // under 10 %
+      {{20, 20, 20}, {kWall, 0, 0}},      // three in a row under 25 %: the first is marked
   };
   for (const Case& c : cases) {
     std::vector<LevelRow> rows;

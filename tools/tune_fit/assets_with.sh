@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154
 # Sourced by the fit scripts. assets_with NAME TABLE: a folder WORK/assets-NAME like the shipped
 # assets ($assets) with TABLE as its level data; prints its path. Needs $work and $assets.
 assets_with() {

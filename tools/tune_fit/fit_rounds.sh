@@ -5,8 +5,8 @@
 #   tools/tune_fit/fit_rounds.sh fit WORK ROUNDS     fit a table from every run in WORK, play it, again
 #
 # Every run lands in a folder of WORK (run-*) and every later fit reads them all, so rounds add
-# up: a field played in three rounds is known from 120 runs. A run plays the levels beside a wall
-# afresh, 100 runs each (tune's --confirm), so doubtful pairs get the most runs. Each run has a
+# up: a field played in three rounds is known from 120 runs. A run plays the levels a wall (a level
+# where the curve breaks a criterion) rests on afresh, 100 runs each (tune's --confirm). Each run has a
 # seed of its own (SEED plus the runs already in WORK); judge the last table with a seed no run
 # used. Earlier runs of any table can be put in WORK as run-* folders. Settings from the
 # environment: VOLTRANE (default build/release/src/voltrane), JOBS (default one per core), RUNS
@@ -14,24 +14,17 @@
 set -euo pipefail
 mode=${1:?measure or fit}
 work=${2:?a work folder}
-here=$(cd "$(dirname "$0")" && pwd)
-assets=$(cd "${VOLTRANE_ASSETS:-$here/../../assets}" && pwd)
-bin=${VOLTRANE:-build/release/src/voltrane}
 runs=${RUNS:-20}
 seed=${SEED:-100}
 jobs=()
 [ -n "${JOBS:-}" ] && jobs=(--jobs "$JOBS")
-mkdir -p "$work"
+# shellcheck source-path=SCRIPTDIR source=rounds_common.sh
+source "$(dirname "$0")/rounds_common.sh"
 "$bin" levels --raw > "$work/raw.tsv" 2>/dev/null
-
-# shellcheck source=assets_with.sh
-source "$here/assets_with.sh"
 
 # play NAME TABLE RUNS: a seed of its own for every run the folder holds.
 play() {
-  local played
-  played=$(find "$work" -maxdepth 1 -name 'run-*' | wc -l)
-  VOLTRANE_ASSETS=$(assets_with "$1" "$2") "$bin" tune --runs "$3" --seed $((seed + played)) \
+  VOLTRANE_ASSETS=$(assets_with "$1" "$2") "$bin" tune --runs "$3" --seed $((seed + $(runs_in_work))) \
     --out "$work/run-$1" "${jobs[@]}" | head -c 2000
 }
 

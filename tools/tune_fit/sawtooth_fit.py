@@ -4,13 +4,15 @@
     sawtooth_fit.py flat --table levels.tsv --parity odd|even --defenders D --balls B --out FILE
     sawtooth_fit.py fit --table levels.tsv --out FILE RUN_DIR...
     sawtooth_fit.py fit --table levels.tsv --base TABLE --repair RUN_DIR --out FILE RUN_DIR...
+    sawtooth_fit.py ease --table levels.tsv [--floor F] [--aim A] --out FILE RUN_DIR...
 
 `flat` writes a table whose every level from 11 on has the same count of balls and defenders and
 a levelNumber of the parity asked (it sets which way the ring turns, and so how fast: see the
 page). `fit` reads the tune.tsv of every RUN_DIR, whatever table it played, and gives every level
 from 11 on the field (levelNumber parity, defenders, balls) whose estimated first-try pass rate
 is nearest its target; with --repair, only the levels the run of --base shows under the floors
-(first try under 12 %, practised under 58 %) are fitted again. Levels 1-10, the keepers and the
+(first try under 12 %, practised under 58 %) are fitted again. `ease` takes balls off the
+levels whose practised rate, pooled over the runs of --table's own fields, is under --floor. Levels 1-10, the keepers and the
 wind column are kept from --table: the keeper stands beside the lane and changes nothing, and
 wind is not played.
 
@@ -186,6 +188,55 @@ def fit(args):
     print(f"fitted {chosen} levels from {len(seen)} fields", file=sys.stderr)
 
 
+def balls_to_pass(passes, runs, balls, aim):
+    """The most balls, fewer than `balls`, that a level passed passes/runs of the time with
+    `balls` passes `aim` % with, each ball taken as an equal chance; 1 at least."""
+    one_ball = (max(passes, 0.5) / runs) ** (1.0 / balls)
+    return max(1, min(balls - 1, int(math.log(aim / 100.0) / math.log(one_ball))))
+
+
+def ease(args):
+    """Eases every level whose rate, pooled over every run of its field in RUN_DIR, is under a
+    floor (--floor practised, --first-floor first try): a fresh seed's runs can show such a level
+    under G4's 50 % practised or 10 % first try. It keeps as many balls as each bot's one-ball
+    chance lets pass its aim (--aim, --first-aim), one fewer at least; a defender fewer where
+    one ball is left. Nothing else moves."""
+    header, rows = read_table(args.table)
+    pooled = defaultdict(lambda: [0, 0, 0, 0])
+    for run in args.runs:
+        with open(Path(run) / "tune.tsv") as f:
+            for r in csv.DictReader(f, delimiter="\t"):
+                level = int(r["level"])
+                row = rows[level - 1]
+                if (int(r["level_number"]), int(r["balls"]), int(r["defenders"])) != (row[0], row[1], row[2]):
+                    continue  # a run of another field
+                p = pooled[level]
+                p[0] += int(r["passes"])
+                p[1] += int(r["runs"])
+                p[2] += int(r["practised_passes"])
+                p[3] += int(r["practised_runs"])
+    eased = []
+    for level, (passes, runs, practised_passes, practised_runs) in sorted(pooled.items()):
+        row = rows[level - 1]
+        keep = []
+        if practised_runs > 0 and 100.0 * practised_passes / practised_runs < args.floor:
+            keep.append(balls_to_pass(practised_passes, practised_runs, row[1], args.aim))
+        if runs > 0 and 100.0 * passes / runs < args.first_floor:
+            keep.append(balls_to_pass(passes, runs, row[1], args.first_aim))
+        if level < FIRST_FITTED or not keep:
+            continue
+        if row[1] > 1:
+            row[1] = min(keep)
+        elif row[2] > 0:
+            row[2] -= 1
+        eased.append(level)
+        print(f"level {level}: first try {100.0 * passes / runs:.1f} % of {runs}, practised "
+              f"{100.0 * practised_passes / max(1, practised_runs):.1f} % of {practised_runs}: now {row[1]} balls, "
+              f"{row[2]} defenders", file=sys.stderr)
+    write_table(args.out, header, rows)
+    print(f"eased {len(eased)} levels: {' '.join(map(str, eased))}", file=sys.stderr)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="mode", required=True)
@@ -201,8 +252,16 @@ def main():
     g.add_argument("--base", help="with --repair: the table to keep but for its weak levels")
     g.add_argument("--repair", help="a run of --base: refit only the levels it shows under the floors")
     g.add_argument("runs", nargs="+")
+    e = sub.add_parser("ease")
+    e.add_argument("--table", required=True)
+    e.add_argument("--floor", type=float, default=64.0, help="pooled practised rate to ease under")
+    e.add_argument("--aim", type=float, default=70.0, help="practised rate an eased level is given")
+    e.add_argument("--first-floor", type=float, default=18.0, help="pooled first-try rate to ease under")
+    e.add_argument("--first-aim", type=float, default=25.0, help="first-try rate an eased level is given")
+    e.add_argument("--out", required=True)
+    e.add_argument("runs", nargs="+")
     args = p.parse_args()
-    (flat if args.mode == "flat" else fit)(args)
+    {"flat": flat, "fit": fit, "ease": ease}[args.mode](args)
 
 
 if __name__ == "__main__":

@@ -16,23 +16,17 @@
 set -euo pipefail
 mode=${1:?measure or fit}
 work=${2:?a work folder}
-here=$(cd "$(dirname "$0")" && pwd)
-assets=$(cd "${VOLTRANE_ASSETS:-$here/../../assets}" && pwd)
-bin=${VOLTRANE:-build/release/src/voltrane}
 jobs=${JOBS:-6}
 seed=${SEED:-300}
-mkdir -p "$work"
-
-# shellcheck source=assets_with.sh
-source "$here/assets_with.sh"
+# shellcheck source-path=SCRIPTDIR source=rounds_common.sh
+source "$(dirname "$0")/rounds_common.sh"
 
 # play NAME TABLE RUNS PRACTISED [more tune options]
 play() {
-  local name=$1 table=$2 runs=$3 practised=$4 played
+  local name=$1 table=$2 runs=$3 practised=$4
   shift 4
-  played=$(find "$work" -maxdepth 1 -name 'run-*' | wc -l)
   VOLTRANE_ASSETS=$(assets_with "$name" "$table") "$bin" tune --runs "$runs" --practised "$practised" \
-    --seed $((seed + played)) --jobs "$jobs" --out "$work/run-$name" "$@" 2>/dev/null | tee "$work/run-$name.txt" || true
+    --seed $((seed + $(runs_in_work))) --jobs "$jobs" --out "$work/run-$name" "$@" 2>/dev/null | tee "$work/run-$name.txt" || true
 }
 
 case $mode in
