@@ -41,7 +41,7 @@ std::string languageNameForLocale(std::string_view locale) {
 #ifdef __EMSCRIPTEN__
 // The browser's own language; the environment a page gets says nothing about the player.
 EM_JS(char*, vt_browser_language, (), {
-  const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  const language = (navigator.languages && navigator.languages[0]) || navigator.language || "";
   const size = lengthBytesUTF8(language) + 1;
   const copy = _malloc(size);
   stringToUTF8(language, copy, size);
