@@ -113,6 +113,7 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
     if (seen == seen_.end() || frame_ - seen->second > 1 || overBudget) {
       // Over the frame's budget the layer waits for the next frame, painted in place meanwhile.
       seen_[local] = frame_;
+      deferred_ = deferred_ || overBudget;
       paint(layer, alpha);
       return;
     }
@@ -446,6 +447,8 @@ void ShapeCache::endFrame() {
   }
   std::erase_if(seen_, [this](const auto& item) { return item.second < frame_; });
   renderedThisFrame_ = 0;
+  waiting_ = deferred_;
+  deferred_ = false;
   ++frame_;
 }
 

@@ -45,6 +45,9 @@ class ShapeCache {
   std::size_t bytes() const { return bytes_; }
   /// Layers painted into textures since creation.
   std::uint64_t renders() const { return renders_; }
+  /// Whether the frame before left still layers waiting for their textures: the next frame
+  /// copies some of them, so it does not look like that one.
+  bool waiting() const { return waiting_; }
   /// Texture pixels painted since creation.
   std::uint64_t renderedPixels() const { return renderedPixels_; }
   /// False off the software renderer, or when it cannot draw into textures; every layer is then
@@ -122,6 +125,8 @@ class ShapeCache {
   // Texture pixels painted this frame, against kRenderPixelsPerFrame.
   long renderedThisFrame_ = 0;
   std::uint64_t renderedPixels_ = 0;
+  bool deferred_ = false;
+  bool waiting_ = false;
   std::size_t bytes_ = 0;
   // Layers that move are painted every frame; this fills their triangles.
   std::unique_ptr<sdl::TriangleCanvas> canvas_;
