@@ -14,7 +14,7 @@ void Application::frame(double realSeconds) {
   // The launch and the first drawn frame free much they only needed once, and play keeps freeing
   // what one match or window needed; the allocator would hold on to all of it.
   ++framesRun_;
-  if (framesRun_ == kFramesBeforeTrim || framesRun_ % kFramesBetweenTrims == 0) returnFreedMemory();
+  if (framesRun_ == kFramesBeforeTrim || framesRun_ == kFramesBeforeSecondTrim || framesRun_ % kFramesBetweenTrims == 0) returnFreedMemory();
 }
 
 void Application::setPaused(bool paused) {

@@ -29,6 +29,9 @@ class Application {
 
   /// After this many frames the memory freed by the launch goes back to the system.
   static constexpr int kFramesBeforeTrim = 2;
+  /// Once more when the still shapes of the first screen have their textures, which are made a
+  /// few a frame over the first frames.
+  static constexpr int kFramesBeforeSecondTrim = 30;
   /// And then every this many frames (half a minute at 60 frames a second); it takes well under a
   /// millisecond.
   static constexpr int kFramesBetweenTrims = 1800;

@@ -108,12 +108,18 @@ void ShapeCache::draw(const ShapeLayer& layer, float alpha) {
   if (entry == entries_.end()) {
     // Only a layer that holds still (or repeats within a frame) is worth a texture.
     auto seen = seen_.find(local);
-    if (seen == seen_.end() || frame_ - seen->second > 1) {
+    const long area = static_cast<long>(w) * h;
+    const bool overBudget = renderedThisFrame_ > 0 && renderedThisFrame_ + area > kRenderPixelsPerFrame;
+    if (seen == seen_.end() || frame_ - seen->second > 1 || overBudget) {
+      // Over the frame's budget the layer waits for the next frame, painted in place meanwhile.
       seen_[local] = frame_;
+      deferred_ = deferred_ || overBudget;
       paint(layer, alpha);
       return;
     }
     seen_.erase(seen);
+    renderedThisFrame_ += area;
+    renderedPixels_ += static_cast<std::uint64_t>(area);
     Entry made;
     if (!render(local, w, h, made)) {
       paint(layer, alpha);
@@ -440,6 +446,9 @@ void ShapeCache::endFrame() {
     }
   }
   std::erase_if(seen_, [this](const auto& item) { return item.second < frame_; });
+  renderedThisFrame_ = 0;
+  waiting_ = deferred_;
+  deferred_ = false;
   ++frame_;
 }
 

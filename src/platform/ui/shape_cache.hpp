@@ -22,6 +22,10 @@ class ShapeCache {
   /// `compact` false keeps each strip whole and a middle of many colours a row as a texture,
   /// always copied: the plain form the compact one must match pixel for pixel.
   ShapeCache(SDL_Renderer* renderer, int evictAfterFrames, bool compact = true);
+  /// Texture pixels painted in one frame, at the most: a screen of still layers seen for the
+  /// first time gets its textures over a few frames, not all in one long frame. The first
+  /// layer of a frame is always painted into its texture, whatever its size.
+  static constexpr long kRenderPixelsPerFrame = 128 * 1024;
   ~ShapeCache();
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
@@ -41,6 +45,11 @@ class ShapeCache {
   std::size_t bytes() const { return bytes_; }
   /// Layers painted into textures since creation.
   std::uint64_t renders() const { return renders_; }
+  /// Whether the frame before left still layers waiting for their textures: the next frame
+  /// copies some of them, so it does not look like that one.
+  bool waiting() const { return waiting_; }
+  /// Texture pixels painted since creation.
+  std::uint64_t renderedPixels() const { return renderedPixels_; }
   /// False off the software renderer, or when it cannot draw into textures; every layer is then
   /// painted directly.
   bool available() const { return available_; }
@@ -113,6 +122,11 @@ class ShapeCache {
   int maxHeight_ = 1 << 14;
   std::uint64_t frame_ = 0;
   std::uint64_t renders_ = 0;
+  // Texture pixels painted this frame, against kRenderPixelsPerFrame.
+  long renderedThisFrame_ = 0;
+  std::uint64_t renderedPixels_ = 0;
+  bool deferred_ = false;
+  bool waiting_ = false;
   std::size_t bytes_ = 0;
   // Layers that move are painted every frame; this fills their triangles.
   std::unique_ptr<sdl::TriangleCanvas> canvas_;

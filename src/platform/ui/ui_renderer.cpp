@@ -136,7 +136,8 @@ void UiRenderer::list(const Canvas& canvas) {
 UiRenderer::Change UiRenderer::changedSinceDraw(const Canvas& canvas) {
   list(canvas);
   listedAhead_ = &canvas;
-  if (steps_.size() != drawn_.size()) return {};
+  // Layers that get their textures this frame change a little where they are: a whole frame.
+  if (steps_.size() != drawn_.size() || (shapes_ && shapes_->waiting())) return {};
   Change change{.bounded = true, .where = std::nullopt};
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     if (steps_[i].kind == UiStep::Kind::Call) return {};
@@ -160,7 +161,9 @@ void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below, 
   for (std::size_t i = 0; i < first; ++i) {
     if (steps_[i].kind == UiStep::Kind::Layer) shapes_->keep(steps_[i].layer);
   }
-  const std::optional<std::size_t> takeAt = still_ ? still_->takeAt() : std::nullopt;
+  // A picture with layers still waiting for their textures would keep them as painted.
+  const bool shapesWaiting = shapes_ && shapes_->waiting();
+  const std::optional<std::size_t> takeAt = still_ && !shapesWaiting ? still_->takeAt() : std::nullopt;
   for (std::size_t i = first; i <= steps_.size(); ++i) {
     if (takeAt == i) still_->take(steps_);
     if (i < steps_.size()) run(steps_[i]);

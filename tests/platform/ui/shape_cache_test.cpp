@@ -37,15 +37,19 @@ class TwoWays : public ::testing::Test {
     paintedUi.draw(canvas);
     cachedUi.draw(canvas);
   }
-  // Draws a still canvas until the cached side copies every layer from a texture.
+  // Draws a still canvas until the cached side copies every layer from a texture: a few
+  // textures a frame from its second frame on.
   int difference() {
     frame();
-    frame();
-    const auto renders = cache().renders();
-    frame();
-    EXPECT_EQ(cache().renders(), renders) << "a third frame of a still canvas made new textures";
+    for (int i = 0; i < kSettleFrames; ++i) {
+      const auto renders = cache().renders();
+      frame();
+      if (i > 0 && cache().renders() == renders) return painted.maxDifference(cached);
+    }
+    ADD_FAILURE() << "a still canvas still makes new textures after " << kSettleFrames << " frames";
     return painted.maxDifference(cached);
   }
+  static constexpr int kSettleFrames = 12;
   const ShapeCache& cache() const { return *cachedUi.shapeCache(); }
 
   testing::SoftwareTarget painted{540, 960};
@@ -81,6 +85,27 @@ TEST_F(SampleWindow, LooksTheSameFromTextures) {
     EXPECT_GT(cache().size(), 20u) << "the window's layers are copied from textures";
   }
   EXPECT_TRUE(cached.savePng(std::filesystem::path(VT_BINARY_DIR) / "ui_sample_panel_cached.png"));
+}
+
+// A window seen for the first time would make all its textures on one frame, a long one; they
+// are made over several, each frame painting a budget of texture pixels (or one layer bigger
+// than that), and every frame on the way looks as when painted.
+TEST_F(SampleWindow, MakesItsTexturesAFewAFrame) {
+  frame();
+  int framesMaking = 0;
+  for (int i = 0; i < kSettleFrames; ++i) {
+    const auto pixels = cache().renderedPixels();
+    const auto renders = cache().renders();
+    frame();
+    EXPECT_LE(painted.maxDifference(cached), kTolerance) << "frame " << i + 2;
+    if (cache().renders() == renders) break;
+    ++framesMaking;
+    if (cache().renders() > renders + 1) {
+      EXPECT_LE(cache().renderedPixels() - pixels, static_cast<std::uint64_t>(ShapeCache::kRenderPixelsPerFrame)) << "frame " << i + 2;
+    }
+  }
+  EXPECT_GT(framesMaking, 1) << "the window's textures were all made on one frame";
+  EXPECT_GT(cache().size(), 20u);
 }
 
 struct StyleCase {

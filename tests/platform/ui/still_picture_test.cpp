@@ -83,8 +83,9 @@ class StillPictureTest : public ::testing::Test {
 };
 
 TEST_F(StillPictureTest, UnderAnOpenWindowTheKeptPictureLooksAsDrawingItAll) {
-  for (int i = 0; i < 3; ++i) frame();
-  EXPECT_TRUE(picture().held()) << "taken on the third still frame";
+  // Taken on a still frame once the layers under it have their textures, a few a frame.
+  for (int i = 0; i < 8 && !picture().held(); ++i) frame();
+  EXPECT_TRUE(picture().held()) << "taken once the still frames' layers have their textures";
   EXPECT_EQ(picture().bytes(), 540u * 960u * 4u);
   frame();
   frame();
