@@ -117,12 +117,19 @@ void WindowRun::connectHooks() {
   hooks.beforeFrame = [this, &session, script = commands_.empty() ? nullptr : script_.get(),
                        frames = 0](double seconds) mutable {
     ++frames;
-    if (frames >= 3) session.checkModels();
+    if (!kInBrowser && frames >= 3) session.checkModels();
     const bool soundMayStart = !kInBrowser || frames >= 3;
     if (soundMayStart && session.startSoundWhenReady()) loop_->openGamepads();
     if (script) script->beforeFrame(seconds);
   };
 
+  // A page has no worker for the check: it reads each model in a frame that drew nothing (most
+  // frames of a screen at rest), so a drawn frame never carries a model's parse as well.
+  if constexpr (kInBrowser) {
+    hooks.afterFrame = [this, &session](bool drawn) {
+      if (!drawn && loop_->framesPresented() >= 2) session.checkModels();
+    };
+  }
   loop_ = std::make_unique<WindowLoop>(window, session.application(), hooks);
   if constexpr (!kInBrowser) session.prepareSound();
   loop_->step(1.0 / 60);

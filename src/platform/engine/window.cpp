@@ -39,6 +39,11 @@ Window::Window(const WindowDef& def) {
       at = {desktop.x, desktop.y};
     }
   }
+#ifdef __EMSCRIPTEN__
+  // The 2D renderer never tests depth: without a depth buffer the page's WebGL canvas skips
+  // clearing and keeping one of its own size every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   window_ = SDL_CreateWindow(def.title.c_str(), at.x, at.y, size.x, size.y, flags);
   if (!window_) {
     const std::string why = SDL_GetError();

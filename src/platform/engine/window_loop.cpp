@@ -150,12 +150,12 @@ bool WindowLoop::step(double realSeconds) {
   app_.frame(frameSeconds);
   presentedLast_ = false;
   if (app_.quitting()) return false;
-  if (input_.minimized()) return true;
+  if (input_.minimized()) return endFrame(false);
   syncSize();
   const double now = secondsNow();
   // The headless run and the game's frames go on alike; only the window's drawing rests.
   const std::optional<FrameChange> wanted = drawWanted(now);
-  if (!wanted) return true;
+  if (!wanted) return endFrame(false);
   window_.tellDirectSurface();
   if (wanted->kind == FrameChange::Kind::Part) {
     hooks_.drawPart(window_.renderer(), drawable_, wanted->part);
@@ -168,7 +168,12 @@ bool WindowLoop::step(double realSeconds) {
   lastPresent_ = now;
   eventsSincePresent_ = false;
   ++presented_;
-  return true;
+  return endFrame(true);
+}
+
+bool WindowLoop::endFrame(bool drawn) {
+  if (hooks_.afterFrame) hooks_.afterFrame(drawn);
+  return !app_.quitting();
 }
 
 bool WindowLoop::paceNeeded(double frameSeconds) {

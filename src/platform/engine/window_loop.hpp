@@ -56,6 +56,9 @@ struct WindowLoopHooks {
   /// Runs first in every step with the seconds of the frame to come, before the window's events
   /// are handled (a script queues its taps and keys here).
   std::function<void(double)> beforeFrame;
+  /// Runs last in every step that ran a frame, with whether the frame was drawn (in whole or in
+  /// part) and presented: work that must not lengthen a drawn frame can wait for one that is not.
+  std::function<void(bool)> afterFrame;
 };
 
 class WindowLoop {
@@ -102,6 +105,8 @@ class WindowLoop {
   void syncSize();
   /// What of the frame just run is drawn and presented: none, a part or the whole.
   std::optional<FrameChange> drawWanted(double now);
+  /// Runs the afterFrame hook; false once the application quits.
+  bool endFrame(bool drawn);
   /// Whether to wait after a frame that took `frameSeconds` from its start to its present.
   bool paceNeeded(double frameSeconds);
 

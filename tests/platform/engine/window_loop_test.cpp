@@ -186,6 +186,8 @@ TEST_F(WindowLoopTest, AStillPictureRestsAndAnEventOrAChangeDrawsAtOnce) {
     if (c.partHook) {
       hooks.drawPart = [&parts](SDL_Renderer*, glm::ivec2, const SDL_Rect& part) { parts.push_back(part); };
     }
+    std::vector<bool> ended;
+    hooks.afterFrame = [&ended](bool drawn) { ended.push_back(drawn); };
     WindowLoop loop(*window, app, hooks);
     ASSERT_TRUE(loop.step(1.0 / 60));
     EXPECT_EQ(loop.framesPresented(), 1) << "the first frame is drawn whatever the game says";
@@ -204,6 +206,7 @@ TEST_F(WindowLoopTest, AStillPictureRestsAndAnEventOrAChangeDrawsAtOnce) {
       EXPECT_TRUE(part.x == pulse.x && part.y == pulse.y && part.w == pulse.w && part.h == pulse.h) << c.what;
     }
     EXPECT_GT(scene.clock().realTime(), gameTime) << c.what << ": the game's frame runs drawn or not";
+    EXPECT_EQ(ended, (std::vector<bool>{true, c.presented == 1})) << c.what << ": the frame's end is told whether it drew";
   }
 }
 
