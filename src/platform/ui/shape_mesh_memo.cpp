@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vt::ui {
 namespace {
@@ -22,13 +23,15 @@ const ShapeMesh* ShapeMeshMemo::find(const ShapeMeshKey& key, SDL_Point origin) 
   return &kept->mesh;
 }
 
-void ShapeMeshMemo::keep(const ShapeMeshKey& key, const ShapeMesh& mesh) {
+const ShapeMesh* ShapeMeshMemo::keep(const ShapeMeshKey& key, ShapeMesh&& mesh) {
   if (entries_.size() < kCapacity) {
-    entries_.push_back({key, mesh, frame_});
-    return;
+    entries_.push_back({key, std::move(mesh), frame_});
+    return &entries_.back().mesh;
   }
   auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
-  if (oldest->used < frame_) *oldest = {key, mesh, frame_};
+  if (oldest->used == frame_) return nullptr;
+  *oldest = {key, std::move(mesh), frame_};
+  return &oldest->mesh;
 }
 
 void ShapeMeshMemo::endFrame() {

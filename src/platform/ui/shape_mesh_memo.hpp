@@ -31,8 +31,9 @@ class ShapeMeshMemo {
 
   /// The mesh kept for `key`, placed at `origin`; null when there is none.
   const ShapeMesh* find(const ShapeMeshKey& key, SDL_Point origin);
-  /// Keeps `mesh`, built from `key`, when there is room or a mesh not drawn this frame to give up.
-  void keep(const ShapeMeshKey& key, const ShapeMesh& mesh);
+  /// Keeps `mesh`, built from `key`, when there is room or a mesh not drawn this frame to give
+  /// up: returns the kept mesh, or null with `mesh` left as it was.
+  const ShapeMesh* keep(const ShapeMeshKey& key, ShapeMesh&& mesh);
   /// Closes a frame: drops the meshes drawn neither in it nor in the one before.
   void endFrame();
   /// Meshes kept now.

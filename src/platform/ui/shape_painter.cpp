@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/shape_mesh.hpp"
@@ -98,9 +99,10 @@ void drawMemoised(SDL_Renderer* renderer, const ShapeMeshKey& key, SDL_Point ori
     kept->draw(renderer, canvas);
     return;
   }
-  const ShapeMesh mesh = build();
-  mesh.draw(renderer, canvas);
-  shapeMeshes().keep(key, mesh);
+  ShapeMesh mesh = build();
+  // keep() moves the mesh only when it keeps it.
+  const ShapeMesh* kept = shapeMeshes().keep(key, std::move(mesh));
+  (kept ? *kept : mesh).draw(renderer, canvas);
 }
 
 }  // namespace
