@@ -36,6 +36,11 @@ class ShapeMeshMemo {
   const ShapeMesh* keep(const ShapeMeshKey& key, ShapeMesh&& mesh);
   /// Closes a frame: drops the meshes drawn neither in it nor in the one before.
   void endFrame();
+  /// While a cache keeps the still shapes as textures (held by each ShapeCache that can), a mesh
+  /// would be drawn once or never again: none is kept, and nothing is held.
+  void holdOff() { ++heldOff_; }
+  void resume() { heldOff_ = heldOff_ > 0 ? heldOff_ - 1 : 0; }
+  bool keeping() const { return heldOff_ == 0; }
   /// Meshes kept now.
   std::size_t size() const { return entries_.size(); }
   /// Lookups that found a kept mesh, since creation.
@@ -50,6 +55,7 @@ class ShapeMeshMemo {
   std::vector<Entry> entries_;
   std::uint64_t frame_ = 0;
   std::uint64_t found_ = 0;
+  int heldOff_ = 0;
 };
 
 }  // namespace vt::ui

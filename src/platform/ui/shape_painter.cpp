@@ -95,6 +95,10 @@ enum Painter : std::int32_t { kFill = 1, kStroke = 2 };
 template <class Build>
 void drawMemoised(SDL_Renderer* renderer, const ShapeMeshKey& key, SDL_Point origin, sdl::TriangleCanvas* canvas,
                   const Build& build) {
+  if (!shapeMeshes().keeping()) {
+    build().draw(renderer, canvas);
+    return;
+  }
   if (const ShapeMesh* kept = shapeMeshes().find(key, origin)) {
     kept->draw(renderer, canvas);
     return;

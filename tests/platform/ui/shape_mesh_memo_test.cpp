@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/shape_cache.hpp"
 #include "platform/ui/shape_painter.hpp"
 #include "software_target.hpp"
 
@@ -106,6 +107,24 @@ TEST(ShapeMeshMemo, KeepsAFewAndDropsWhatIsNoLongerDrawn) {
   EXPECT_EQ(shapeMeshes().size(), ShapeMeshMemo::kCapacity) << "drawn in the frame before";
   shapeMeshes().endFrame();
   EXPECT_EQ(shapeMeshes().size(), 0u);
+}
+
+// Where still shapes become textures, a kept mesh would be drawn once: none is held meanwhile.
+TEST(ShapeMeshMemo, KeepsNothingWhileAShapeCacheKeepsTextures) {
+  testing::SoftwareTarget target(300, 300);
+  forgetKept();
+  {
+    ShapeCache cache(target.renderer(), 60);
+    ASSERT_TRUE(cache.available());
+    for (int frame = 0; frame < 3; ++frame) {
+      cache.draw(kBase, 1);
+      paintLayer(target.renderer(), kBase);
+      cache.endFrame();
+    }
+    EXPECT_EQ(shapeMeshes().size(), 0u);
+  }
+  paintLayer(target.renderer(), kBase);
+  EXPECT_EQ(shapeMeshes().size(), 1u) << "kept again once the cache is gone";
 }
 
 }  // namespace
