@@ -8,6 +8,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/ui/shape_mesh.hpp"
+#include "platform/ui/shape_mesh_memo.hpp"
 #include "platform/sdl/blend_fill.hpp"
 #include "platform/sdl/render_target_scope.hpp"
 
@@ -69,12 +70,14 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, int evictAfterFrames, bool compac
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
   available_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  if (available_) shapeMeshes().holdOff();
   canvas_ = std::make_unique<sdl::TriangleCanvas>(renderer_);
   maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : maxWidth_;
   maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : maxHeight_;
 }
 
 ShapeCache::~ShapeCache() {
+  if (available_) shapeMeshes().resume();
   for (auto& [key, entry] : entries_) destroy(entry);
 }
 

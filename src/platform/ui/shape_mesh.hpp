@@ -49,6 +49,9 @@ class ShapeMesh {
   /// Pixels that an opaque shape drawn later covers (from the origin): rect runs leave them out.
   /// Set before adding.
   void hide(const SDL_Rect& covered) { hidden_ = covered; }
+  /// Places the mesh at `origin`: the same pixels as building it there, as points are kept
+  /// from the origin on.
+  void moveTo(SDL_Point origin) { origin_ = origin; }
   /// Draws everything added with the renderer's draw blend mode; the triangles through
   /// `canvas` when one is given and can (same pixels, several times faster).
   void draw(SDL_Renderer* renderer, sdl::TriangleCanvas* canvas = nullptr) const;

@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/shape_mesh.hpp"
+#include "platform/ui/shape_mesh_memo.hpp"
 
 namespace vt::ui {
+
+ShapeMeshMemo& shapeMeshes() {
+  // One per thread: the painters are free functions, called wherever there is a renderer.
+  thread_local ShapeMeshMemo kept;
+  return kept;
+}
+
 namespace {
 
 struct Outline {
@@ -80,6 +89,26 @@ void fillInside(ShapeMesh& mesh, const std::vector<int>& edge) {
   }
 }
 
+enum Painter : std::int32_t { kFill = 1, kStroke = 2 };
+
+// Draws the mesh of `key`, built by `build` only when no equal one is kept.
+template <class Build>
+void drawMemoised(SDL_Renderer* renderer, const ShapeMeshKey& key, SDL_Point origin, sdl::TriangleCanvas* canvas,
+                  const Build& build) {
+  if (!shapeMeshes().keeping()) {
+    build().draw(renderer, canvas);
+    return;
+  }
+  if (const ShapeMesh* kept = shapeMeshes().find(key, origin)) {
+    kept->draw(renderer, canvas);
+    return;
+  }
+  ShapeMesh mesh = build();
+  // keep() moves the mesh only when it keeps it.
+  const ShapeMesh* kept = shapeMeshes().keep(key, std::move(mesh));
+  (kept ? *kept : mesh).draw(renderer, canvas);
+}
+
 }  // namespace
 
 SDL_Color toSdl(const Color& c, float alpha) {
@@ -105,7 +134,6 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radi
   // The solid part stops half a feather inside the edge, the fade ends half a feather outside.
   const SDL_FRect core = inset(rect, feather / 2);
   const float coreRadius = std::max(0.f, radius - feather / 2);
-  const Outline o = outlineOf(core, coreRadius, segmentsFor(radius));
   auto gradient = [&](SDL_FPoint p) { return mix(top, bottom, (p.y - rect.y) / rect.h); };
   auto clear = [&](SDL_FPoint p) {
     SDL_Color c = gradient(p);
@@ -113,12 +141,21 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radi
     return c;
   };
 
-  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer), origin);
-  mesh.hide({hidden.x - origin.x, hidden.y - origin.y, hidden.w, hidden.h});
-  const std::vector<int> edge = addOutline(mesh, o, 0, gradient);
-  fillInside(mesh, edge);
-  if (feather > 0) mesh.ring(addOutline(mesh, o, feather, clear), edge);
-  mesh.draw(renderer, canvas);
+  const bool wholePixels = ShapeMesh::wholePixelRaster(renderer);
+  // An empty hidden rect hides nothing wherever it lies.
+  const SDL_Rect localHidden = hidden.w > 0 && hidden.h > 0
+                                   ? SDL_Rect{hidden.x - origin.x, hidden.y - origin.y, hidden.w, hidden.h}
+                                   : SDL_Rect{};
+  const ShapeMeshKey key{kFill, wholePixels, rect, radius, feather, top, bottom, localHidden};
+  drawMemoised(renderer, key, origin, canvas, [&] {
+    const Outline o = outlineOf(core, coreRadius, segmentsFor(radius));
+    ShapeMesh mesh(wholePixels, origin);
+    mesh.hide(localHidden);
+    const std::vector<int> edge = addOutline(mesh, o, 0, gradient);
+    fillInside(mesh, edge);
+    if (feather > 0) mesh.ring(addOutline(mesh, o, feather, clear), edge);
+    return mesh;
+  });
 }
 
 void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float radius, float width, SDL_Color color,
@@ -126,23 +163,24 @@ void strokeRoundedRect(SDL_Renderer* renderer, const SDL_FRect& placed, float ra
   if (width <= 0 || placed.w <= 0 || placed.h <= 0) return;
   const SDL_Point origin = originFor(placed, 0.5f);
   const SDL_FRect rect = shifted(placed, origin);
-  const int segments = segmentsFor(radius);
-  const SDL_FRect outerRect = inset(rect, 0.5f);
-  const Outline outer = outlineOf(outerRect, std::max(0.f, radius - 0.5f), segments);
-  const SDL_FRect innerRect = inset(rect, width);
-  const Outline inner = outlineOf(innerRect, std::max(0.f, radius - width), segments);
-  SDL_Color clear = color;
-  clear.a = 0;
-  auto solid = [&](SDL_FPoint) { return color; };
-  auto none = [&](SDL_FPoint) { return clear; };
+  const ShapeMeshKey key{kStroke, ShapeMesh::wholePixelRaster(renderer), rect, radius, width, color, color, {}};
+  drawMemoised(renderer, key, origin, canvas, [&] {
+    const int segments = segmentsFor(radius);
+    const Outline outer = outlineOf(inset(rect, 0.5f), std::max(0.f, radius - 0.5f), segments);
+    const Outline inner = outlineOf(inset(rect, width), std::max(0.f, radius - width), segments);
+    SDL_Color clear = color;
+    clear.a = 0;
+    auto solid = [&](SDL_FPoint) { return color; };
+    auto none = [&](SDL_FPoint) { return clear; };
 
-  ShapeMesh mesh(ShapeMesh::wholePixelRaster(renderer), origin);
-  const auto outerEdge = addOutline(mesh, outer, 0, solid);
-  const auto innerEdge = addOutline(mesh, inner, 0, solid);
-  mesh.ring(outerEdge, innerEdge);
-  mesh.ring(addOutline(mesh, outer, 1, none), outerEdge);
-  mesh.ring(innerEdge, addOutline(mesh, inner, -1, none));
-  mesh.draw(renderer, canvas);
+    ShapeMesh mesh(key.wholePixels != 0, origin);
+    const auto outerEdge = addOutline(mesh, outer, 0, solid);
+    const auto innerEdge = addOutline(mesh, inner, 0, solid);
+    mesh.ring(outerEdge, innerEdge);
+    mesh.ring(addOutline(mesh, outer, 1, none), outerEdge);
+    mesh.ring(innerEdge, addOutline(mesh, inner, -1, none));
+    return mesh;
+  });
 }
 
 void softShadow(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float blur, SDL_Color color,

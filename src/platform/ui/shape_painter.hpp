@@ -12,6 +12,11 @@ class TriangleCanvas;
 
 namespace vt::ui {
 
+class ShapeMeshMemo;
+
+/// The meshes the painters below keep for shapes drawn again unchanged (this thread's); its
+/// endFrame() closes each frame drawn.
+ShapeMeshMemo& shapeMeshes();
 
 /// A colour in 8-bit channels, its alpha times `alpha`.
 SDL_Color toSdl(const Color& c, float alpha = 1);

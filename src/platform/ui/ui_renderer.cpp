@@ -10,6 +10,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/shape_mesh_memo.hpp"
 #include "platform/ui/shape_painter.hpp"
 
 #ifndef VT_FONT_DIR
@@ -174,6 +175,7 @@ void UiRenderer::draw(const Canvas& canvas, std::optional<std::uint64_t> below, 
   frameClip_.reset();
   texts_->endFrame();
   if (shapes_) shapes_->endFrame();
+  shapeMeshes().endFrame();
   evictMadeTextures();
   ++frame_;
 }
